@@ -1,0 +1,106 @@
+// The seam between the windows and the desktop: everything the windows take
+// from the desktop shell and the toolkit beyond plain widgets. The real
+// program uses QtShell (qt_shell.h); tests use FakeShell (fake_shell.h),
+// which records every call and answers what the test sets.
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPoint>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/clock.h"
+
+class QMenu;
+class QWidget;
+
+namespace platform {
+
+/// Mouse messages of the notification-area icon, as the windows receive them.
+enum TrayMessage : int {
+    kTrayDoubleClick = 515,  // left button double-click
+    kTrayContextMenu = 517,  // right button released
+};
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    // ---- Program and folders ---------------------------------------------
+
+    /// True when another copy of the program already runs. The first call
+    /// takes the instance lock for this process (kept until it ends); later
+    /// calls answer the same.
+    virtual bool previous_instance() = 0;
+
+    /// The folder that holds the settings file, without a trailing
+    /// separator; created when it does not exist yet.
+    virtual std::string windows_dir() = 0;
+
+    // ---- Screen ---------------------------------------------------------------
+
+    /// Size of the primary screen in twips (its available geometry).
+    virtual QSizeF screen_size_twips() = 0;
+    /// Twips per device-independent pixel across (1440 / logical DPI).
+    virtual double twips_per_pixel_x() = 0;
+    /// Twips per device-independent pixel down.
+    virtual double twips_per_pixel_y() = 0;
+
+    // ---- Windows ---------------------------------------------------------------
+
+    /// Keeps `w` above every window that is not itself topmost; no move, no
+    /// resize. Call before the window is first shown.
+    virtual void make_topmost(QWidget* w) = 0;
+    /// Takes the Close command away from `w`'s title bar and system menu.
+    virtual void remove_close_menu(QWidget* w) = 0;
+    /// Whether `w` shows in the task bar / task list.
+    virtual void set_task_list_visible(QWidget* w, bool visible) = 0;
+
+    // ---- Notification area ------------------------------------------------
+
+    /// True when the desktop has a notification area to put an icon in.
+    virtual bool tray_available() = 0;
+    /// Adds (or refreshes) the program's one notification-area icon.
+    virtual void tray_add(const QIcon& icon, const QString& tip) = 0;
+    /// Removes the icon; removing a missing icon changes nothing.
+    virtual void tray_delete() = 0;
+    /// Where the icon's mouse messages (TrayMessage numbers) go.
+    virtual void set_tray_handler(std::function<void(int message)> handler) = 0;
+
+    /// Pops `menu` up at the mouse position and returns when it has closed.
+    virtual void popup_menu(QMenu* menu) = 0;
+
+    // ---- Dialogs ---------------------------------------------------------------
+
+    /// A message box with `text` and an OK button; returns when dismissed.
+    virtual void message_box(QWidget* parent, const QString& title, const QString& text) = 0;
+    /// The colour chooser; the chosen colour as 0x00BBGGRR, nothing on cancel.
+    virtual std::optional<int32_t> choose_colour(QWidget* parent) = 0;
+
+    // ---- Sound ---------------------------------------------------------------
+
+    /// Count of sound output devices; 0 or less means none.
+    virtual int wave_out_device_count() = 0;
+    /// Starts playing a wave file and returns at once; a bare name is looked
+    /// up in the current folder, beside the program, then in its data folder.
+    /// A missing or unplayable file plays nothing (no default sound).
+    virtual void play_wave(const QString& name) = 0;
+    /// A short audible beep.
+    virtual void beep() = 0;
+
+    // ---- Clock ---------------------------------------------------------------
+
+    /// The local date and time.
+    virtual const Clock& clock() = 0;
+    /// The locale's designators for times before noon and from noon on
+    /// ("AM" and "PM" where the locale has none).
+    virtual QString am_text() = 0;
+    virtual QString pm_text() = 0;
+};
+
+}  // namespace platform

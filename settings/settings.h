@@ -1,0 +1,41 @@
+// The settings record: everything the user can set, held for the whole run.
+// Texts are UTF-8 in memory; the file holds them as Windows-1252 bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace settings {
+
+/// Reminder modes of `peringatan`.
+enum Peringatan : int16_t { Azan = 0, Alarm = 1, Tiada = 2 };
+
+/// The one settings record (`cur_settings`). Colours are 0x00BBGGRR.
+///
+/// The four coordinate fields hold "a text or a whole number"; they are kept
+/// as their text form throughout: a whole number is stored as its plain
+/// decimal digits ("3"), a text exactly as it came (" 3").
+struct Settings {
+    int16_t latar_belakang = 2;
+    int32_t tarikh_masa = 0;
+    int32_t tajuk = 16777088;     // 0xFFFF80
+    int32_t label = 16777215;     // 0xFFFFFF
+    int32_t mesej = 65535;        // 0x00FFFF
+    int32_t bayang = 0;
+    int16_t peringatan = 1;
+    std::string teks = "Kerjakanlah sembahyang dan tunaikan zakat...";
+    std::string negeri = "W. Persekutuan";
+    std::string bandar = "Kuala Lumpur";
+    std::string latd = "3";
+    std::string latm = "9";
+    std::string longd = "101";
+    std::string longm = "42";
+
+    friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+/// The text form of a whole-number coordinate: plain digits, minus sign when
+/// negative, no blanks.
+inline std::string coord_text(long value) { return std::to_string(value); }
+
+}  // namespace settings
