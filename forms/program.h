@@ -59,9 +59,10 @@ public:
     /// Ends the program at once (a second copy, after its message).
     void end();
 
-    Form1* form1() const { return form1_; }
-    Intro* intro() const { return intro_; }
-    Msg* msg() const { return msg_; }
+    /// The loaded windows, null when not loaded.
+    Form1* form1() const;
+    Intro* intro() const;
+    Msg* msg() const;
 
     /// True once no window is loaded any more (the event loop is told to quit).
     bool ended() const { return ended_; }

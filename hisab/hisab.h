@@ -107,7 +107,8 @@ public:
     /// Clock time at which the sun's centre stands at `zenith` radians, on the
     /// side of noon that `guess` (hours) lies on; `no_event` when never.
     double sun_event(int16_t day, double zenith, double guess) const;
-    /// Six prayer times of day indices first..end-1 of `year` into `waktu_tbl`.
+    /// Six prayer times of day indices first..end-1 of `year` into `waktu_tbl`
+    /// (0 <= first < end <= 367; any other run does nothing).
     void build_day_table(int16_t year, int16_t first, int16_t end);
     /// Today's six times for the given degrees and minutes (north, east):
     /// sets the observer, stores the four numbers into `cur_settings` (as
@@ -116,8 +117,9 @@ public:
     ///
     /// A part outside 0..255 cannot be held by the engine: the call then
     /// changes nothing at all (observer, times, `waktu_str`, `cur_settings`
-    /// and the display keep what they had) and returns false. Returns true
-    /// when the times were computed.
+    /// and the display keep what they had) and returns false. So does a
+    /// clock date whose day index falls outside the table (0..366), which
+    /// a real clock never gives. Returns true when the times were computed.
     bool compute_waktu(int latd, int latm, int longd, int longm);
 
     // Module state, public as the engine's variables are.

@@ -1,0 +1,12 @@
+// The call to prayer.
+#pragma once
+
+#include "platform/shell.h"
+
+namespace forms {
+
+/// Plays "Azan.wav" without waiting and with no default sound; with no sound
+/// output at all, one beep instead.
+void play_alert_sound(platform::Shell& shell);
+
+}  // namespace forms

@@ -1,0 +1,160 @@
+// The small controls the windows are built from. Each keeps its place and
+// size in twips, as numbers; its pixel geometry follows from them through
+// platform::twips_rect and nothing else, so rounding never feeds back.
+#pragma once
+
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace forms {
+
+/// A child widget placed in twips. Every control carries its control name as
+/// its objectName, so tests find it with findChild.
+class TwipsWidget : public QWidget {
+    Q_OBJECT
+public:
+    TwipsWidget(QWidget* parent, const QString& name, double twips_per_pixel);
+
+    double left() const { return left_; }
+    double top() const { return top_; }
+    double width_twips() const { return width_; }
+    double height_twips() const { return height_; }
+
+    /// Moves and sizes in one step; a negative width or height keeps the old one.
+    void move_twips(double left, double top, double width = -1, double height = -1);
+    void set_left(double left);
+    void set_top(double top);
+    void set_width_twips(double width);
+    void set_height_twips(double height);
+    double twips_per_pixel() const { return tpp_; }
+
+signals:
+    /// Mouse events as the windows handle them; positions in twips of this control.
+    void mouse_down(Qt::MouseButton button, double x, double y);
+    void mouse_move(double x, double y);
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void apply_geometry();
+
+    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    double tpp_;
+    bool pressed_ = false;
+};
+
+/// A label: transparent unless made opaque, left-aligned or centred, either
+/// auto-sized to its caption (one line) or fixed with its text breaking at
+/// blanks; it shows only the part of its text that lies inside its box.
+class Label : public TwipsWidget {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const QString& name, double twips_per_pixel);
+
+    /// Sets the caption; an auto-sized label then takes the caption's size
+    /// (a width set afterwards holds until the caption changes again).
+    void set_caption(const QString& caption);
+    const QString& caption() const { return caption_; }
+
+    void set_fore_colour(int32_t bgr);
+    int32_t fore_colour() const { return fore_; }
+    /// An opaque back in this colour; -1 for transparent (the default).
+    void set_back_colour(int32_t bgr);
+    int32_t back_colour() const { return back_; }
+    /// A single-line border around the label.
+    void set_border(bool on);
+
+    void set_label_font(const QFont& font);
+    void set_auto_size(bool on);
+    bool auto_size() const { return auto_size_; }
+    void set_centred(bool on);
+    bool centred() const { return centred_; }
+
+    /// Width and height that the caption takes in the label's font, in twips.
+    double caption_width_twips() const;
+    double caption_height_twips() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void fit_to_caption();
+
+    QString caption_;
+    int32_t fore_ = 0;
+    int32_t back_ = -1;
+    bool border_ = false;
+    bool auto_size_ = false;
+    bool centred_ = false;
+};
+
+/// An image control: its picture stretched over its own box (or drawn at its
+/// own size when not stretched).
+class Picture : public TwipsWidget {
+    Q_OBJECT
+public:
+    Picture(QWidget* parent, const QString& name, double twips_per_pixel);
+    void set_picture(const QPixmap& pixmap);
+    const QPixmap& picture() const { return pixmap_; }
+    /// A name for the picture shown, for tests and diagnostics (e.g. ":/assets/latar2.jpg").
+    void set_picture(const QString& resource);
+    const QString& picture_name() const { return picture_name_; }
+    void set_stretch(bool on);
+    void set_border(bool on);
+    /// An opaque back in this colour (picture boxes, swatches); -1 for none.
+    void set_back_colour(int32_t bgr);
+    int32_t back_colour() const { return back_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QPixmap pixmap_;
+    QString picture_name_;
+    bool stretch_ = true;
+    bool border_ = false;
+    int32_t back_ = -1;
+};
+
+/// A filled rectangle without border (the highlight bar).
+class Shape : public TwipsWidget {
+    Q_OBJECT
+public:
+    Shape(QWidget* parent, const QString& name, double twips_per_pixel, int32_t bgr);
+    int32_t fill_colour() const { return fill_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    int32_t fill_;
+};
+
+/// A line one pixel wide between two points given in twips; only level and
+/// upright lines are needed.
+class Line : public TwipsWidget {
+    Q_OBJECT
+public:
+    Line(QWidget* parent, const QString& name, double twips_per_pixel,
+         double x1, double y1, double x2, double y2, int32_t bgr);
+    double x1() const { return x1_; }
+    double y1() const { return y1_; }
+    double x2() const { return x2_; }
+    double y2() const { return y2_; }
+    int32_t line_colour() const { return colour_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    double x1_, y1_, x2_, y2_;
+    int32_t colour_;
+};
+
+}  // namespace forms
