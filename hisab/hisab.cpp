@@ -122,7 +122,7 @@ std::string pad2(std::string_view s) {
     if (first == std::string_view::npos) return {};
     const auto last = s.find_last_not_of(' ');
     const std::string_view t = s.substr(first, last - first + 1);
-    if (t.size() == 1) return "0" + std::string(t);
+    if (t.size() == 1) return std::string{'0', t[0]};
     return std::string(t);
 }
 

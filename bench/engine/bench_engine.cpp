@@ -44,7 +44,10 @@ void BM_TownYear2026(benchmark::State& state) {
         for (const Town& t : towns) {
             for (const platform::DateTime& day : days) {
                 clock.set(day);
-                engine.compute_waktu(t.latd, t.latm, t.longd, t.longm);
+                if (!engine.compute_waktu(t.latd, t.latm, t.longd, t.longm)) {
+                    state.SkipWithError("a town's coordinates were refused");
+                    return;
+                }
                 benchmark::DoNotOptimize(engine.waktu_str);
             }
         }

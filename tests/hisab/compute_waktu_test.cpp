@@ -19,7 +19,7 @@ TEST(WaktuText, MinuteAfterTwoMoreForZohorAndNoWrapAtMidnight) {
     };
     const std::vector<Case> cases = {
         {ZOHOR, 12.99, "13:02", "1:02"},        // 60 + 2 minutes carry into 13
-        {ZOHOR, 12.95, "13:00", "1:00"},        // 58 + 2 carries exactly
+        {ZOHOR, 12.96, "13:00", "1:00"},        // 58 + 2 carries exactly
         {ZOHOR, 13.0, "13:03", "1:03"},
         {SUBUH, 5.99, "06:00", "6:00"},         // 60 minutes carry
         {SYURUK, 6.0, "06:01", "6:01"},         // exactly on the hour: the minute after

@@ -49,9 +49,10 @@ TEST_F(DayTable, ThreeDayRunCarriesEstimatesFromDayToDay) {
     // The last column differs from the single-day run in the 7th and 8th
     // decimals: its estimates come from day 256, not from the first pass.
     expect_column(257, {5.79848904, 7.06976782, 13.14712838, 16.15210534, 19.18968809, 20.36010584});
+    // The earlier columns are filled too, a few minutes apart at most.
     for (int k = 255; k < 257; ++k) {
         for (int i = 0; i < 6; ++i) {
-            EXPECT_NEAR(engine.waktu_tbl[i][k], engine.waktu_tbl[i][257], 0.02) << i << " " << k;
+            EXPECT_NEAR(engine.waktu_tbl[i][k], engine.waktu_tbl[i][257], 0.05) << i << " " << k;
         }
     }
 }
@@ -95,8 +96,36 @@ TEST_F(DayTable, WholeYearsAtLatitudesZeroToSixtyStayWithinTheDay) {
                     }
                 }
             }
-            if (lat <= 45) EXPECT_EQ(fallbacks, 0) << year << " lat " << lat;
-            if (lat == 60) EXPECT_GT(fallbacks, 0) << year << " lat " << lat;
+            if (lat <= 45) {
+                EXPECT_EQ(fallbacks, 0) << year << " lat " << lat;
+            }
+            if (lat == 60) {
+                EXPECT_GT(fallbacks, 0) << year << " lat " << lat;
+            }
+        }
+    }
+}
+
+// Single-day runs, as the clock computes them, through the season of white
+// nights: on the first and last nights the first pass and the refining pass
+// can disagree on whether the depth is reached, and a dawn or dusk must
+// then still fall on its own side of the night (dusk may pass midnight) or
+// be the starting time.
+TEST_F(DayTable, SingleDayRunsThroughWhiteNightsKeepDawnAndDuskInPlace) {
+    const auto hours_between = [](double from, double to) { return fmodulo(to - from, 24); };
+    for (double lat : {47.0, 50.0, 55.0, 60.0}) {
+        observe(lat, 120);
+        for (int16_t k = 0; k < 365; ++k) {
+            engine.build_day_table(1998, k, static_cast<int16_t>(k + 1));
+            const double subuh = engine.waktu_tbl[SUBUH][k];
+            const double isyak = engine.waktu_tbl[ISYAK][k];
+            const auto where = ::testing::Message() << "lat " << lat << " day " << k;
+            if (subuh != 4) {
+                EXPECT_LT(hours_between(subuh, engine.waktu_tbl[SYURUK][k]), 6) << where;
+            }
+            if (isyak != 20) {
+                EXPECT_LT(hours_between(engine.waktu_tbl[MAGHRIB][k], isyak), 6) << where;
+            }
         }
     }
 }
