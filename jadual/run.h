@@ -1,0 +1,43 @@
+// The timetable tool as a whole, apart from the process around it: from the
+// arguments to the text for stdout and the lines for stderr.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "jadual/options.h"
+#include "settings/settings.h"
+
+namespace jadual {
+
+/// Exit statuses.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;  // the engine refused a day (never with valid input)
+inline constexpr int kExitUsage = 2;    // bad input
+
+/// The settings record as read from the settings file, and the file's path.
+struct SettingsFile {
+    settings::Settings settings;
+    std::string path;
+};
+
+/// What the tool takes from around it.
+struct Environment {
+    /// Today's local date.
+    Date today;
+    /// Reads the settings file; called only when no location was given.
+    std::function<SettingsFile()> read_settings;
+};
+
+/// The location of a settings record: its state and town, and its four
+/// coordinate texts as numbers (see `coord_number`); nothing when one of
+/// them is not a whole number from 0 to 255.
+std::optional<Location> location_from_settings(const settings::Settings& s);
+
+/// Runs the tool. `out` receives the whole table (or the help) and is left
+/// empty on any error; `err` receives "jadual: " lines. Returns the exit status.
+int run(const std::vector<std::string>& args, const Environment& env, std::string& out, std::string& err);
+
+}  // namespace jadual

@@ -1,0 +1,15 @@
+#include "jadual/settings_file.h"
+
+#include "platform/paths.h"
+#include "settings/config_file.h"
+
+namespace jadual {
+
+SettingsFile read_settings_file() {
+    SettingsFile file;
+    file.path = platform::config_dir() + "/" + settings::kConfigFileName;
+    settings::get_config(file.path, file.settings);
+    return file;
+}
+
+}  // namespace jadual

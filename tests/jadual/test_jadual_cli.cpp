@@ -1,0 +1,317 @@
+// The timetable tool through its real binary: what a user sees on stdout and
+// stderr, and the exit status. Every run gets a fresh HOME and
+// XDG_CONFIG_HOME, so the user's own settings file is never read.
+#include <QByteArray>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string> fields_of(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        if (tab == std::string::npos) return fields;
+        start = tab + 1;
+    }
+}
+
+const std::string kTsvHeader = "tarikh\tsubuh\tsyuruk\tzohor\tasar\tmaghrib\tisyak";
+
+class JadualCli : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(home.isValid()); }
+
+    Result run(const QStringList& args) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(JADUAL_BIN), args);
+        EXPECT_TRUE(p.waitForFinished(60000)) << "jadual did not finish";
+        Result r;
+        r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = p.readAllStandardOutput().toStdString();
+        r.err = p.readAllStandardError().toStdString();
+        return r;
+    }
+
+    // The settings file of the program, in the folder it reads it from.
+    void write_settings(const QByteArray& bytes) {
+        const QString dir = home.filePath("config/waktu-solat");
+        ASSERT_TRUE(QDir().mkpath(dir));
+        QFile f(dir + "/vorel.ini");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    // stdout of a successful run.
+    std::string table(const QStringList& args) {
+        const Result r = run(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        return r.out;
+    }
+
+    QTemporaryDir home;
+};
+
+TEST_F(JadualCli, KnownDayAtKualaLumpurAsTsv) {
+    const Result r = run({"--tarikh", "1998-09-15", "--koordinat", "3:9,101:42", "--format", "tsv"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, kTsvHeader + "\n1998-09-15\t05:48\t07:05\t13:11\t16:10\t19:12\t20:22\n");
+}
+
+TEST_F(JadualCli, TextTableHasAHeadingAndAlignedColumns) {
+    EXPECT_EQ(table({"--tarikh", "1998-09-15", "--bandar", "Kuala Lumpur"}),
+              "Waktu solat bagi Kuala Lumpur, W. Persekutuan (3\u00B09\u2032 U, 101\u00B042\u2032 T)\n"
+              "15 September 1998\n"
+              "\n"
+              "Tarikh      Subuh  Syuruk  Zohor  Asar   Maghrib  Isyak\n"
+              "1998-09-15  05:48  07:05   13:11  16:10  19:12    20:22\n");
+    const std::vector<std::string> month = lines_of(table({"--bulan", "2026-02", "--koordinat", "3:9,101:42"}));
+    ASSERT_EQ(month.size(), 4u + 28u);
+    EXPECT_EQ(month[0], "Waktu solat bagi 3\u00B09\u2032 U, 101\u00B042\u2032 T");
+    EXPECT_EQ(month[1], "Februari 2026");
+    for (std::size_t i = 3; i < month.size(); ++i) EXPECT_EQ(month[i].size(), month[3].size()) << month[i];
+    const std::vector<std::string> year = lines_of(table({"--tahun", "2024", "--bandar", "Keluang"}));
+    EXPECT_EQ(year[0], "Waktu solat bagi Keluang, Johor (2\u00B02\u2032 U, 103\u00B019\u2032 T)");
+    EXPECT_EQ(year[1], "Tahun 2024");
+    EXPECT_EQ(year.size(), 4u + 366u);
+}
+
+// Every row of a period, in date order, each day once, six times in the
+// order of the day.
+TEST_F(JadualCli, PeriodsListEveryDayInOrder) {
+    struct Case {
+        QStringList period;
+        QDate first;
+        int days;
+    };
+    const std::vector<Case> cases = {
+        {{"--bulan", "2026-02"}, QDate(2026, 2, 1), 28},
+        {{"--bulan", "2024-02"}, QDate(2024, 2, 1), 29},
+        {{"--bulan", "2100-02"}, QDate(2100, 2, 1), 28},
+        {{"--bulan", "2026-12"}, QDate(2026, 12, 1), 31},
+        {{"--tahun", "2024"}, QDate(2024, 1, 1), 366},
+        {{"--tahun", "2023"}, QDate(2023, 1, 1), 365},
+        {{"--tahun", "1600"}, QDate(1600, 1, 1), 366},
+        {{"--tahun", "2400"}, QDate(2400, 1, 1), 366},
+        {{"--tarikh", "2024-02-29"}, QDate(2024, 2, 29), 1},
+    };
+    const QRegularExpression hhmm("^[0-2][0-9]:[0-5][0-9]$");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.period.join(' ').toStdString());
+        const std::vector<std::string> lines =
+            lines_of(table(QStringList(c.period) << "--koordinat" << "3:9,101:42" << "--format" << "tsv"));
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(c.days) + 1);
+        EXPECT_EQ(lines[0], kTsvHeader);
+        for (int d = 0; d < c.days; ++d) {
+            const std::vector<std::string> f = fields_of(lines[d + 1]);
+            ASSERT_EQ(f.size(), 7u) << lines[d + 1];
+            EXPECT_EQ(f[0], c.first.addDays(d).toString(Qt::ISODate).toStdString());
+            for (int i = 1; i <= 6; ++i) {
+                EXPECT_TRUE(hhmm.match(QString::fromStdString(f[i])).hasMatch()) << lines[d + 1];
+                if (i > 1) {
+                    EXPECT_LT(f[i - 1], f[i]) << lines[d + 1];
+                }
+            }
+        }
+    }
+}
+
+// A long period is nothing but single days one after another.
+TEST_F(JadualCli, YearRowsEqualSingleDayRuns) {
+    const std::vector<std::string> year =
+        lines_of(table({"--tahun", "2024", "--koordinat", "5:59,116:4", "--format", "tsv"}));
+    ASSERT_EQ(year.size(), 367u);
+    for (const char* day : {"2024-01-01", "2024-02-29", "2024-03-01", "2024-07-15", "2024-12-31"}) {
+        SCOPED_TRACE(day);
+        const QDate d = QDate::fromString(day, Qt::ISODate);
+        const std::vector<std::string> one =
+            lines_of(table({"--tarikh", day, "--koordinat", "5:59,116:4", "--format", "tsv"}));
+        ASSERT_EQ(one.size(), 2u);
+        EXPECT_EQ(one[1], year[static_cast<std::size_t>(d.dayOfYear())]);
+    }
+}
+
+TEST_F(JadualCli, TownNamesMatchLikeTheSettingsDialogBlanksAroundIgnored) {
+    struct Case {
+        QStringList place;
+        const char* koordinat;
+    };
+    const std::vector<Case> cases = {
+        {{"--bandar", "  kuala lumpur "}, "3:9,101:42"},
+        {{"--bandar", "KUALA LUMPUR"}, "3:9,101:42"},
+        {{"--bandar=Kuala Lumpur"}, "3:9,101:42"},
+        {{"--bandar", "keluang"}, "2:2,103:19"},         // "Keluang " in the list
+        {{"--bandar", "Keluang ", "--negeri", " johor "}, "2:2,103:19"},
+        {{"--negeri", "Pahang", "--bandar", "bandar pusat jengka"}, "3:56,102:21"},
+        {{"--bandar", "Kota Tinggi"}, "1:44,103:54"},
+        {{"--bandar", "labuan"}, "5:18,115:10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place.join('|').toStdString());
+        const QStringList common = {"--bulan", "2026-02", "--format", "tsv"};
+        EXPECT_EQ(table(QStringList(c.place) + common), table(QStringList{"--koordinat", c.koordinat} + common));
+    }
+}
+
+TEST_F(JadualCli, WithoutAPlaceTheSettingsFileIsUsed) {
+    const QStringList day = {"--tarikh", "2026-02-10"};
+    write_settings("LatarBelakang= 2 \r\nLokasi=Johor,Johor Baharu, 2, 2, 103, 19\r\nTeks=x\r\n");
+    EXPECT_EQ(lines_of(table(day))[0], "Waktu solat bagi Johor Baharu, Johor (2\u00B02\u2032 U, 103\u00B019\u2032 T)");
+    EXPECT_EQ(table(QStringList(day) << "--format" << "tsv"),
+              table(QStringList(day) << "--format" << "tsv" << "--koordinat" << "2:2,103:19"));
+    // A place on the command line wins over the file.
+    EXPECT_EQ(lines_of(table(QStringList(day) << "--bandar" << "Muar"))[0],
+              "Waktu solat bagi Muar, Johor (2\u00B016\u2032 U, 103\u00B032\u2032 T)");
+}
+
+TEST_F(JadualCli, WithoutASettingsFileKualaLumpur) {
+    const QStringList day = {"--tarikh", "2026-02-10"};
+    EXPECT_EQ(lines_of(table(day))[0],
+              "Waktu solat bagi Kuala Lumpur, W. Persekutuan (3\u00B09\u2032 U, 101\u00B042\u2032 T)");
+    EXPECT_EQ(table(QStringList(day) << "--format" << "tsv"),
+              table(QStringList(day) << "--format" << "tsv" << "--koordinat" << "3:9,101:42"));
+    // A file without a location line leaves Kuala Lumpur too.
+    write_settings("Teks=tiada lokasi\r\n");
+    EXPECT_EQ(lines_of(table(day))[0],
+              "Waktu solat bagi Kuala Lumpur, W. Persekutuan (3\u00B09\u2032 U, 101\u00B042\u2032 T)");
+}
+
+TEST_F(JadualCli, WithoutADateToday) {
+    const QDate before = QDate::currentDate();
+    const std::vector<std::string> lines = lines_of(table({"--koordinat", "3:9,101:42", "--format", "tsv"}));
+    const QDate after = QDate::currentDate();
+    ASSERT_EQ(lines.size(), 2u);
+    const std::string date = fields_of(lines[1])[0];
+    EXPECT_TRUE(date == before.toString(Qt::ISODate).toStdString() ||
+                date == after.toString(Qt::ISODate).toStdString())
+        << date;
+}
+
+TEST_F(JadualCli, HelpInMalayOnStdout) {
+    for (const QStringList& args : {QStringList{"--help"}, QStringList{"-h"}, QStringList{"--foo", "-h"},
+                                    QStringList{"--tarikh", "2026-02-30", "--help"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Result r = run(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out.rfind("Penggunaan: jadual", 0), 0u);
+        for (const char* word : {"--negeri NAMA", "--bandar NAMA", "--koordinat LATD:LATM,LONGD:LONGM",
+                                 "--tarikh YYYY-MM-DD", "--bulan YYYY-MM", "--tahun YYYY", "--format teks|tsv",
+                                 "-h, --help", "1600 hingga 2400"}) {
+            EXPECT_NE(r.out.find(word), std::string::npos) << word;
+        }
+    }
+}
+
+// Bad input: one line on stderr that begins "jadual: ", nothing on stdout,
+// status 2.
+TEST_F(JadualCli, BadInputGivesOneLineAndStatusTwo) {
+    struct Case {
+        QStringList args;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {{"--bandar", "Kuala Lumpor"},
+         "jadual: bandar tidak dikenali: \"Kuala Lumpor\"; mungkin maksud anda: Kuala Lumpur, Kuala Lipis, Kuala Langat"},
+        {{"--bandar", "Kuala  Lumpur"}, "bandar tidak dikenali"},  // blanks inside count
+        {{"--negeri", "Jhor", "--bandar", "Muar"}, "jadual: negeri tidak dikenali: \"Jhor\"; mungkin maksud anda: Johor"},
+        {{"--negeri", "Johor", "--bandar", "Ipoh"},
+         "jadual: bandar \"Ipoh\" tiada dalam negeri Johor; bandar itu dalam negeri Perak"},
+        {{"--negeri", "Johor", "--bandar", "Muor"}, "tiada dalam negeri Johor; mungkin maksud anda: Muar"},
+        {{"--tarikh", "2026-02-30"}, "jadual: tarikh tidak sah: \"2026-02-30\" (gunakan YYYY-MM-DD)"},
+        {{"--tarikh", "2026-13-01"}, "tarikh tidak sah"},
+        {{"--tarikh", "2023-02-29"}, "tarikh tidak sah"},
+        {{"--tarikh", "2100-02-29"}, "tarikh tidak sah"},
+        {{"--tarikh", "2026-00-10"}, "tarikh tidak sah"},
+        {{"--tarikh", "2026-1-5"}, "tarikh tidak sah"},
+        {{"--tarikh", "15-09-1998"}, "tarikh tidak sah"},
+        {{"--tarikh", "1599-12-31"}, "jadual: tahun di luar julat 1600 hingga 2400: \"1599-12-31\""},
+        {{"--tarikh", "2401-01-01"}, "di luar julat 1600 hingga 2400"},
+        {{"--bulan", "2026-13"}, "jadual: bulan tidak sah: \"2026-13\" (gunakan YYYY-MM)"},
+        {{"--bulan", "2026-2"}, "bulan tidak sah"},
+        {{"--bulan", "2026-02-01"}, "bulan tidak sah"},
+        {{"--tahun", "1599"}, "di luar julat 1600 hingga 2400"},
+        {{"--tahun", "24"}, "jadual: tahun tidak sah: \"24\" (gunakan YYYY)"},
+        {{"--tahun", "20x4"}, "tahun tidak sah"},
+        {{"--koordinat", "3:9,256:0"}, "jadual: koordinat di luar julat 0 hingga 255: \"3:9,256:0\""},
+        {{"--koordinat", "3:9,101"}, "jadual: koordinat tidak sah: \"3:9,101\""},
+        {{"--koordinat", "3:9:101:42"}, "koordinat tidak sah"},
+        {{"--koordinat", "-1:9,101:42"}, "koordinat tidak sah"},
+        {{"--koordinat", "3:9,101:42x"}, "koordinat tidak sah"},
+        {{"--koordinat", "3:9, 101:42"}, "koordinat tidak sah"},
+        {{"--koordinat", "3:9,,101:42"}, "koordinat tidak sah"},
+        {{"--format", "csv"}, "jadual: format tidak dikenali: \"csv\" (gunakan teks atau tsv)"},
+        {{"--format", "TSV"}, "format tidak dikenali"},
+        {{"--foo"}, "jadual: pilihan tidak dikenali: \"--foo\""},
+        {{"-x"}, "pilihan tidak dikenali"},
+        {{"--help=1"}, "jadual: pilihan --help tidak mengambil nilai"},
+        {{"Muar"}, "jadual: hujah tidak dijangka: \"Muar\""},
+        {{"--bandar"}, "jadual: pilihan --bandar memerlukan nilai"},
+        {{"--bandar", "--format", "tsv"}, "pilihan --bandar memerlukan nilai"},
+        {{"--bandar="}, "pilihan --bandar memerlukan nilai"},
+        {{"--tarikh", "  "}, "pilihan --tarikh memerlukan nilai"},
+        {{"--bandar", "Muar", "--koordinat", "1:1,1:1"},
+         "jadual: --bandar dan --koordinat tidak boleh digunakan bersama"},
+        {{"--koordinat", "1:1,1:1", "--bandar", "Muar"}, "--koordinat dan --bandar tidak boleh digunakan bersama"},
+        {{"--tarikh", "2026-01-01", "--bulan", "2026-01"},
+         "jadual: --tarikh dan --bulan tidak boleh digunakan bersama"},
+        {{"--tahun", "2026", "--tarikh", "2026-01-01"}, "--tahun dan --tarikh tidak boleh digunakan bersama"},
+        {{"--tahun", "2024", "--tahun", "2025"}, "jadual: pilihan --tahun diberi lebih daripada sekali"},
+        {{"--negeri", "Johor"}, "jadual: --negeri hanya boleh digunakan bersama --bandar"},
+        {{"--negeri", "Johor", "--koordinat", "1:44,103:54"}, "--negeri hanya boleh digunakan bersama --bandar"},
+        // Typed control characters cannot break the one line.
+        {{"--bandar", "Kuala\nLumpur"}, "bandar tidak dikenali: \"Kuala?Lumpur\""},
+        {{"--format", "t\r\nsv"}, "format tidak dikenali: \"t??sv\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("jadual: ", 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace
