@@ -108,3 +108,74 @@ e2e_wait_window() {
 }
 
 e2e_shot() { import -window root "$E2E_DIR/$1.png" 2>/dev/null || true; }
+
+# e2e_prayer_minute DATE COLUMN: the prayer's "HH:MM" on DATE at Kuala Lumpur
+# from the timetable tool (columns: 2 subuh 3 syuruk 4 zohor 5 asar 6 maghrib 7 isyak).
+e2e_prayer_minute() {
+  "$JADUAL_BIN" --tarikh "$1" --koordinat 3:9,101:42 --format tsv | awk -F'\t' -v c="$2" 'NR == 2 { print $c }'
+}
+
+# e2e_before DATE HH:MM SECONDS: the local time SECONDS before DATE HH:MM:00.
+e2e_before() {
+  date -d "@$(( $(date -d "$1 $2:00" +%s) - $3 ))" '+%Y-%m-%d %H:%M:%S'
+}
+
+# e2e_settings LINE...: writes the settings file (CR LF) the program reads.
+e2e_settings() {
+  mkdir -p "$XDG_CONFIG_HOME/waktu-solat"
+  printf '%s\r\n' "$@" >"$XDG_CONFIG_HOME/waktu-solat/vorel.ini"
+}
+
+# e2e_start_at TIME [ARGS]: starts the program with its clock set to TIME
+# (running on from there); sets WAKTU_PID.
+e2e_start_at() {
+  local at=$1; shift
+  FAKETIME_DONT_FAKE_MONOTONIC=1 faketime "$at" "$WAKTU_BIN" "$@" >"$E2E_DIR/program.log" 2>&1 &
+  WAKTU_PID=$!
+  E2E_PIDS+=($WAKTU_PID)
+}
+
+# e2e_main_window: waits for the main window and prints its id.
+e2e_main_window() { e2e_wait_window "Waktu Solat" "${1:-25}"; }
+
+# e2e_click WINDOW X Y [CLICKS]: a real click at pixel X, Y of WINDOW's client area.
+e2e_click() {
+  xdotool mousemove --window "$1" "$2" "$3" click --repeat "${4:-1}" --delay 80 1
+}
+
+# e2e_button_xy N: the centre of toolbar button N of the main window, in pixels
+# (the buttons are 435 x 285 twips at left 2655 + 450 N, top 3030).
+e2e_button_xy() { echo "$(( (2655 + 450 * $1 + 217) / 15 )) $(( (3030 + 142) / 15 ))"; }
+
+# e2e_tray_icons: the docked icons of the notification area (child windows of
+# trayer's panel), one id a line.
+e2e_tray_icons() {
+  local panel
+  panel=$(xdotool search --classname '^panel$' 2>/dev/null | head -n1) || return 0
+  xwininfo -children -id "$panel" 2>/dev/null | awk '/^ +0x[0-9a-f]+ / { print $1 }'
+}
+
+# e2e_gone WINDOW [SECONDS]: waits until WINDOW is no longer viewable.
+e2e_gone() {
+  local i
+  for i in $(seq 1 $(( ${2:-5} * 10 ))); do
+    xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# e2e_new_window PID EXCEPT... : waits for a visible window of PID other than EXCEPT.
+e2e_new_window() {
+  local pid=$1; shift
+  local i id ex skip
+  for i in $(seq 1 100); do
+    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+      skip=0
+      for ex in "$@"; do [ "$id" = "$ex" ] && skip=1; done
+      [ $skip = 0 ] && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Mode "Alarm" with the main window shown: a beep every second from the tick
+# after the prayer's minute begins.
+source "$E2E_LIB"
+e2e_setup alarm_shown
+e2e_start_sound
+
+day=2026-12-20
+asar=$(e2e_prayer_minute "$day" 5)
+[ -n "$asar" ] || e2e_fail "no ASAR time from the timetable tool"
+e2e_log "ASAR on $day at Kuala Lumpur: $asar"
+e2e_settings "Peringatan= 1 "
+
+e2e_start_at "$(e2e_before "$day" "$asar" 13)"
+e2e_main_window >/dev/null || e2e_fail "no main window"
+# The window shows about 10 s in; record from then, across the minute.
+e2e_record "$E2E_DIR/sound.raw"
+sleep 10
+e2e_shot alarm
+e2e_stop_record
+stats=$(e2e_audio "$E2E_DIR/sound.raw")
+e2e_log "recorded: $stats"
+bursts=$(sed -E 's/.*bursts=([0-9]+).*/\1/' <<<"$stats")
+first=$(sed -E 's/.*first=(-?[0-9.]+).*/\1/' <<<"$stats")
+last=$(sed -E 's/.*last=(-?[0-9.]+).*/\1/' <<<"$stats")
+# About 3 s of silence, then one beep a second for the rest of the recording.
+awk -v f="$first" 'BEGIN { exit !(f >= 2 && f <= 6) }' || e2e_fail "first beep at $first s ($stats)"
+span=$(awk -v f="$first" -v l="$last" 'BEGIN { printf "%d", l - f }')
+[ "$bursts" -ge 4 ] || e2e_fail "only $bursts beeps ($stats)"
+[ "$bursts" -ge "$span" ] && [ "$bursts" -le $((span + 2)) ] || e2e_fail "$bursts beeps over $span s: not one a second ($stats)"
+e2e_log "ok"
