@@ -44,7 +44,7 @@ public:
 
     // ---- Screen ---------------------------------------------------------------
 
-    /// Size of the primary screen in twips (its available geometry).
+    /// Size of the primary screen in twips (its full geometry, task bar included).
     virtual QSizeF screen_size_twips() = 0;
     /// Twips per device-independent pixel across (1440 / logical DPI).
     virtual double twips_per_pixel_x() = 0;

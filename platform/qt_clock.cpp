@@ -1,0 +1,14 @@
+#include "platform/qt_clock.h"
+
+#include <QDateTime>
+
+namespace platform {
+
+DateTime QtClock::now() const {
+    const QDateTime t = QDateTime::currentDateTime();
+    const QDate d = t.date();
+    const QTime tm = t.time();
+    return {d.year(), d.month(), d.day(), tm.hour(), tm.minute(), tm.second(), tm.msec()};
+}
+
+}  // namespace platform

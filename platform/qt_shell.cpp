@@ -1,0 +1,385 @@
+#include "platform/qt_shell.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QMediaDevices>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/colour.h"
+#include "platform/paths.h"
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX  // keep std::min and std::max usable
+#endif
+#include <windows.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+// What a pixel is taken to be, and how large the screen, when Qt reports no screen.
+constexpr double kFallbackTwipsPerPixel = 15.0;
+constexpr int kFallbackScreenWidthPx = 1280;
+constexpr int kFallbackScreenHeightPx = 1024;
+
+const char* const kLockFileName = "waktu-solat.lock";
+const char* const kTaskListProperty = "taskListVisible";
+// The window type a frameless window had before it became a tool window.
+const char* const kNormalTypeProperty = "taskListNormalWindowType";
+
+double twips_per_pixel(double logical_dpi) {
+    return logical_dpi > 0 ? kTwipsPerInch / logical_dpi : kFallbackTwipsPerPixel;
+}
+
+/// Changes a top-level window's flags; a change of flags hides a shown window,
+/// so one that was shown is shown again (Qt keeps its position).
+void set_window_flags(QWidget* w, Qt::WindowFlags flags) {
+    if (w->windowFlags() == flags) return;
+    const bool shown = w->isVisible();
+    w->setWindowFlags(flags);
+    if (shown && !w->isVisible()) w->show();
+}
+
+void put_le16(QByteArray& out, int v) {
+    out.append(static_cast<char>(v & 0xFF));
+    out.append(static_cast<char>((v >> 8) & 0xFF));
+}
+
+void put_le32(QByteArray& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+}  // namespace
+
+// ---- Helpers -------------------------------------------------------------------
+
+QString find_wave_file(const QString& name, const QStringList& dirs) {
+    if (name.isEmpty()) return {};
+    const bool has_folder = name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+                            QDir::isAbsolutePath(name);
+    if (has_folder) {
+        const QFileInfo f(name);
+        return f.isFile() ? f.absoluteFilePath() : QString();
+    }
+    for (const QString& dir : dirs) {
+        if (dir.isEmpty()) continue;
+        const QFileInfo f(QDir(dir), name);
+        if (f.isFile()) return f.absoluteFilePath();
+    }
+    return {};
+}
+
+QStringList wave_search_dirs() {
+    QStringList dirs;
+    auto add = [&dirs](const QString& d) {
+        if (d.isEmpty()) return;
+        const QString clean = QDir::cleanPath(QDir(d).absolutePath());
+        if (!dirs.contains(clean)) dirs.append(clean);
+    };
+    add(QDir::currentPath());
+    if (QCoreApplication::instance()) add(QCoreApplication::applicationDirPath());
+#ifdef WAKTU_DATA_DIR
+    add(QString::fromUtf8(WAKTU_DATA_DIR));
+#endif
+    for (const QString& d : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        add(QDir(d).filePath(QStringLiteral("waktu-solat")));
+    return dirs;
+}
+
+QByteArray make_tone_wave(int frequency_hz, int tone_ms, int fade_ms, int silence_ms, int sample_rate) {
+    auto frames = [sample_rate](int ms) {
+        return static_cast<int>(static_cast<int64_t>(sample_rate) * std::max(ms, 0) / 1000);
+    };
+    const int samples = frames(tone_ms);
+    const int fade = std::min(samples / 2, frames(fade_ms));
+    const int silent = frames(silence_ms);
+    const uint32_t data_bytes = static_cast<uint32_t>(samples + silent) * 2;
+
+    QByteArray out;
+    out.reserve(44 + static_cast<int>(data_bytes));
+    out.append("RIFF");
+    put_le32(out, 36 + data_bytes);
+    out.append("WAVE");
+    out.append("fmt ");
+    put_le32(out, 16);                                     // size of the format chunk
+    put_le16(out, 1);                                      // PCM
+    put_le16(out, 1);                                      // mono
+    put_le32(out, static_cast<uint32_t>(sample_rate));
+    put_le32(out, static_cast<uint32_t>(sample_rate) * 2);  // bytes a second
+    put_le16(out, 2);                                      // bytes a frame
+    put_le16(out, 16);                                     // bits a sample
+    out.append("data");
+    put_le32(out, data_bytes);
+
+    constexpr double kAmplitude = 0.5 * 32767;  // loud enough, well clear of clipping
+    for (int i = 0; i < samples; ++i) {
+        double gain = 1.0;
+        if (fade > 0) {
+            if (i < fade) gain = static_cast<double>(i) / fade;
+            else if (i >= samples - fade) gain = static_cast<double>(samples - 1 - i) / fade;
+        }
+        const double t = static_cast<double>(i) / sample_rate;
+        const double v = kAmplitude * gain * std::sin(2 * std::numbers::pi * frequency_hz * t);
+        put_le16(out, static_cast<int>(std::lround(v)));
+    }
+    out.append(QByteArray(2 * silent, '\0'));
+    return out;
+}
+
+TimeDesignators time_designators(const QLocale& locale) {
+    TimeDesignators d{locale.amText(), locale.pmText()};
+    if (d.am.isEmpty()) d.am = QStringLiteral("AM");
+    if (d.pm.isEmpty()) d.pm = QStringLiteral("PM");
+    return d;
+}
+
+int tray_message_for(QSystemTrayIcon::ActivationReason reason) {
+    switch (reason) {
+    case QSystemTrayIcon::DoubleClick:
+        return kTrayDoubleClick;
+    case QSystemTrayIcon::Context:
+        return kTrayContextMenu;
+    default:
+        // A single click (which also comes first in every double-click), the
+        // middle button, and whatever else the desktop reports.
+        return 0;
+    }
+}
+
+// ---- QtShell ---------------------------------------------------------------------
+
+QtShell::QtShell() = default;
+
+QtShell::~QtShell() {
+    if (tray_) tray_->hide();
+}
+
+QString QtShell::lock_file_path() {
+    QString dir;
+#ifndef Q_OS_WIN
+    dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+#endif
+    if (dir.isEmpty()) dir = QDir::tempPath();
+    return QDir(dir).filePath(QString::fromLatin1(kLockFileName));
+}
+
+bool QtShell::previous_instance() {
+    if (previous_) return *previous_;
+
+    const QString path = lock_file_path();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    auto lock = std::make_unique<QLockFile>(path);
+    // The lock is held for the whole run, so its age says nothing: only a
+    // holder that is gone (or a restart since) makes it stale.
+    lock->setStaleLockTime(0);
+    bool taken = lock->tryLock(0);
+    if (!taken && lock->error() == QLockFile::LockFailedError &&
+        !lock->getLockInfo(nullptr, nullptr, nullptr)) {
+        // An empty or garbled lock file, as a copy leaves that dies while
+        // writing it. A running copy keeps a native lock on its file, so the
+        // removal fails while one holds it.
+        if (lock->removeStaleLockFile()) taken = lock->tryLock(0);
+    }
+
+    if (taken) {
+        lock_ = std::move(lock);
+        previous_ = false;
+    } else {
+        // A lock that cannot be made at all (no permission, a full disk) says
+        // nothing about another copy.
+        previous_ = lock->error() == QLockFile::LockFailedError;
+    }
+    return *previous_;
+}
+
+std::string QtShell::windows_dir() { return config_dir(); }
+
+QSizeF QtShell::screen_size_twips() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    const QSize px = s ? s->geometry().size() : QSize(kFallbackScreenWidthPx, kFallbackScreenHeightPx);
+    return {px.width() * twips_per_pixel_x(), px.height() * twips_per_pixel_y()};
+}
+
+double QtShell::twips_per_pixel_x() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? twips_per_pixel(s->logicalDotsPerInchX()) : kFallbackTwipsPerPixel;
+}
+
+double QtShell::twips_per_pixel_y() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? twips_per_pixel(s->logicalDotsPerInchY()) : kFallbackTwipsPerPixel;
+}
+
+void QtShell::make_topmost(QWidget* w) {
+    if (!w) return;
+    set_window_flags(w, w->windowFlags() | Qt::WindowStaysOnTopHint);
+}
+
+void QtShell::remove_close_menu(QWidget* w) {
+    if (!w) return;
+    Qt::WindowFlags f = w->windowFlags();
+    if (!f.testFlag(Qt::CustomizeWindowHint)) f &= ~Qt::WindowMinMaxButtonsHint;
+    f &= ~Qt::WindowCloseButtonHint;
+    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    set_window_flags(w, f);
+#ifdef Q_OS_WIN
+    if (HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(w->winId()), FALSE)) {
+        DeleteMenu(menu, SC_CLOSE, MF_BYCOMMAND);
+        const int last = GetMenuItemCount(menu) - 1;
+        if (last >= 0 && (GetMenuState(menu, static_cast<UINT>(last), MF_BYPOSITION) & MF_SEPARATOR))
+            DeleteMenu(menu, static_cast<UINT>(last), MF_BYPOSITION);
+    }
+#endif
+}
+
+void QtShell::set_task_list_visible(QWidget* w, bool visible) {
+    if (!w) return;
+    w->setProperty(kTaskListProperty, visible);
+    // A window with a title bar keeps it; a window owned by another (a dialog
+    // over the main window) has no task-bar entry of its own anyway.
+    if (!w->isWindow() || w->parentWidget() || !w->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return;
+
+    const bool is_tool = w->windowType() == Qt::Tool;
+    if (is_tool == !visible) return;
+    Qt::WindowFlags f = w->windowFlags() & ~Qt::WindowType_Mask;
+    if (visible) {
+        const QVariant normal = w->property(kNormalTypeProperty);
+        f |= normal.isValid() ? Qt::WindowType(normal.toInt()) : Qt::Window;
+    } else {
+        w->setProperty(kNormalTypeProperty, static_cast<int>(w->windowType()));
+        f |= Qt::Tool;
+    }
+    // A tool window does not keep the program running by itself; this one
+    // counts as it did before.
+    const bool quit_on_close = w->testAttribute(Qt::WA_QuitOnClose);
+    set_window_flags(w, f);
+    w->setAttribute(Qt::WA_QuitOnClose, quit_on_close);
+    w->setAttribute(Qt::WA_MacAlwaysShowToolWindow, !visible);
+}
+
+bool QtShell::tray_available() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+QSystemTrayIcon* QtShell::tray_icon() {
+    if (!tray_) {
+        tray_ = std::make_unique<QSystemTrayIcon>();
+        // Queued: the handler may run a menu's own event loop, which is better
+        // not started from inside the icon's mouse-event handling.
+        QObject::connect(
+            tray_.get(), &QSystemTrayIcon::activated, tray_.get(),
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                const int message = tray_message_for(reason);
+                if (message == 0 || !tray_handler_) return;
+                const auto handler = tray_handler_;  // the handler may replace itself
+                handler(message);
+            },
+            Qt::QueuedConnection);
+    }
+    return tray_.get();
+}
+
+void QtShell::tray_add(const QIcon& icon, const QString& tip) {
+    QSystemTrayIcon* tray = tray_icon();
+    tray->setIcon(icon);
+    tray->setToolTip(tip);
+    tray->show();
+}
+
+void QtShell::tray_delete() {
+    if (tray_) tray_->hide();
+}
+
+void QtShell::set_tray_handler(std::function<void(int message)> handler) {
+    tray_handler_ = std::move(handler);
+    tray_icon();
+}
+
+void QtShell::popup_menu(QMenu* menu) {
+    if (menu) menu->exec(QCursor::pos());
+}
+
+void QtShell::message_box(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+std::optional<int32_t> QtShell::choose_colour(QWidget* parent) {
+    const QColor c = QColorDialog::getColor(last_colour_, parent);
+    if (!c.isValid()) return std::nullopt;
+    last_colour_ = c;
+    return to_bgr(c);
+}
+
+int QtShell::wave_out_device_count() {
+    return static_cast<int>(QMediaDevices::audioOutputs().size());
+}
+
+void QtShell::play_effect(std::unique_ptr<QSoundEffect>& effect, const QString& path) {
+    // An effect that failed once (a file it could not decode, no output at
+    // the time) stays failed; start afresh with a new one.
+    if (effect && (effect->status() == QSoundEffect::Error || effect->status() == QSoundEffect::Null))
+        effect.reset();
+    if (!effect) effect = std::make_unique<QSoundEffect>();
+    const QAudioDevice out = QMediaDevices::defaultAudioOutput();
+    if (!out.isNull() && effect->audioDevice() != out) effect->setAudioDevice(out);
+    effect->stop();
+    effect->setSource(QUrl::fromLocalFile(path));
+    effect->play();
+}
+
+void QtShell::play_wave(const QString& name) {
+    const QString path = find_wave_file(name, wave_search_dirs());
+    if (path.isEmpty() || wave_out_device_count() <= 0) return;
+    play_effect(wave_, path);
+}
+
+void QtShell::beep() {
+    if (wave_out_device_count() <= 0) {
+        QApplication::beep();
+        return;
+    }
+    if (beep_path_.isEmpty()) {
+        beep_dir_ = std::make_unique<QTemporaryDir>();
+        if (!beep_dir_->isValid()) {
+            QApplication::beep();
+            return;
+        }
+        const QByteArray wave = make_tone_wave();
+        QFile f(beep_dir_->filePath(QStringLiteral("beep.wav")));
+        if (!f.open(QIODevice::WriteOnly) || f.write(wave) != wave.size()) {
+            QApplication::beep();
+            return;
+        }
+        f.close();
+        beep_path_ = f.fileName();
+    }
+    play_effect(beep_, beep_path_);
+}
+
+QString QtShell::am_text() { return time_designators(QLocale::system()).am; }
+
+QString QtShell::pm_text() { return time_designators(QLocale::system()).pm; }
+
+}  // namespace platform

@@ -1,0 +1,183 @@
+// The real desktop behind the Shell seam: Qt's screens, window flags,
+// notification-area icon, dialogs and sound, and an instance lock file.
+//
+// Nothing here runs by itself: there are no timers, and the sound output,
+// the icon and the lock are set up only on their first use, so an idle
+// program costs nothing on their account.
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QSystemTrayIcon>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/qt_clock.h"
+#include "platform/shell.h"
+
+class QLockFile;
+class QSoundEffect;
+class QTemporaryDir;
+
+namespace platform {
+
+// ---- Helpers the shell is built from (pure, so tests can reach them) ----
+
+/// Where a wave file named `name` is played from. A name with a folder in it
+/// (absolute, or relative to the current folder) is taken as it stands; a bare
+/// name is looked for in each of `dirs` in turn. The path of the first file
+/// found, or an empty string when there is none.
+QString find_wave_file(const QString& name, const QStringList& dirs);
+
+/// The folders a bare wave-file name is looked for in, in this order: the
+/// current folder, the program's own folder, the installed data folder
+/// (WAKTU_DATA_DIR when the build defines it), then `waktu-solat` in each of
+/// the desktop's shared data folders.
+QStringList wave_search_dirs();
+
+/// A complete mono 16-bit PCM wave file (RIFF, 44-byte header) holding a
+/// sine tone of `frequency_hz` for `tone_ms`, faded in and out over `fade_ms`
+/// so that it starts and ends without a click, then `silence_ms` of silence.
+/// The silence matters: an audio output starts a stream only once it has a
+/// little buffered (PulseAudio about 125 ms on its first play) and drops a
+/// sound that is shorter than that whole.
+QByteArray make_tone_wave(int frequency_hz = 880, int tone_ms = 120, int fade_ms = 5,
+                          int silence_ms = 280, int sample_rate = 44100);
+
+/// The designators a locale writes after a 12-hour time, before noon and from
+/// noon on; "AM" and "PM" where the locale has none.
+struct TimeDesignators {
+    QString am;
+    QString pm;
+};
+TimeDesignators time_designators(const QLocale& locale);
+
+/// The notification-area icon's message number for a Qt activation reason
+/// (kTrayDoubleClick, kTrayContextMenu), or 0 for one the windows ignore
+/// (a single click, the middle button).
+int tray_message_for(QSystemTrayIcon::ActivationReason reason);
+
+/// Make it after the QApplication and let it go before the application ends
+/// (its icon and sound effects are Qt objects).
+class QtShell final : public Shell {
+public:
+    QtShell();
+    ~QtShell() override;
+    QtShell(const QtShell&) = delete;
+    QtShell& operator=(const QtShell&) = delete;
+
+    /// The instance lock file: "waktu-solat.lock" in the per-user runtime
+    /// folder ($XDG_RUNTIME_DIR on Linux), or in the temporary folder where
+    /// there is none (and always on Windows, whose runtime location is the
+    /// home folder).
+    static QString lock_file_path();
+
+    /// Takes the lock file (see lock_file_path) on the first call and keeps it
+    /// for the life of this shell. A lock left behind by a copy that crashed
+    /// (its process is gone, or the machine has restarted since) is taken
+    /// over, and so is an empty or unreadable lock file that no living copy
+    /// holds. When the lock cannot be made at all (no writable folder) the
+    /// answer is false: the program runs rather than refuse to.
+    bool previous_instance() override;
+    std::string windows_dir() override;
+
+    /// The primary screen's full geometry, the task bar included, in twips:
+    /// the alert banner lies along the very bottom edge of the screen and is
+    /// topmost, and the windows centre on the same numbers. 1280 x 1024
+    /// pixels at 15 twips a pixel when there is no screen at all.
+    QSizeF screen_size_twips() override;
+    /// 1440 / the primary screen's logical DPI (Qt draws in device-independent
+    /// pixels, and points map to them at the logical DPI, so a twip keeps its
+    /// size next to text); 15 when there is no screen.
+    double twips_per_pixel_x() override;
+    double twips_per_pixel_y() override;
+
+    /// Sets Qt::WindowStaysOnTopHint; a window already shown is shown again,
+    /// since a change of flags hides it.
+    void make_topmost(QWidget* w) override;
+    /// Customises the title bar to a title and a system menu without the Close
+    /// button. A window that already customises its title bar
+    /// (Qt::CustomizeWindowHint) keeps its own minimise and maximise hints; one
+    /// that does not (whose hints are Qt's defaults, with both buttons) gets
+    /// neither, like the main window. On Windows the Close entry of the system
+    /// menu, and the separator left above it, are deleted as well.
+    void remove_close_menu(QWidget* w) override;
+    /// Records the wish on the widget as the dynamic property
+    /// "taskListVisible", and acts on it for a top-level window without a
+    /// title bar (Qt::FramelessWindowHint: the banner, the credits window):
+    /// that window becomes a tool window (Qt::Tool) or gets its own type back,
+    /// keeping its quit-on-close attribute, and on macOS a tool window stays
+    /// shown while the program is in the background. A window owned by another
+    /// (one with a parent widget, such as a dialog over the main window) is
+    /// left alone: it has no task-bar entry of its own. A window with a title
+    /// bar (the main window) keeps its flags too: as a tool window it would
+    /// lose its normal title bar and no longer count as a main window. It has
+    /// no task-bar entry while it is hidden in the notification area, which is
+    /// when the program is meant to stay out of the task list, and it keeps
+    /// its entry while shown, so that it can be found once the icon is gone.
+    void set_task_list_visible(QWidget* w, bool visible) override;
+
+    bool tray_available() override;
+    /// Sets the icon and tip and shows it; the icon docks when a notification
+    /// area appears later. No context menu is attached: a right click reaches
+    /// the handler as kTrayContextMenu and the window pops up its own menu.
+    void tray_add(const QIcon& icon, const QString& tip) override;
+    void tray_delete() override;
+    /// Messages reach the handler from the event loop, after the click that
+    /// caused them has been handled: a double-click gives exactly one
+    /// kTrayDoubleClick (the single click before it gives nothing), a right
+    /// click kTrayContextMenu.
+    void set_tray_handler(std::function<void(int message)> handler) override;
+    /// The notification-area icon itself, created on first use.
+    QSystemTrayIcon* tray_icon();
+
+    /// Runs the menu at the mouse position in its own event loop.
+    void popup_menu(QMenu* menu) override;
+
+    /// An information box with an OK button, run modally.
+    void message_box(QWidget* parent, const QString& title, const QString& text) override;
+    /// The colour dialog, opened at the colour last chosen in it during this
+    /// run (black before any choice).
+    std::optional<int32_t> choose_colour(QWidget* parent) override;
+
+    /// The number of audio outputs the desktop offers.
+    int wave_out_device_count() override;
+    /// Resolves the name (find_wave_file over wave_search_dirs) and plays the
+    /// file through a sound effect kept for wave files; a new play replaces
+    /// the one sounding, the same file starts again from its beginning.
+    /// Nothing plays, and nothing is said, when the file is missing, cannot be
+    /// decoded, or there is no audio output.
+    void play_wave(const QString& name) override;
+    /// An 880 Hz tone of 120 ms through the audio output (make_tone_wave with
+    /// its defaults, written once into a temporary folder of this shell); each
+    /// beep starts it again from the beginning. Without an audio output,
+    /// QApplication::beep().
+    void beep() override;
+
+    const Clock& clock() override { return clock_; }
+    /// time_designators(QLocale::system()).
+    QString am_text() override;
+    QString pm_text() override;
+
+private:
+    void play_effect(std::unique_ptr<QSoundEffect>& effect, const QString& path);
+
+    QtClock clock_;
+    std::unique_ptr<QLockFile> lock_;
+    std::optional<bool> previous_;
+    std::unique_ptr<QSystemTrayIcon> tray_;
+    std::function<void(int)> tray_handler_;
+    std::unique_ptr<QSoundEffect> wave_;
+    std::unique_ptr<QSoundEffect> beep_;
+    std::unique_ptr<QTemporaryDir> beep_dir_;
+    QString beep_path_;
+    QColor last_colour_{Qt::black};
+};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+// The desktop clock reads local time (the test runs 8 hours ahead of UTC).
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+
+#include "platform/qt_clock.h"
+
+namespace {
+
+QDateTime as_local(const platform::DateTime& t) {
+    return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second, t.millisecond));
+}
+
+TEST(QtClock, ReadsLocalTimeWithMilliseconds) {
+    ASSERT_EQ(QDateTime::currentDateTime().offsetFromUtc(), 8 * 3600)
+        << "the test expects TZ=MYT-8";
+    const platform::QtClock clock;
+    const QDateTime before = QDateTime::currentDateTime();
+    const QDateTime read = as_local(clock.now());
+    const QDateTime after = QDateTime::currentDateTime();
+    ASSERT_TRUE(read.isValid());
+    // Milliseconds count: the reading lies between the two, to the millisecond.
+    EXPECT_LE(before, read);
+    EXPECT_LE(read, after);
+}
+
+}  // namespace
