@@ -53,8 +53,11 @@ bool save_config(const std::string& path, const Settings& s) {
     // once all of them are written; on any failure the old file stays whole.
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly)) return false;
+    // The buffer is flushed here, not left to commit(): commit() does not see
+    // a write that fails while it flushes (a full disk, a file size limit)
+    // and would put the short file in place of the old one.
     const qint64 size = static_cast<qint64>(bytes->size());
-    if (file.write(bytes->data(), size) != size) {
+    if (file.write(bytes->data(), size) != size || !file.flush()) {
         file.cancelWriting();
         return false;
     }

@@ -216,13 +216,17 @@ TEST(ParseConfig, LinesEndAtCarriageReturnOrLineFeed) {
         s.mesej = 3;
         s.bayang = 4;
     };
+    const auto abc_then_5 = [](Settings& s) {
+        s.teks = "abc";
+        s.tajuk = 5;
+    };
     check_cases({
         {"Tajuk=1\r\nLabel=2\r\nMesej=3\r\nBayang=4\r\n", four},
         {"Tajuk=1\rLabel=2\rMesej=3\rBayang=4", four},
         {"Tajuk=1\nLabel=2\nMesej=3\nBayang=4\n", four},
         {"Tajuk=1\n\rLabel=2\r\r\nMesej=3\r\n\r\n\nBayang=4", four},
-        {"\r\nTeks=abc\r\nTajuk=5", [](Settings& s) { s.teks = "abc", s.tajuk = 5; }},
-        {"Teks=abc\nTajuk=5", [](Settings& s) { s.teks = "abc", s.tajuk = 5; }},
+        {"\r\nTeks=abc\r\nTajuk=5", abc_then_5},
+        {"Teks=abc\nTajuk=5", abc_then_5},
         {"Teks=abc\r", [](Settings& s) { s.teks = "abc"; }},
     });
 }
@@ -296,7 +300,8 @@ TEST(FormatConfig, NumbersHaveASignPlaceAndATrailingBlank) {
         {[](Settings& s) { s.label = std::numeric_limits<int32_t>::max(); }, 3, "Label= 2147483647 "},
         {[](Settings& s) { s.peringatan = -32768; }, 6, "Peringatan=-32768 "},
         {[](Settings& s) { s.latar_belakang = 0; }, 0, "LatarBelakang= 0 "},
-        {[](Settings& s) { s.latd = "3", s.longm = "42"; }, 8, "Lokasi=W. Persekutuan,Kuala Lumpur,3,9,101,42"},
+        // Start-up coordinates, whole numbers, are their plain digits.
+        {nothing, 8, "Lokasi=W. Persekutuan,Kuala Lumpur,3,9,101,42"},
         {[](Settings& s) { s.teks = " a , b "; }, 7, "Teks= a , b "},
     };
     for (const Case& c : cases) {
