@@ -1,0 +1,44 @@
+// Fuzzes the timetable tool's command line: the input is split at NUL bytes
+// into arguments. Whatever comes in, parsing ends in either one error line or
+// options the engine can take, and a town lookup never misbehaves.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "jadual/options.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::vector<std::string> args(1);
+    for (size_t i = 0; i < size; ++i) {
+        if (data[i] == 0)
+            args.emplace_back();
+        else
+            args.back().push_back(static_cast<char>(data[i]));
+    }
+    const jadual::ParseResult r = jadual::parse_args(args);
+    if (!r.ok()) {
+        // One line, always.
+        if (r.error.find('\n') != std::string::npos) std::abort();
+        return 0;
+    }
+    const jadual::Options& o = r.options;
+    if (o.koordinat) {
+        for (int v : {o.koordinat->latd, o.koordinat->latm, o.koordinat->longd, o.koordinat->longm})
+            if (v < 0 || v > 255) std::abort();
+    }
+    if (o.period != jadual::Period::Today) {
+        const jadual::Date& d = o.date;
+        if (d.year < 1600 || d.year > 2400 || d.month < 1 || d.month > 12 || d.day < 1 ||
+            d.day > jadual::days_in_month(d.year, d.month))
+            std::abort();
+    }
+    if (o.bandar) {
+        const jadual::LookupResult found = jadual::lookup_bandar(o.negeri, *o.bandar);
+        // A place or one error line, never both and never neither.
+        if (found.location.has_value() == !found.error.empty()) std::abort();
+        if (found.error.find('\n') != std::string::npos) std::abort();
+    }
+    return 0;
+}
