@@ -1,0 +1,448 @@
+// The main window's controls, their places, the shadows and the colour groups.
+#include "forms/form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QIcon>
+#include <QMenu>
+#include <QPainter>
+#include <QPalette>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "forms/controls.h"
+#include "forms/program.h"
+#include "platform/colour.h"
+#include "platform/twips.h"
+
+namespace forms {
+
+namespace {
+
+constexpr int32_t kBackColour = 0xC0C0FF;
+constexpr int32_t kDarkGrey = 0x808080;
+constexpr int32_t kLightGrey = 0xC0C0C0;
+constexpr int32_t kBarColour = 0xFF0000;  // pure blue
+constexpr int32_t kTipBack = 0x80FFFF;
+
+// The table of the six prayer rows: captions and the tops of both texts.
+struct Row {
+    const char* name;
+    double name_top;
+    double time_top;
+};
+constexpr std::array<Row, 6> kRows = {{
+    {"SUBUH", 1050, 1035},
+    {"SYURUK", 1365, 1350},
+    {"ZOHOR", 1665, 1680},
+    {"ASAR", 1980, 2010},
+    {"MAGHRIB", 2310, 2325},
+    {"ISYAK", 2625, 2640},
+}};
+constexpr double kNameLeft = 1215;
+constexpr double kTimeLeft = 2640;
+
+constexpr std::array<double, 4> kButtonLefts = {2655, 3105, 3555, 4005};
+constexpr double kButtonTop = 3030;
+constexpr double kButtonWidth = 435;
+constexpr double kButtonHeight = 285;
+
+// The title box and the part of it that lies inside the client area.
+constexpr double kTitleLeft = 1485;
+constexpr double kTitleTop = -135;
+constexpr double kTitleWidth = 1800;
+constexpr double kTitleHeight = 615;
+
+QFont font_of(const char* family, double points, bool bold) {
+    QFont f(QString::fromLatin1(family));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QString array_name(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
+}
+
+/// "Liberation Sans [1ASC]" -> "Liberation Sans".
+QString bare_family(const QString& listed) {
+    const qsizetype bracket = listed.indexOf(QLatin1String(" ["));
+    return (bracket >= 0 ? listed.left(bracket) : listed).trimmed();
+}
+
+/// The installed spelling of `family`, or an empty string.
+QString installed_family(const QString& family) {
+    for (const QString& listed : QFontDatabase::families()) {
+        const QString bare = bare_family(listed);
+        if (bare.compare(family, Qt::CaseInsensitive) == 0) return bare;
+    }
+    return {};
+}
+
+/// The title in Arabic script. With the face "Arabim" it is the caption's
+/// eight bytes drawn as that face maps them, at the top of its box like any
+/// other text. Without it the Arabic text is drawn in another face: such a
+/// face puts its letters lower in the line than "Arabim" and would lose their
+/// tops above the client area, so the letters are centred in the part of the
+/// box that lies inside the client area instead.
+class TitleLabel final : public Label {
+public:
+    using Label::Label;
+    void set_centre_in_view(bool on) {
+        centre_in_view_ = on;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (!centre_in_view_) {
+            Label::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setPen(platform::from_bgr(fore_colour()));
+        p.setFont(font());
+        const QFontMetricsF fm(font());
+        const QRectF ink = fm.tightBoundingRect(caption());
+        // The part of the box below the client area's top edge, in the
+        // box's own pixels; the same for both twins, so the shadow keeps
+        // its offset.
+        const double view_top = -kTitleTop / twips_per_pixel();
+        const double view_height = height() - view_top;
+        const double x = (width() - ink.width()) / 2 - ink.left();
+        const double baseline = view_top + (view_height - ink.height()) / 2 - ink.top();
+        p.drawText(QPointF(x, baseline), caption());
+    }
+
+private:
+    bool centre_in_view_ = false;
+};
+
+}  // namespace
+
+QByteArray Form1::title_bytes() {
+    static const QByteArray bytes("\x20\xD1\xDD\x75\x20\x4F\xB3\xCB", 8);
+    return bytes;
+}
+
+QString Form1::title_arabic() {
+    return QString::fromUtf8("\xD9\x88\xD9\x82\xD8\xAA \xD8\xA7\xD9\x84\xD8\xB5\xD9\x84\xD8\xA7\xD8\xA9");
+}
+
+Form1::Form1(Program& program, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      program_(program),
+      tpp_x_(program.shell().twips_per_pixel_x()),
+      tpp_y_(program.shell().twips_per_pixel_y()) {
+    if (tpp_x_ <= 0) tpp_x_ = platform::kDefaultTwipsPerPixel;
+    if (tpp_y_ <= 0) tpp_y_ = platform::kDefaultTwipsPerPixel;
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Waktu Solat"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    setFixedSize(platform::twips_rect(0, 0, kClientWidth, kClientHeight, tpp_x_).size());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, platform::from_bgr(kBackColour));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    // Created back to front: each control lies in front of those made before it.
+    build_background();
+    build_texts();
+    build_frame();
+    build_toolbar();
+    build_menu_and_timers();
+
+    program_.state().engine.set_display(this);
+}
+
+Form1::~Form1() { program_.state().engine.set_display(nullptr); }
+
+void Form1::build_background() {
+    image1_ = new Picture(this, QStringLiteral("Image1"), tpp_x_);
+    image1_->set_stretch(true);
+    image1_->move_twips(0, 0, kClientWidth, kClientHeight);
+    connect(image1_, &TwipsWidget::mouse_down, this,
+            [this](Qt::MouseButton b, double, double) { image1_mouse_down(b); });
+    connect(image1_, &TwipsWidget::mouse_move, this, [this](double, double) { image1_mouse_move(); });
+
+    // The bar takes no mouse events: what lies under it gets them.
+    shape1_ = new Shape(this, QStringLiteral("Shape1"), tpp_x_, kBarColour);
+    shape1_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shape1_->move_twips(960, kRows[0].name_top - 20, 2550, 285);
+    shape1_->hide();
+}
+
+void Form1::build_texts() {
+    const QFont arial = font_of("Arial", 9, true);
+
+    // A pair of twins: the shadow [0] first, so that the coloured text [1]
+    // lies in front of it. The shadows take their places from adjust_shadow.
+    auto make = [this](const QString& name, const QFont& f, bool auto_size) {
+        auto* l = new Label(this, name, tpp_x_);
+        l->set_label_font(f);
+        l->set_auto_size(auto_size);
+        return l;
+    };
+    auto fixed_pair = [&](std::array<Label*, 2>& pair, const char* name, double left, double top,
+                          double width, double height, const QFont& f) {
+        for (int k = 0; k < 2; ++k) {
+            pair[k] = make(array_name(name, k), f, false);
+            pair[k]->move_twips(left, top, width, height);
+        }
+    };
+
+    // The title in Arabic script.
+    for (int k = 0; k < 2; ++k) {
+        auto* l = new TitleLabel(this, array_name("Label4", k), tpp_x_);
+        l->set_auto_size(false);
+        l->move_twips(kTitleLeft, kTitleTop, kTitleWidth, kTitleHeight);
+        label4_[k] = l;
+    }
+    choose_title_font();
+
+    // The date.
+    fixed_pair(label2_, "Label2", 75, 30, 1095, 210, arial);
+    label2_[0]->set_caption(QStringLiteral("00/00/0000"));
+    label2_[1]->set_caption(QStringLiteral("00/00/0000"));
+
+    // The clock: the coloured text sizes to its caption, its shadow keeps a
+    // fixed box.
+    label3_[0] = make(array_name("Label3", 0), arial, false);
+    label3_[0]->move_twips(3480, 30, 975, 210);
+    label3_[1] = make(array_name("Label3", 1), arial, false);
+    label3_[1]->move_twips(3480, 30, 765, 225);
+    label3_[1]->set_auto_size(true);
+    for (Label* l : label3_) l->set_caption(QStringLiteral("12:00:00AM"));
+
+    // The location title: centred, breaking at blanks.
+    fixed_pair(label1_, "Label1", 255, 465, 3840, 495, arial);
+    for (Label* l : label1_) {
+        l->set_centred(true);
+        l->set_caption(QStringLiteral("Bagi"));
+    }
+
+    // The six rows: names and times, each text sized to its caption.
+    for (int i = 0; i < 6; ++i) {
+        const Row& r = kRows[static_cast<size_t>(i)];
+        const QString name = QString::fromLatin1(r.name);
+        lwaktu_[i] = make(array_name("lwaktu", i), arial, true);
+        lwaktu1_[i] = make(array_name("lwaktu1", i), arial, true);
+        waktu_[i] = make(array_name("waktu", i), arial, true);
+        waktu1_[i] = make(array_name("waktu1", i), arial, true);
+        lwaktu1_[i]->move_twips(kNameLeft, r.name_top);
+        waktu1_[i]->move_twips(kTimeLeft, r.time_top);
+        for (Label* l : {lwaktu_[i], lwaktu1_[i]}) l->set_caption(name);
+        for (Label* l : {waktu_[i], waktu1_[i]}) l->set_caption(QStringLiteral("0:00"));
+    }
+
+    // The scrolling message; its place and width are set at load.
+    label9_ = make(QStringLiteral("Label9"), font_of("MS Sans Serif", 8.25, true), false);
+    label9_->move_twips(kButtonLefts[0] - kMarqueeStep, 3090, kMarqueeStep, 195);
+    label9_->set_auto_size(true);
+    label9_->set_caption(QStringLiteral("Label9"));
+    connect(label9_, &TwipsWidget::mouse_move, this, [this](double, double) { label9_mouse_move(); });
+}
+
+void Form1::choose_title_font() {
+    const QString arabim = installed_family(QStringLiteral("Arabim"));
+    if (!arabim.isEmpty()) {
+        const QFont f = font_of("Arabim", 24, true);
+        const QString caption = QString::fromLatin1(title_bytes());
+        for (Label* l : label4_) {
+            l->set_label_font(f);
+            l->set_caption(caption);
+        }
+        return;
+    }
+
+    // Another face that writes Arabic: the first installed of these, else
+    // any that writes Arabic, else the default face.
+    QString family;
+    for (const char* c : {"Amiri", "Noto Naskh Arabic", "DejaVu Sans"}) {
+        family = installed_family(QString::fromLatin1(c));
+        if (!family.isEmpty()) break;
+    }
+    if (family.isEmpty()) {
+        const QStringList arabic = QFontDatabase::families(QFontDatabase::Arabic);
+        family = arabic.isEmpty() ? QApplication::font().family() : bare_family(arabic.first());
+    }
+    // The largest size up to 18 points whose letters fit the visible part of
+    // the box with a little room on every side.
+    const double box_w = platform::twips_to_px(kTitleWidth, tpp_x_);
+    const double view_h = platform::twips_to_px(kTitleHeight + kTitleTop, tpp_x_);
+    const QString text = title_arabic();
+    QFont f(family);
+    f.setBold(true);
+    for (double pt = 18; pt >= 6; pt -= 0.5) {
+        f.setPointSizeF(pt);
+        const QRectF ink = QFontMetricsF(f).tightBoundingRect(text);
+        if (ink.width() <= box_w - 8 && ink.height() <= view_h - 4) break;
+    }
+    for (Label* l : label4_) {
+        l->set_label_font(f);
+        l->set_caption(text);
+        static_cast<TitleLabel*>(l)->set_centre_in_view(true);
+    }
+}
+
+void Form1::build_frame() {
+    auto line = [this](int n, double x1, double y1, double x2, double y2, int32_t colour) {
+        line_[static_cast<size_t>(n)] =
+            new Line(this, QStringLiteral("Line%1").arg(n), tpp_x_, x1, y1, x2, y2, colour);
+    };
+
+    // The outer frame, raised: light top and left, dark bottom and right.
+    line(3, 900, 975, 900, 2925, kLightGrey);
+    line(4, 915, 975, 3585, 975, kLightGrey);
+    line(1, 3570, 990, 3570, 2925, kDarkGrey);
+    line(2, 915, 2910, 3570, 2910, kDarkGrey);
+
+    // Twelve sunken cells: dark left and top, light bottom and right. The
+    // four line numbers of each cell, in that order.
+    struct Column {
+        double left, right, right_edge;
+    };
+    constexpr std::array<Column, 2> columns = {{{960, 2220, 2205}, {2265, 3525, 3510}}};
+    auto numbers = [](int column, int row) -> std::array<int, 4> {
+        if (column == 0) return {9 + 4 * row, 10 + 4 * row, 11 + 4 * row, 12 + 4 * row};
+        if (row < 4) return {33 + 4 * row, 34 + 4 * row, 35 + 4 * row, 36 + 4 * row};
+        if (row == 4) return {7, 8, 5, 6};
+        return {49, 50, 51, 52};
+    };
+    for (int c = 0; c < 2; ++c) {
+        const Column& col = columns[static_cast<size_t>(c)];
+        for (int r = 0; r < 6; ++r) {
+            const double top = 1020 + 315 * r;
+            const double bottom = top + 270;
+            const std::array<int, 4> n = numbers(c, r);
+            line(n[0], col.left, bottom, col.left, top, kDarkGrey);
+            line(n[1], col.left, top, col.right, top, kDarkGrey);
+            line(n[2], col.left, bottom, col.right, bottom, kLightGrey);
+            line(n[3], col.right_edge, bottom, col.right_edge, top, kLightGrey);
+        }
+    }
+}
+
+void Form1::build_toolbar() {
+    // The tip, out of sight below the client area until a button is hovered.
+    tip_ = new Label(this, QStringLiteral("Tip"), tpp_x_);
+    tip_->set_back_colour(kTipBack);
+    tip_->set_border(true);
+    tip_->set_fore_colour(platform::to_bgr(QApplication::palette().color(QPalette::WindowText)));
+    tip_->set_label_font(QApplication::font());
+    tip_->move_twips(2340, 3825);
+    tip_->set_auto_size(true);
+    tip_->set_caption(QStringLiteral("Tip"));
+    connect(tip_, &TwipsWidget::mouse_move, this, [this](double, double) { tip_mouse_move(); });
+
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new Picture(this, array_name("button", i), tpp_x_);
+        b->set_stretch(true);
+        b->move_twips(kButtonLefts[static_cast<size_t>(i)], kButtonTop, kButtonWidth, kButtonHeight);
+        b->set_picture(QStringLiteral(":/assets/button%1.png").arg(i));
+        connect(b, &TwipsWidget::mouse_move, this, [this, i](double, double) { button_mouse_move(i); });
+        connect(b, &TwipsWidget::mouse_down, this,
+                [this, i](Qt::MouseButton m, double, double) { button_mouse_down(i, m); });
+        connect(b, &TwipsWidget::clicked, this, [this, i] { button_click(i); });
+        button_[static_cast<size_t>(i)] = b;
+    }
+
+    // The icon's picture box, below the client area, never seen.
+    picture1_ = new Picture(this, array_name("Picture1", 0), tpp_x_);
+    picture1_->set_stretch(false);
+    picture1_->move_twips(240, 3825, 510, 510);
+    picture1_->set_picture(QStringLiteral(":/assets/icon.png"));
+}
+
+void Form1::build_menu_and_timers() {
+    mnusub_ = new QMenu(QStringLiteral("&File"), this);
+    mnusub_->setObjectName(QStringLiteral("mnusub"));
+    tutup_ = mnusub_->addAction(QStringLiteral("&Sembunyi"));
+    tutup_->setObjectName(QStringLiteral("tutup"));
+    keluar_ = mnusub_->addAction(QStringLiteral("&Keluar"));
+    keluar_->setObjectName(QStringLiteral("Keluar"));
+    connect(tutup_, &QAction::triggered, this, [this] { tutup_click(); });
+    connect(keluar_, &QAction::triggered, this, [this] { keluar_click(); });
+
+    // Timer1 is aimed afresh at every tick at the next second of the clock.
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setTimerType(Qt::PreciseTimer);
+    timer1_->setSingleShot(true);
+    timer1_->setInterval(1000);
+    connect(timer1_, &QTimer::timeout, this, &Form1::on_timer1_timeout);
+
+    timer2_ = new QTimer(this);
+    timer2_->setObjectName(QStringLiteral("Timer2"));
+    timer2_->setInterval(100);
+    connect(timer2_, &QTimer::timeout, this, &Form1::timer2_tick);
+}
+
+// ---- Shadows, colours, background and captions ----------------------------
+
+void Form1::adjust_shadow() {
+    auto follow = [](Label* shadow, const Label* twin) {
+        shadow->move_twips(twin->left() + kShadowOffset, twin->top() + kShadowOffset);
+    };
+    follow(label1_[0], label1_[1]);
+    follow(label2_[0], label2_[1]);
+    follow(label3_[0], label3_[1]);
+    follow(label4_[0], label4_[1]);
+    for (size_t i = 0; i < 6; ++i) {
+        follow(waktu_[i], waktu1_[i]);
+        follow(lwaktu_[i], lwaktu1_[i]);
+    }
+}
+
+void Form1::apply_colours() {
+    const settings::Settings& s = program_.state().cur_settings;
+    for (Label* l : {label2_[1], label3_[1], label4_[1]}) l->set_fore_colour(s.tarikh_masa);
+    label1_[1]->set_fore_colour(s.tajuk);
+    for (size_t i = 0; i < 6; ++i) {
+        lwaktu1_[i]->set_fore_colour(s.label);
+        waktu1_[i]->set_fore_colour(s.label);
+        lwaktu_[i]->set_fore_colour(s.bayang);
+        waktu_[i]->set_fore_colour(s.bayang);
+    }
+    label9_->set_fore_colour(s.mesej);
+    for (Label* l : {label1_[0], label2_[0], label3_[0], label4_[0]}) l->set_fore_colour(s.bayang);
+}
+
+void Form1::set_background() {
+    // The reader keeps the index in 1..3; anything else shows the nearest picture.
+    const int n = std::clamp<int>(program_.state().cur_settings.latar_belakang, 1, 3);
+    image1_->set_picture(QStringLiteral(":/assets/latar%1.jpg").arg(n));
+}
+
+void Form1::apply_settings() {
+    apply_colours();
+    label9_->set_caption(QString::fromStdString(program_.state().cur_settings.teks));
+    set_background();
+}
+
+void Form1::set_location_title() {
+    const QString title = QStringLiteral("Bagi ") +
+                          QString::fromStdString(program_.state().cur_settings.bandar) +
+                          QStringLiteral(" dan kawasan yang sewaktu dengannya");
+    for (Label* l : label1_) l->set_caption(title);
+}
+
+void Form1::set_message_caption(const QString& text) { label9_->set_caption(text); }
+
+bool Form1::is_hidden() const { return tutup_->text() == QStringLiteral("&Buka"); }
+
+void Form1::show_waktu(int i, const std::string& caption) {
+    if (i < 0 || i >= 6) return;
+    const QString c = QString::fromStdString(caption);
+    waktu_[static_cast<size_t>(i)]->set_caption(c);
+    waktu1_[static_cast<size_t>(i)]->set_caption(c);
+}
+
+}  // namespace forms

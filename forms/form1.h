@@ -1,0 +1,215 @@
+// The main window: today's six prayer times in a framed table over a
+// background picture, the date, a running clock, the title in Arabic script,
+// the location title, a message scrolling along the bottom and four toolbar
+// buttons. Its one-second timer keeps the clock, follows the date and runs
+// the prayer alerts; its 100 ms timer scrolls the message.
+//
+// Every place and size is kept in twips on the controls themselves
+// (controls.h) and turned into pixels only by platform::twips_rect.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "hisab/hisab.h"
+#include "platform/clock.h"
+
+class QAction;
+class QCloseEvent;
+class QEvent;
+class QMenu;
+class QTimer;
+
+namespace forms {
+
+class Label;
+class Line;
+class Picture;
+class Program;
+class Shape;
+
+class Form1 : public QWidget, public hisab::WaktuDisplay {
+    Q_OBJECT
+public:
+    /// Client area in twips.
+    static constexpr double kClientWidth = 4545;
+    static constexpr double kClientHeight = 3390;
+    /// Every shadow twin lies this far right of and below its coloured text.
+    static constexpr double kShadowOffset = 20;
+    /// The message moves this far left on each marquee step ...
+    static constexpr double kMarqueeStep = 100;
+    /// ... and starts again from the toolbar once its left edge is beyond this.
+    static constexpr double kMarqueeLimit = -3590;
+    /// Timer1 fires this long after each second of the clock begins, so that
+    /// small differences between the timer and the clock never put a tick
+    /// into the second before the one it was meant for.
+    static constexpr int kTickSlackMs = 10;
+
+    /// The title's eight caption bytes, which the face "Arabim" draws as
+    /// Arabic script.
+    static QByteArray title_bytes();
+    /// The same title as Arabic text ("prayer time"), drawn in an installed
+    /// Arabic face when "Arabim" is missing.
+    static QString title_arabic();
+
+    /// Builds the window and every control at its place; nothing is read,
+    /// computed or started before load().
+    explicit Form1(Program& program, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    /// The load of the window: refuses a second copy of the program (message,
+    /// then the program ends), arranges the window, sets the default location,
+    /// reads and applies the settings, writes the location title, computes
+    /// today's times, resets the alert state, places the message at its start,
+    /// shows the window and starts both timers.
+    void load();
+
+    /// Places every shadow twin 20 twips right of and below its coloured text.
+    void adjust_shadow();
+
+    /// Timer1's tick: date roll-over, clock, the alert in progress (sound,
+    /// banner, blink), its end, and the start of a new alert.
+    void timer1_tick();
+    /// Timer2's tick: one step of the scrolling message.
+    void timer2_tick();
+    QTimer* timer1() { return timer1_; }
+    QTimer* timer2() { return timer2_; }
+
+    /// The settings record applied to the window: the five colours, the
+    /// message (cur_settings.teks on Label9) and the background picture.
+    void apply_settings();
+    /// The five colour groups only, over their 33 texts.
+    void apply_colours();
+    /// Image1 takes background picture cur_settings.latar_belakang (1..3).
+    void set_background();
+    /// Both location-title twins from cur_settings.bandar.
+    void set_location_title();
+    /// Label9's caption, without sending the message back to its start: the
+    /// label becomes as wide as its text from where its left edge now is.
+    void set_message_caption(const QString& text);
+
+    /// True while the window is hidden in the notification area (the menu item
+    /// tutup then reads "&Buka").
+    bool is_hidden() const;
+
+    /// The engine hands over row i's time caption: both labels of the row.
+    void show_waktu(int i, const std::string& caption) override;
+
+    // ---- Text forms of the clock's date and time ---------------------------
+
+    /// "DD/MM/YYYY": the date labels and the roll-over test.
+    static QString date_text(const platform::DateTime& t);
+    /// "hh:MM:ss" on the 12-hour clock (0 and 12 show as 12), then at once
+    /// `am` before noon or `pm` from noon on.
+    static QString clock_text(const platform::DateTime& t, const QString& am, const QString& pm);
+    /// "HH:mm:ss" on the 24-hour clock: the text the prayer times are matched against.
+    static QString alert_text(const platform::DateTime& t);
+    /// Milliseconds from a clock reading at `millisecond` of its second to
+    /// the next tick: the start of the next second plus kTickSlackMs.
+    static int next_tick_delay_ms(int millisecond);
+
+    /// Prayer name used in the announcement, by prayer index; empty for SYURUK.
+    static QString prayer_name(int i);
+
+    // ---- The window's variables --------------------------------------------
+
+    /// The alert state: 1 while an alert runs; the prayer index of the
+    /// running alert; the hour and minute at which it began; 1 once the
+    /// banner has been opened for it. prev: the toolbar button showing its
+    /// hover picture (-1 for none).
+    int flag = 0, ind = 0, jam = 0, minit = 0, msg_show = 0, prev = -1;
+
+    /// The window's outer place in twips, as centred at load.
+    double left_twips() const { return left_; }
+    double top_twips() const { return top_; }
+
+    /// The hidden menu, popped up from the background and the tray icon.
+    QAction* tutup() { return tutup_; }
+    QAction* keluar() { return keluar_; }
+    QMenu* mnusub() { return mnusub_; }
+
+    // ---- Events of the toolbar, the tip, the menu, the icon and closing ----
+    // The controls' signals arrive here (a control array's handler receives
+    // the index). Hover and leave of the toolbar, the tip, the buttons'
+    // actions, the pop-up menu, the notification-area icon and the closing
+    // steps live in form1_toolbar.cpp.
+
+    void button_mouse_move(int index);
+    void button_mouse_down(int index, Qt::MouseButton button);
+    void button_click(int index);
+    void image1_mouse_down(Qt::MouseButton button);
+    void image1_mouse_move();
+    void label9_mouse_move();
+    void tip_mouse_move();
+    /// The window loses the input focus.
+    void form_lost_focus();
+    void tutup_click();
+    void keluar_click();
+    /// A mouse message of the notification-area icon (platform::TrayMessage).
+    void tray_message(int message);
+    /// The window is about to close (query-unload); `e` may be ignored to keep it.
+    void form_query_unload(QCloseEvent* e);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void build_background();
+    void build_texts();
+    void build_frame();
+    void build_toolbar();
+    void build_menu_and_timers();
+    void choose_title_font();
+
+    /// Timer1 fired: aimed again at the next second, then the tick.
+    void on_timer1_timeout();
+    void aim_timer1();
+
+    /// compute_waktu with cur_settings' coordinates as whole numbers.
+    void compute_times();
+    /// The alert of prayer i begins (tick step 5).
+    void start_alert(int i, const platform::DateTime& now);
+    /// The running alert ends (tick step 4).
+    void end_alert();
+    /// Label9 back at its start just left of the toolbar, 100 twips wide.
+    void restart_message();
+
+    Program& program_;
+    double tpp_x_;
+    double tpp_y_;
+    double left_ = 0, top_ = 0;
+
+    Picture* image1_ = nullptr;
+    Shape* shape1_ = nullptr;
+    // Index 0 the shadow twin, 1 the coloured text.
+    std::array<Label*, 2> label1_{}, label2_{}, label3_{}, label4_{};
+    std::array<Label*, 6> lwaktu_{}, lwaktu1_{}, waktu_{}, waktu1_{};
+    Label* label9_ = nullptr;
+    std::array<Line*, 53> line_{};  // Line1..Line52 at their numbers; [0] unused
+    Label* tip_ = nullptr;
+    std::array<Picture*, 4> button_{};
+    Picture* picture1_ = nullptr;  // Picture1(0)
+    QMenu* mnusub_ = nullptr;
+    QAction* tutup_ = nullptr;
+    QAction* keluar_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    QTimer* timer2_ = nullptr;
+
+    /// The alerts started today, so that each prayer's alert starts once
+    /// however the ticks fall within its minute.
+    struct StartedAlert {
+        QString date;        // date text
+        int prayer;          // prayer index
+        std::string time;    // waktu_str entry it started for
+        friend bool operator==(const StartedAlert&, const StartedAlert&) = default;
+    };
+    std::vector<StartedAlert> started_;
+};
+
+}  // namespace forms

@@ -1,0 +1,486 @@
+// The main window's one-second tick (date, clock, the prayer alerts) and its
+// scrolling message, with the fake clock; the tick handlers are called directly.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/controls.h"
+#include "forms/form1.h"
+#include "forms/msg.h"
+#include "forms/program.h"
+#include "platform/fake_shell.h"
+
+namespace {
+
+using forms::Form1;
+using forms::Label;
+using forms::Shape;
+
+constexpr int32_t kLabel = 0x00AA11, kBayang = 0x220033;  // configured row and shadow colours
+constexpr int32_t kRed = 0x0000FF, kWhite = 0xFFFFFF;
+const QString kDay = QStringLiteral("2026-12-20 ");
+
+class Form1Tick : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        shell.windows_dir_answer = dir.path().toStdString();
+        shell.fake_clock.set(kDay + QStringLiteral("09:00:00"));
+        program = std::make_unique<forms::Program>(shell);
+        program->load_form1();
+        w = program->form1();
+        ASSERT_NE(w, nullptr);
+        settings::Settings& s = program->state().cur_settings;
+        s.label = kLabel;
+        s.bayang = kBayang;
+        s.teks = "Mesej biasa";
+        w->apply_colours();
+        shell.clear_calls();
+    }
+
+    settings::Settings& s() { return program->state().cur_settings; }
+    std::array<std::string, 7>& waktu_str() { return program->state().engine.waktu_str; }
+
+    Label* label(const QString& name) {
+        Label* l = w->findChild<Label*>(name, Qt::FindDirectChildrenOnly);
+        EXPECT_NE(l, nullptr) << name.toStdString();
+        return l;
+    }
+    Label* label(const char* name) { return label(QString::fromLatin1(name)); }
+    Label* row_label(const char* array, int i) { return label(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i)); }
+    Shape* bar() { return w->findChild<Shape*>(QStringLiteral("Shape1"), Qt::FindDirectChildrenOnly); }
+
+    /// One tick with the clock at `time` of the test's day ("hh:mm:ss[.zzz]").
+    void tick_at(const QString& time) {
+        shell.fake_clock.set(kDay + time);
+        w->timer1_tick();
+    }
+    /// Ticks once a second from `from` ("hh:mm:ss") for `n` ticks.
+    void tick_seconds(const QString& from, int n) {
+        shell.fake_clock.set(kDay + from);
+        for (int k = 0; k < n; ++k) {
+            w->timer1_tick();
+            shell.fake_clock.advance(1000);
+        }
+    }
+    /// A fresh program and window, for one case of a table.
+    void reload() {
+        program.reset();
+        SetUp();
+    }
+    void hide_to_tray() { w->tutup()->setText(QStringLiteral("&Buka")); }
+    void show_again() { w->tutup()->setText(QStringLiteral("&Sembunyi")); }
+
+    QTemporaryDir dir;
+    platform::FakeShell shell;
+    std::unique_ptr<forms::Program> program;
+    Form1* w = nullptr;
+};
+
+// ---- Date and clock -----------------------------------------------------------
+
+TEST_F(Form1Tick, ClockShowsTwelveHourTextWithTheDesignatorAndNoBlank) {
+    struct Case {
+        const char* time;
+        const char* am;
+        const char* pm;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"00:00:00", "AM", "PM", "12:00:00AM"}, {"12:00:00", "AM", "PM", "12:00:00PM"},
+        {"00:59:59", "AM", "PM", "12:59:59AM"}, {"09:05:07", "AM", "PM", "09:05:07AM"},
+        {"11:59:59", "AM", "PM", "11:59:59AM"}, {"13:00:00", "PG", "PTG", "01:00:00PTG"},
+        {"21:05:07", "AM", "PM", "09:05:07PM"}, {"23:59:59", "AM", "PM", "11:59:59PM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        shell.am = QString::fromLatin1(c.am);
+        shell.pm = QString::fromLatin1(c.pm);
+        tick_at(QString::fromLatin1(c.time));
+        EXPECT_EQ(label("Label3(1)")->caption(), QString::fromLatin1(c.want));
+        EXPECT_EQ(label("Label3(0)")->caption(), QString::fromLatin1(c.want));
+    }
+}
+
+TEST_F(Form1Tick, ANewDayChangesTheDateAndRecomputesTheTimesBeforeTheClock) {
+    // A display between the engine and the window notes what the clock showed
+    // when the new times arrived.
+    struct Spy final : hisab::WaktuDisplay {
+        Form1* form;
+        Label* clock;
+        std::vector<QString> clock_when_shown;
+        void show_waktu(int i, const std::string& c) override {
+            clock_when_shown.push_back(clock->caption());
+            form->show_waktu(i, c);
+        }
+    } spy;
+    spy.form = w;
+    spy.clock = label("Label3(1)");
+    program->state().engine.set_display(&spy);
+
+    shell.fake_clock.set(QStringLiteral("2026-12-31 23:59:59"));
+    w->timer1_tick();  // the date of the load is not the date now: a roll-over too
+    spy.clock_when_shown.clear();
+    waktu_str()[5] = "old";
+
+    shell.fake_clock.set(QStringLiteral("2027-01-01 00:00:00.004"));
+    w->timer1_tick();
+    program->state().engine.set_display(w);
+
+    EXPECT_EQ(label("Label2(0)")->caption(), QStringLiteral("01/01/2027"));
+    EXPECT_EQ(label("Label2(1)")->caption(), QStringLiteral("01/01/2027"));
+    ASSERT_EQ(spy.clock_when_shown.size(), 6u) << "the six times of the new day";
+    for (const QString& c : spy.clock_when_shown) EXPECT_EQ(c, QStringLiteral("11:59:59PM"));
+    EXPECT_EQ(label("Label3(1)")->caption(), QStringLiteral("12:00:00AM"));
+    EXPECT_EQ(waktu_str()[5].size(), 5u) << "the new day's ISYAK";
+
+    // The same day again: nothing recomputed.
+    spy.clock_when_shown.clear();
+    program->state().engine.set_display(&spy);
+    shell.fake_clock.set(QStringLiteral("2027-01-01 00:00:01"));
+    w->timer1_tick();
+    program->state().engine.set_display(w);
+    EXPECT_TRUE(spy.clock_when_shown.empty());
+}
+
+// ---- The start of an alert -----------------------------------------------------
+
+TEST_F(Form1Tick, AnAlertStartsAtItsPrayersMinuteForEveryPrayerButSyuruk) {
+    struct Case {
+        int i;
+        const char* time;
+        const char* name;
+        double bar_top;  // lwaktu1(i) top - 20
+    };
+    const Case cases[] = {
+        {0, "05:43", "Subuh", 1030},  {2, "13:11", "Zohor", 1645},   {3, "16:35", "Asar", 1960},
+        {4, "19:21", "Maghrib", 2290}, {5, "20:36", "Isyak", 2605},
+    };
+    s().peringatan = settings::Azan;
+    s().bandar = "Kuala Terengganu";
+    waktu_str() = {"05:43", "07:05", "13:11", "16:35", "19:21", "20:36", ""};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shell.clear_calls();
+        tick_at(QString::fromLatin1(c.time) + QStringLiteral(":00"));
+        EXPECT_EQ(w->flag, 1);
+        EXPECT_EQ(w->ind, c.i);
+        EXPECT_EQ(w->jam, QString::fromLatin1(c.time).left(2).toInt());
+        EXPECT_EQ(w->minit, QString::fromLatin1(c.time).mid(3).toInt());
+        EXPECT_EQ(shell.count("play_wave"), 1);
+        EXPECT_EQ(program->state().alert_name, c.name);
+        Label* m = label("Label9");
+        EXPECT_EQ(m->caption(), QStringLiteral("Sekarang masuk waktu %1 bagi Kuala Terengganu...")
+                                    .arg(QLatin1String(c.name)));
+        EXPECT_EQ(m->width_twips(), 100);
+        EXPECT_EQ(m->left(), 2555);
+        EXPECT_EQ(bar()->top(), c.bar_top);
+        EXPECT_TRUE(bar()->isHidden()) << "the bar shows from the next tick";
+        // Let it end before the next case.
+        tick_at(QString::fromLatin1(c.time).left(3) + QStringLiteral("59:59"));
+        EXPECT_EQ(w->flag, 0);
+    }
+
+    // SYURUK's minute passes without an alert.
+    shell.clear_calls();
+    tick_seconds(QStringLiteral("07:04:58"), 65);
+    EXPECT_EQ(w->flag, 0);
+    EXPECT_EQ(shell.count("play_wave"), 0);
+    EXPECT_EQ(label("Label9")->caption(), QStringLiteral("Mesej biasa"));
+}
+
+// Ticks that come late, skip a second, or come twice within one second: the
+// alert starts exactly once, on the first tick within the prayer's minute.
+TEST_F(Form1Tick, EachAlertStartsOnceOnTheFirstTickWithinItsMinute) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> ticks;
+        int start_tick;  // index of the tick that starts it, -1 for none
+    };
+    const std::vector<Case> cases = {
+        {"on time", {"13:10:59.010", "13:11:00.010", "13:11:01.010"}, 1},
+        {"late", {"13:10:59.999", "13:11:00.999", "13:11:02.003", "13:11:03.003"}, 1},
+        {"second 00 skipped", {"13:10:59.990", "13:11:01.010", "13:11:02.010"}, 1},
+        {"two ticks in second 00", {"13:11:00.004", "13:11:00.996", "13:11:01.005"}, 0},
+        {"several ticks a second all minute",
+         {"13:11:00.000", "13:11:00.250", "13:11:00.500", "13:11:15.000", "13:11:59.999"}, 0},
+        {"the whole minute skipped", {"13:10:59.500", "13:12:00.500"}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reload();
+        s().peringatan = settings::Azan;
+        waktu_str()[2] = "13:11";
+        int started_at = -1;
+        for (size_t k = 0; k < c.ticks.size(); ++k) {
+            const int before = shell.count("play_wave");
+            tick_at(QString::fromLatin1(c.ticks[k]));
+            if (shell.count("play_wave") > before && started_at < 0) started_at = static_cast<int>(k);
+        }
+        EXPECT_EQ(started_at, c.start_tick);
+        EXPECT_EQ(shell.count("play_wave"), c.start_tick < 0 ? 0 : 1) << "never a second start";
+        EXPECT_EQ(w->flag, c.start_tick < 0 ? 0 : 1);
+    }
+}
+
+TEST_F(Form1Tick, ATimeMovedToALaterMinuteStartsAgainButTheSameTimeNever) {
+    s().peringatan = settings::Azan;
+    waktu_str()[2] = "13:11";
+    tick_at(QStringLiteral("13:11:00"));
+    ASSERT_EQ(shell.count("play_wave"), 1);
+
+    // The clock put back into the minute: the same prayer and time, no restart.
+    tick_at(QStringLiteral("13:11:00"));
+    EXPECT_EQ(shell.count("play_wave"), 1);
+
+    // A new place whose ZOHOR comes three minutes later: its own alert, afresh.
+    s().bandar = "Kuantan";
+    waktu_str()[2] = "13:14";
+    tick_at(QStringLiteral("13:14:00"));
+    EXPECT_EQ(shell.count("play_wave"), 2);
+    EXPECT_EQ(w->minit, 14);
+    EXPECT_EQ(label("Label9")->caption(), QStringLiteral("Sekarang masuk waktu Zohor bagi Kuantan..."));
+
+    // Back to the first time, whose minute has passed: nothing to catch up.
+    waktu_str()[2] = "13:11";
+    tick_seconds(QStringLiteral("13:14:01"), 5);
+    EXPECT_EQ(shell.count("play_wave"), 2);
+}
+
+// ---- The alert in progress ------------------------------------------------------
+
+TEST_F(Form1Tick, TheRowBlinksWhiteOnTheBarAndRedWithout) {
+    s().peringatan = settings::Tiada;
+    waktu_str()[3] = "16:35";
+    tick_at(QStringLiteral("16:35:00"));
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        tick_at(QStringLiteral("16:35:%1").arg(k, 2, 10, QLatin1Char('0')));
+        const bool shown = k % 2 == 1;
+        EXPECT_EQ(bar()->isHidden(), !shown);
+        const int32_t colour = shown ? kWhite : kRed;
+        EXPECT_EQ(row_label("waktu1", 3)->fore_colour(), colour);
+        EXPECT_EQ(row_label("lwaktu1", 3)->fore_colour(), colour);
+        EXPECT_EQ(row_label("waktu", 3)->fore_colour(), kBayang) << "the shadows keep theirs";
+        EXPECT_EQ(row_label("lwaktu1", 2)->fore_colour(), kLabel) << "other rows keep theirs";
+    }
+    EXPECT_EQ(shell.count("beep"), 0);
+    EXPECT_EQ(shell.count("play_wave"), 0);
+}
+
+TEST_F(Form1Tick, EachReminderModeSoundsAndShowsAsItShould) {
+    struct Case {
+        const char* name;
+        int16_t mode;
+        bool hidden_at_start;
+        int play_wave;  // at the start tick
+        int beeps;      // over the three ticks after it
+        bool banner;
+    };
+    const Case cases[] = {
+        {"azan, shown", settings::Azan, false, 1, 0, false},
+        {"azan, hidden", settings::Azan, true, 1, 0, false},
+        {"alarm, shown", settings::Alarm, false, 0, 3, false},
+        {"alarm, hidden", settings::Alarm, true, 0, 0, true},
+        {"none, shown", settings::Tiada, false, 0, 0, false},
+        {"none, hidden", settings::Tiada, true, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reload();
+        s().peringatan = c.mode;
+        waktu_str()[2] = "13:11";
+        if (c.hidden_at_start) hide_to_tray();
+        tick_at(QStringLiteral("13:11:00"));
+        EXPECT_EQ(shell.count("play_wave"), c.play_wave);
+        EXPECT_EQ(program->msg(), nullptr) << "nothing opens at the start tick";
+        tick_seconds(QStringLiteral("13:11:01"), 3);
+        EXPECT_EQ(shell.count("beep"), c.beeps);
+        EXPECT_EQ(program->msg() != nullptr, c.banner);
+        EXPECT_EQ(w->msg_show, c.banner ? 1 : 0);
+        EXPECT_EQ(shell.count("play_wave"), c.play_wave) << "the call to prayer starts once";
+    }
+}
+
+TEST_F(Form1Tick, AlarmHiddenDuringTheAlertOpensTheBannerOnceAndStopsTheBeeping) {
+    s().peringatan = settings::Alarm;
+    waktu_str()[4] = "19:21";
+    tick_at(QStringLiteral("19:21:00"));
+    tick_seconds(QStringLiteral("19:21:01"), 2);
+    EXPECT_EQ(shell.count("beep"), 2);
+
+    hide_to_tray();
+    tick_at(QStringLiteral("19:21:03"));
+    ASSERT_NE(program->msg(), nullptr);
+    forms::Msg* banner = program->msg();
+    EXPECT_EQ(w->msg_show, 1);
+    const int beeps = shell.count("beep");  // the banner beeps on its own timer
+
+    show_again();
+    tick_seconds(QStringLiteral("19:21:04"), 5);
+    hide_to_tray();
+    tick_seconds(QStringLiteral("19:21:09"), 5);
+    EXPECT_EQ(shell.count("beep"), beeps) << "the main window beeps no more";
+    EXPECT_EQ(program->msg(), banner) << "one banner for the alert";
+    EXPECT_EQ(w->msg_show, 1);
+}
+
+// ---- The end of an alert -------------------------------------------------------
+
+TEST_F(Form1Tick, AnAlertEndsFiveMinutesOnOrAtTheTurnOfTheHour) {
+    struct Case {
+        const char* start;     // the prayer's minute
+        const char* last_on;   // the last tick that finds it still running
+        const char* first_off; // the tick that ends it
+    };
+    const Case cases[] = {
+        {"05:43", "05:47:59", "05:48:00"},
+        {"13:11", "13:15:59", "13:16:00"},
+        {"13:55", "13:59:59", "14:00:00"},
+        {"13:56", "13:59:59", "14:00:00"},
+        {"20:59", "20:59:59", "21:00:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        reload();
+        s().peringatan = settings::Tiada;
+        waktu_str()[2] = c.start;
+        tick_at(QString::fromLatin1(c.start) + QStringLiteral(":00"));
+        tick_at(QStringLiteral("%1:01").arg(QLatin1String(c.start)));  // the bar shows
+        tick_at(QString::fromLatin1(c.last_on));
+        EXPECT_EQ(w->flag, 1);
+        tick_at(QString::fromLatin1(c.first_off));
+        EXPECT_EQ(w->flag, 0);
+        EXPECT_EQ(w->msg_show, 0);
+        EXPECT_TRUE(bar()->isHidden());
+        EXPECT_EQ(row_label("waktu1", 2)->fore_colour(), kLabel);
+        EXPECT_EQ(row_label("lwaktu1", 2)->fore_colour(), kLabel);
+        EXPECT_EQ(row_label("waktu", 2)->fore_colour(), kBayang);
+        EXPECT_EQ(row_label("lwaktu", 2)->fore_colour(), kBayang);
+        EXPECT_EQ(label("Label9")->caption(), QStringLiteral("Mesej biasa"));
+        EXPECT_EQ(label("Label9")->left(), 2555);
+        EXPECT_EQ(label("Label9")->width_twips(), 100);
+    }
+}
+
+TEST_F(Form1Tick, TheBannersAlertStateIsResetAtTheEnd) {
+    s().peringatan = settings::Alarm;
+    waktu_str()[0] = "05:43";
+    hide_to_tray();
+    tick_seconds(QStringLiteral("05:43:00"), 2);
+    ASSERT_EQ(w->msg_show, 1);
+    tick_at(QStringLiteral("05:48:00"));
+    EXPECT_EQ(w->flag, 0);
+    EXPECT_EQ(w->msg_show, 0);
+}
+
+// A whole day of ticks, about one a second with the timer's jitter: some
+// come late, some seconds get none and some get two. Each of the five
+// prayers starts once within its minute, SYURUK never, and each alert ends at
+// the first tick five minutes on or at the turn of the hour.
+TEST_F(Form1Tick, AWholeDayOfJitteryTicksStartsAndEndsEveryAlertOnce) {
+    s().peringatan = settings::Azan;
+    uint32_t seed = 12345;
+    auto random = [&seed](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    struct Alert {
+        int ind;
+        platform::DateTime start, end;
+        platform::DateTime before_end;
+        bool ended = false;
+    };
+    std::vector<Alert> alerts;
+    auto ms_of_day = [](const platform::DateTime& t) {
+        return ((t.hour * 60 + t.minute) * 60 + t.second) * 1000 + t.millisecond;
+    };
+
+    // From just before midnight, so that the day's times come from a roll-over.
+    shell.fake_clock.set(QStringLiteral("2026-12-19 23:59:58.000"));
+    w->timer1_tick();
+    platform::DateTime previous = shell.fake_clock.now();
+    shell.fake_clock.set(QStringLiteral("2026-12-20 00:00:00.000"));
+    for (int second = 0; second < 86400; ++second) {
+        const uint32_t r = random(100);
+        if (r < 3) continue;  // a second without a tick
+        const int ticks = r < 6 ? 2 : 1;
+        for (int k = 0; k < ticks; ++k) {
+            const int ms = k == 0 ? static_cast<int>(random(ticks == 2 ? 500 : 1000))
+                                  : 500 + static_cast<int>(random(500));
+            shell.fake_clock.set(platform::DateTime{2026, 12, 20, second / 3600, second / 60 % 60,
+                                                    second % 60, ms});
+            const int was_flag = w->flag;
+            const int plays = shell.count("play_wave");
+            w->timer1_tick();
+            const platform::DateTime now = shell.fake_clock.now();
+            if (was_flag == 1 && w->flag == 0 && !alerts.empty() && !alerts.back().ended) {
+                alerts.back().end = now;
+                alerts.back().before_end = previous;
+                alerts.back().ended = true;
+            }
+            if (shell.count("play_wave") > plays) alerts.push_back({w->ind, now, {}, {}});
+            previous = now;
+        }
+    }
+
+    const auto& times = waktu_str();
+    ASSERT_EQ(alerts.size(), 5u);
+    const int order[5] = {0, 2, 3, 4, 5};
+    for (size_t k = 0; k < alerts.size(); ++k) {
+        const Alert& a = alerts[k];
+        SCOPED_TRACE(a.ind);
+        EXPECT_EQ(a.ind, order[k]);
+        const QString minute = Form1::alert_text(a.start).left(5);
+        EXPECT_EQ(minute.toStdString(), times[static_cast<size_t>(a.ind)]);
+        ASSERT_TRUE(a.ended);
+        // Due five minutes after the minute began, or at the next hour.
+        const int start_minute_ms = (a.start.hour * 60 + a.start.minute) * 60000;
+        const int due = std::min(start_minute_ms + 5 * 60000, (a.start.hour + 1) * 3600000);
+        EXPECT_LT(ms_of_day(a.before_end), due);
+        EXPECT_GE(ms_of_day(a.end), due);
+    }
+}
+
+// ---- The scrolling message ------------------------------------------------------
+
+TEST_F(Form1Tick, TheMessageRunsOutLeftwardsInACycleOfSixtyThreeTicks) {
+    Label* m = label("Label9");
+    ASSERT_EQ(m->left(), 2555);
+    ASSERT_EQ(m->width_twips(), 100);
+    const double top = m->top();
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        for (int step = 1; step <= 62; ++step) {
+            w->timer2_tick();
+            ASSERT_EQ(m->left(), 2555 - 100 * step) << step;
+            ASSERT_EQ(m->left() + m->width_twips(), 2655) << "the right end stays at button(0)";
+            ASSERT_EQ(m->top(), top);
+        }
+        EXPECT_EQ(m->left(), -3645);
+        EXPECT_EQ(m->width_twips(), 6300);
+        w->timer2_tick();  // the 63rd tick: the restart
+        EXPECT_EQ(m->left(), 2555);
+        EXPECT_EQ(m->width_twips(), 100);
+    }
+}
+
+TEST_F(Form1Tick, AMessageSetWithoutRestartTakesItsWidthFromWhereItIs) {
+    Label* m = label("Label9");
+    for (int k = 0; k < 10; ++k) w->timer2_tick();
+    ASSERT_EQ(m->left(), 1555);
+    w->set_message_caption(QStringLiteral("Mesej baharu yang agak panjang"));
+    EXPECT_EQ(m->left(), 1555);
+    const double width = m->caption_width_twips();
+    EXPECT_EQ(m->width_twips(), width);
+    w->timer2_tick();
+    EXPECT_EQ(m->left(), 1455);
+    EXPECT_EQ(m->width_twips(), width + 100);
+}
+
+}  // namespace
