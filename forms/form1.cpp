@@ -17,6 +17,7 @@
 #include "forms/controls.h"
 #include "forms/program.h"
 #include "platform/colour.h"
+#include "platform/fonts.h"
 #include "platform/twips.h"
 
 namespace forms {
@@ -66,21 +67,6 @@ QFont font_of(const char* family, double points, bool bold) {
 
 QString array_name(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
-}
-
-/// "Liberation Sans [1ASC]" -> "Liberation Sans".
-QString bare_family(const QString& listed) {
-    const qsizetype bracket = listed.indexOf(QLatin1String(" ["));
-    return (bracket >= 0 ? listed.left(bracket) : listed).trimmed();
-}
-
-/// The installed spelling of `family`, or an empty string.
-QString installed_family(const QString& family) {
-    for (const QString& listed : QFontDatabase::families()) {
-        const QString bare = bare_family(listed);
-        if (bare.compare(family, Qt::CaseInsensitive) == 0) return bare;
-    }
-    return {};
 }
 
 /// The title in Arabic script. With the face "Arabim" it is the caption's
@@ -251,8 +237,7 @@ void Form1::build_texts() {
 }
 
 void Form1::choose_title_font() {
-    const QString arabim = installed_family(QStringLiteral("Arabim"));
-    if (!arabim.isEmpty()) {
+    if (platform::arabim_installed()) {
         const QFont f = font_of("Arabim", 24, true);
         const QString caption = QString::fromLatin1(title_bytes());
         for (Label* l : label4_) {
@@ -262,17 +247,9 @@ void Form1::choose_title_font() {
         return;
     }
 
-    // Another face that writes Arabic: the first installed of these, else
-    // any that writes Arabic, else the default face.
-    QString family;
-    for (const char* c : {"Amiri", "Noto Naskh Arabic", "DejaVu Sans"}) {
-        family = installed_family(QString::fromLatin1(c));
-        if (!family.isEmpty()) break;
-    }
-    if (family.isEmpty()) {
-        const QStringList arabic = QFontDatabase::families(QFontDatabase::Arabic);
-        family = arabic.isEmpty() ? QApplication::font().family() : bare_family(arabic.first());
-    }
+    // Without Arabim the bytes would read as Latin letters: draw the title's
+    // Arabic text in a face that writes Arabic.
+    const QString family = platform::arabic_title_font();
     // The largest size up to 18 points whose letters fit the visible part of
     // the box with a little room on every side.
     const double box_w = platform::twips_to_px(kTitleWidth, tpp_x_);

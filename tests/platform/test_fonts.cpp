@@ -8,7 +8,7 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/qt_fonts.h"
+#include "platform/fonts.h"
 
 // Readable failure messages.
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -1,4 +1,4 @@
-#include "platform/qt_fonts.h"
+#include "platform/fonts.h"
 
 #include <QFont>
 #include <QFontDatabase>
