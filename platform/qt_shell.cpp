@@ -321,7 +321,16 @@ void QtShell::popup_menu(QMenu* menu) {
 }
 
 void QtShell::message_box(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    // A parent that is not on screen (the main window of a second copy, before
+    // it ever shows) would put the box in a corner: centre it on the screen then.
+    const bool shown = parent && parent->isVisible();
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, shown ? parent : nullptr);
+    if (!shown) {
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            box.adjustSize();
+            box.move(screen->geometry().center() - box.rect().center());
+        }
+    }
     box.exec();
 }
 
