@@ -7,6 +7,7 @@
 #include "forms/form1.h"
 #include "forms/intro.h"
 #include "forms/msg.h"
+#include "settings/config_file.h"
 
 namespace forms {
 
@@ -34,11 +35,19 @@ Msg* Program::msg() const { return msg_.data(); }
 
 void Program::track(QWidget* w) {
     w->setAttribute(Qt::WA_DeleteOnClose);
-    connect(w, &QObject::destroyed, this, [this, w](QObject*) {
-        // The QPointers may not have seen the destruction yet: clear by address.
-        if (form1_.data() == w) form1_ = nullptr;
-        if (intro_.data() == w) intro_ = nullptr;
-        if (msg_.data() == w) msg_ = nullptr;
+    // Which slot holds `w` is found now, while `w` is whole. When destroyed()
+    // arrives it is a bare QWidget, and its QPointer has not been cleared yet:
+    // reading that pointer then would cast a half-destroyed object. A slot
+    // only takes a new window once its old one is gone (a closed window still
+    // counts as loaded until deleted), so the slot found here is still its own.
+    enum Slot { kForm1, kIntro, kMsg };
+    const Slot slot = w == form1_.data() ? kForm1 : w == intro_.data() ? kIntro : kMsg;
+    connect(w, &QObject::destroyed, this, [this, slot](QObject*) {
+        switch (slot) {
+            case kForm1: form1_ = nullptr; break;
+            case kIntro: intro_ = nullptr; break;
+            case kMsg: msg_ = nullptr; break;
+        }
         check_empty();
     });
 }

@@ -77,6 +77,11 @@ e2e_record() {
   parec --latency-msec=20 -d test_sink.monitor --format=s16le --rate=44100 --channels=2 >"$E2E_REC" &
   E2E_REC_PID=$!
   E2E_PIDS+=($E2E_REC_PID)
+  # parec takes a moment to connect; the recording's time 0 is when data flows.
+  local i
+  for i in $(seq 1 100); do [ -s "$E2E_REC" ] && break; sleep 0.02; done
+  [ -s "$E2E_REC" ] || e2e_fail "parec records nothing"
+  E2E_REC_T0=$(date +%s.%N)
 }
 e2e_stop_record() {
   kill "$E2E_REC_PID" 2>/dev/null || true
@@ -91,6 +96,12 @@ e2e_rms() {
   [ -z "$len" ] && [ "$start" != 0 ] && trim=(trim "$start")
   sox -t raw -r 44100 -e signed -b 16 -c 2 "$f" -n "${trim[@]}" stat 2>&1 |
     awk '/RMS +amplitude/ {print $3}'
+}
+
+# e2e_rec_offset SECONDS: where in the recording the program's clock reads
+# its start time + SECONDS.
+e2e_rec_offset() {
+  awk -v s="$E2E_START_T0" -v r="$E2E_REC_T0" -v d="$1" 'BEGIN { printf "%.2f", s + d - r }'
 }
 
 # e2e_audio FILE: "rms=R bursts=N first=S" of a raw recording (audio_stats tool).
@@ -130,6 +141,7 @@ e2e_settings() {
 # (running on from there); sets WAKTU_PID.
 e2e_start_at() {
   local at=$1; shift
+  E2E_START_T0=$(date +%s.%N)
   FAKETIME_DONT_FAKE_MONOTONIC=1 faketime "$at" "$WAKTU_BIN" "$@" >"$E2E_DIR/program.log" 2>&1 &
   WAKTU_PID=$!
   E2E_PIDS+=($WAKTU_PID)

@@ -23,8 +23,10 @@ e2e_log "recorded: $stats"
 bursts=$(sed -E 's/.*bursts=([0-9]+).*/\1/' <<<"$stats")
 first=$(sed -E 's/.*first=(-?[0-9.]+).*/\1/' <<<"$stats")
 last=$(sed -E 's/.*last=(-?[0-9.]+).*/\1/' <<<"$stats")
-# About 3 s of silence, then one beep a second for the rest of the recording.
-awk -v f="$first" 'BEGIN { exit !(f >= 2 && f <= 6) }' || e2e_fail "first beep at $first s ($stats)"
+# Silence until the tick after the minute, then one beep a second.
+at=$(e2e_rec_offset 14)
+awk -v f="$first" -v a="$at" 'BEGIN { exit !(f >= a - 0.6 && f <= a + 1.5) }' ||
+  e2e_fail "first beep at $first s of the recording, the tick after the minute came at $at s ($stats)"
 span=$(awk -v f="$first" -v l="$last" 'BEGIN { printf "%d", l - f }')
 [ "$bursts" -ge 4 ] || e2e_fail "only $bursts beeps ($stats)"
 [ "$bursts" -ge "$span" ] && [ "$bursts" -le $((span + 2)) ] || e2e_fail "$bursts beeps over $span s: not one a second ($stats)"

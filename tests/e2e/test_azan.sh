@@ -23,6 +23,8 @@ e2e_log "recorded: $stats"
 rms=$(sed -E 's/.*rms=([0-9.]+).*/\1/' <<<"$stats")
 first=$(sed -E 's/.*first=(-?[0-9.]+).*/\1/' <<<"$stats")
 awk -v r="$rms" 'BEGIN { exit !(r > 0.01) }' || e2e_fail "no call to prayer recorded ($stats)"
-# Nothing before the minute: the sound starts about 14 s into the run.
-awk -v f="$first" 'BEGIN { exit !(f >= 12.5 && f <= 17) }' || e2e_fail "the sound started at $first s, not at the minute"
+# Nothing before the minute, and the sound at the minute.
+at=$(e2e_rec_offset 14)
+awk -v f="$first" -v a="$at" 'BEGIN { exit !(f >= a - 0.5 && f <= a + 1.5) }' ||
+  e2e_fail "the sound started at $first s of the recording, the minute came at $at s"
 e2e_log "ok"

@@ -1,0 +1,526 @@
+#include "forms/config.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <qdrawutil.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "forms/controls.h"
+#include "forms/form1.h"
+#include "forms/program.h"
+#include "gazetteer/gazetteer.h"
+#include "platform/twips.h"
+#include "settings/config_file.h"
+
+namespace forms {
+namespace {
+
+// The client area inside the thin frame, in twips.
+constexpr double kClientWidth = 4680;
+constexpr double kClientHeight = 5655;
+// The frame drawn around the client area, in pixels (the window has no
+// title bar and no border of the desktop's own).
+constexpr int kFramePx = 2;
+
+constexpr int kMessageLength = 45;
+constexpr int16_t kPictureCount = 3;
+
+const QString kTitle = QStringLiteral("Waktu Solat");
+
+/// A combo box as the gazetteer's fill procedures see it. A fill leaves no
+/// entry selected and the edit field empty.
+class ComboList final : public gazetteer::NameList {
+public:
+    explicit ComboList(QComboBox* combo) : combo_(combo) {}
+    void clear() override {
+        combo_->clear();
+        combo_->clearEditText();
+    }
+    void add_item(const std::string& name) override {
+        combo_->addItem(QString::fromStdString(name));
+        // A combo box selects its first entry by itself when it gets one.
+        if (combo_->currentIndex() != -1) combo_->setCurrentIndex(-1);
+    }
+
+private:
+    QComboBox* combo_;
+};
+
+/// A coordinate text as a whole number from 0 to 255: blanks around the
+/// digits allowed, nothing else. Nothing when it is not one.
+std::optional<int> coordinate_value(const QString& text) {
+    const QString v = [&] {
+        qsizetype b = 0, e = text.size();
+        while (b < e && text[b] == QLatin1Char(' ')) ++b;
+        while (e > b && text[e - 1] == QLatin1Char(' ')) --e;
+        return text.mid(b, e - b);
+    }();
+    if (v.isEmpty()) return std::nullopt;
+    int value = 0;
+    for (const QChar c : v) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+        value = value * 10 + (c.unicode() - '0');
+        if (value > 255) return std::nullopt;
+    }
+    return value;
+}
+
+/// True when the settings file can hold `text` on its line: every character
+/// has a Windows-1252 byte, and there is no control character (a line break
+/// would split the line).
+bool storable(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+    }
+    return settings::utf8_to_cp1252(text.toStdString()).has_value();
+}
+
+QFont label_font(bool bold) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(9);
+    f.setBold(bold);
+    return f;
+}
+
+void place(QWidget* w, double left, double top, double width, double height, double tpp) {
+    w->setGeometry(platform::twips_rect(left, top, width, height, tpp));
+}
+
+}  // namespace
+
+Config::Config(Program& program, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), program_(program) {
+    platform::Shell& shell = program_.shell();
+    tpp_ = shell.twips_per_pixel_x() > 0 ? shell.twips_per_pixel_x() : platform::kDefaultTwipsPerPixel;
+    setObjectName(QStringLiteral("config"));
+    setWindowTitle(kTitle);
+    setModal(true);
+    build();
+    shell.set_task_list_visible(this, false);
+    form_load();
+}
+
+Config::~Config() = default;
+
+double Config::width_twips() const { return kClientWidth + 2 * kFramePx * tpp_; }
+
+double Config::height_twips() const {
+    const double tpp_y = program_.shell().twips_per_pixel_y();
+    return kClientHeight + 2 * kFramePx * (tpp_y > 0 ? tpp_y : tpp_);
+}
+
+void Config::build() {
+    const double t = tpp_;
+    const QRect client = platform::twips_rect(0, 0, kClientWidth, kClientHeight, t);
+    setFixedSize(client.width() + 2 * kFramePx, client.height() + 2 * kFramePx);
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setGeometry(client.translated(kFramePx, kFramePx));
+
+    frame1_ = new QFrame(client_);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_->setFrameStyle(QFrame::Box | QFrame::Sunken);  // an etched box, no caption
+    place(frame1_, 120, 0, 4455, 5565, t);
+    QWidget* f = frame1_;
+
+    auto label = [&](const char* name, double l, double tp, double w, double h, const char* caption,
+                     bool bold) {
+        auto* lab = new Label(f, QString::fromLatin1(name), t);
+        lab->set_label_font(label_font(bold));
+        lab->move_twips(l, tp, w, h);
+        lab->set_caption(QString::fromUtf8(caption));
+        return lab;
+    };
+
+    // 1. Background picture: the preview, a small sunken box over it and the
+    // two arrows.
+    label("Label1", 120, 180, 1635, 255, "1. Latar Belakang", true);
+    image1_ = new Picture(f, QStringLiteral("Image1"), t);
+    image1_->move_twips(240, 480, 1695, 1215);
+    image1_->set_stretch(true);
+    image1_->set_border(true);
+    new Line(f, QStringLiteral("Line3"), t, 675, 975, 1635, 975, 0x808080);
+    new Line(f, QStringLiteral("Line6"), t, 675, 975, 675, 1350, 0x808080);
+    new Line(f, QStringLiteral("Line4"), t, 675, 1335, 1635, 1335, 0xE0E0E0);
+    new Line(f, QStringLiteral("Line5"), t, 1635, 1320, 1635, 975, 0xE0E0E0);
+
+    auto arrow = [&](const char* name, const char* resource, double l) {
+        auto* b = new QPushButton(f);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        b->setIcon(QIcon(QString::fromLatin1(resource)));
+        place(b, l, 1740, 300, 300, t);
+        b->setIconSize(b->size() - QSize(6, 6));
+        return b;
+    };
+    previous_ = arrow("Previous", ":/assets/prev.png", 1320);
+    next1_ = arrow("Next1", ":/assets/next.png", 1620);
+    connect(previous_, &QPushButton::clicked, this, [this] { previous_click(); });
+    connect(next1_, &QPushButton::clicked, this, [this] { next1_click(); });
+
+    // 2. Text colours: a swatch beside each group's name.
+    label("Label3", 2460, 150, 1335, 255, "2. Warna teks", true);
+    struct SwatchRow {
+        const char* label_name;
+        const char* caption;
+        double label_width;
+        int swatch;  // N of PictureN
+        int32_t design_colour;
+    };
+    const SwatchRow rows[] = {
+        {"Label7", "Tajuk", 675, 4, 0xFFFF80},      {"Label4", "Tarikh/Masa", 1095, 1, 0},
+        {"Label5", "Label", 555, 2, 0xFFFFFF},      {"Label6", "Mesej", 555, 3, 0x00FFFF},
+        {"Bayang", "Bayang", 675, 5, 0},
+    };
+    double top = 390;
+    for (const SwatchRow& r : rows) {
+        label(r.label_name, 2640, top, r.label_width, 255, r.caption, false);
+        auto* sw = new Picture(f, QStringLiteral("Picture%1").arg(r.swatch), t);
+        sw->move_twips(3960, top, 315, 255);
+        sw->set_border(true);
+        sw->set_back_colour(r.design_colour);
+        sw->setCursor(Qt::PointingHandCursor);
+        const int which = r.swatch;
+        connect(sw, &TwipsWidget::clicked, this, [this, which] { swatch_click(which); });
+        swatches_[static_cast<size_t>(r.swatch - 1)] = sw;
+        top += 300;
+    }
+
+    // 3. Reminder mode.
+    label("Label2", 120, 2100, 1995, 315, "3.  Peringatan Solat", true);
+    const char* option_captions[] = {"Azan", "Alarm", "Tiada"};
+    const double option_left[] = {300, 1200, 2100};
+    const double option_width[] = {735, 795, 795};
+    for (int i = 0; i < 3; ++i) {
+        auto* o = new QRadioButton(QString::fromLatin1(option_captions[i]), f);
+        o->setObjectName(QStringLiteral("Option1(%1)").arg(i));
+        o->setFont(label_font(false));
+        place(o, option_left[i], 2400, option_width[i], 255, t);
+        connect(o, &QRadioButton::clicked, this, [this, i] { option_click(i); });
+        options_[static_cast<size_t>(i)] = o;
+    }
+
+    // 4. The scrolling message.
+    label("Label8", 120, 2640, 795, 255, "4. Mesej", true);
+    msg_ = new QLineEdit(f);
+    msg_->setObjectName(QStringLiteral("msg"));
+    msg_->setMaxLength(kMessageLength);
+    place(msg_, 240, 2880, 4080, 375, t);
+
+    // 5., 6. State and town: lists with an edit field the user may type in.
+    // Only a pick from a list counts (activated); typed text selects nothing,
+    // so the box neither completes nor looks the text up in its list.
+    auto combo = [&](const char* name, double tp) {
+        auto* c = new QComboBox(f);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setCompleter(nullptr);
+        c->setMaxVisibleItems(8);
+        // The box would otherwise select an entry whose text matches what was
+        // typed when editing ends, and report it as picked.
+        QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
+        place(c, 1245, tp, 2025, 315, t);
+        return c;
+    };
+    label("Label9", 105, 3345, 945, 285, "5. Negeri", true);
+    list_negeri_ = combo("list_negeri", 3300);
+    label("Label12", 120, 3720, 855, 285, "6. Bandar", true);
+    list_bandar_ = combo("list_bandar", 3675);
+    // The drop-down lists are wide enough for the longest name of the
+    // gazetteer, so that no name is cut short.
+    const QFontMetrics fm = list_bandar_->view()->fontMetrics();
+    auto advance = [&fm](std::string_view name) {
+        return fm.horizontalAdvance(
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    };
+    int widest = 0;
+    for (int n = 0; n < gazetteer::kStateCount; ++n) {
+        widest = std::max(widest, advance(gazetteer::negeri_names()[static_cast<size_t>(n)]));
+        for (int r = 0; r <= gazetteer::bandar_count(n); ++r)
+            widest = std::max(widest, advance(gazetteer::list_name(gazetteer::bandar_row(n, r))));
+    }
+    for (QComboBox* c : {list_negeri_, list_bandar_})
+        c->view()->setMinimumWidth(std::max(c->width(), widest + 32));
+    connect(list_negeri_, &QComboBox::activated, this, [this](int) { negeri_click(); });
+    connect(list_bandar_, &QComboBox::activated, this, [this](int) { bandar_click(); });
+
+    // 7., 8. Coordinates.
+    auto box = [&](const char* name, double l, double tp, double w, double h) {
+        auto* e = new QLineEdit(f);
+        e->setObjectName(QString::fromLatin1(name));
+        place(e, l, tp, w, h, t);
+        return e;
+    };
+    label("Label10", 120, 4155, 1005, 270, "7. Latitude", true);
+    latd_ = box("latd", 1245, 4110, 420, 330);
+    latm_ = box("latm", 1740, 4125, 330, 330);
+    label("Label14", 2145, 4185, 210, 285, "N", true);
+    label("Label11", 120, 4560, 1320, 300, "8. Longlitude", true);
+    longd_ = box("longd", 1245, 4515, 420, 330);
+    longm_ = box("longm", 1755, 4515, 315, 345);
+    label("Label13", 2145, 4560, 270, 270, "E", true);
+
+    // An etched rule above the two buttons.
+    new Line(f, QStringLiteral("Line1"), t, 30, 4935, 4440, 4935, 0x808080);
+    new Line(f, QStringLiteral("Line2"), t, 30, 4950, 4440, 4950, 0xFFFFFF);
+
+    auto button = [&](const char* name, const char* caption, double l) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), f);
+        b->setObjectName(QString::fromLatin1(name));
+        // No default button: Enter in a box does not close the dialog.
+        b->setAutoDefault(false);
+        place(b, l, 5010, 1035, 435, t);
+        return b;
+    };
+    terima_ = button("terima", "&Terima", 810);
+    batal_ = button("Batal", "&Batal", 2190);
+    connect(terima_, &QPushButton::clicked, this, [this] { terima_click(); });
+    connect(batal_, &QPushButton::clicked, this, [this] { batal_click(); });
+}
+
+void Config::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    qDrawWinPanel(&p, rect(), palette(), false);
+}
+
+void Config::form_load() {
+    AppState& st = program_.state();
+    const settings::Settings& s = st.cur_settings;
+
+    // 1. The swatches take the colours in force.
+    swatches_[3]->set_back_colour(s.tajuk);
+    swatches_[0]->set_back_colour(s.tarikh_masa);
+    swatches_[1]->set_back_colour(s.label);
+    swatches_[2]->set_back_colour(s.mesej);
+    swatches_[4]->set_back_colour(s.bayang);
+
+    // 2. The message, at most 45 characters of it.
+    msg_->setText(QString::fromStdString(s.teks).left(kMessageLength));
+    msg_->setCursorPosition(0);  // show the message from its start
+
+    // 3. Centred on the screen.
+    const QSizeF screen = program_.shell().screen_size_twips();
+    const double left = screen.width() / 2 - width_twips() / 2;
+    const double top = screen.height() / 2 - height_twips() / 2;
+    const double tpp_y = program_.shell().twips_per_pixel_y();
+    move(platform::twips_to_px(left, tpp_), platform::twips_to_px(top, tpp_y > 0 ? tpp_y : tpp_));
+
+    // 4. The option of the reminder mode; none for a mode without one.
+    for (int i = 0; i < 3; ++i) {
+        QRadioButton* o = options_[static_cast<size_t>(i)];
+        o->setAutoExclusive(false);
+        o->setChecked(i == s.peringatan);
+        o->setAutoExclusive(true);
+    }
+
+    // 5.
+    imgidx = s.latar_belakang;
+    flg_reminder = s.peringatan;
+
+    // 6. The coordinates in force, as their texts.
+    latd_->setText(QString::fromStdString(s.latd));
+    latm_->setText(QString::fromStdString(s.latm));
+    longd_->setText(QString::fromStdString(s.longd));
+    longm_->setText(QString::fromStdString(s.longm));
+
+    // 7.
+    show_preview();
+
+    // 8. The state list, and the town list when the state is known.
+    ComboList negeri_list(list_negeri_);
+    ComboList bandar_list(list_bandar_);
+    negeri_list.clear();
+    bandar_list.clear();
+    bandar_negeri_ = -1;
+    gazetteer::Fill_Negeri(s.negeri, s.bandar, negeri_list, bandar_list, st.selection);
+
+    // 9. The current state, picked: its towns fill the town list.
+    const int sn = st.selection.select_negeri;
+    if (sn >= 0 && sn < list_negeri_->count()) {
+        list_negeri_->setCurrentIndex(sn);
+        negeri_click();
+    }
+
+    // 10. The current town, picked when the list has it: its coordinate texts
+    // replace those of step 6.
+    const int sb = st.selection.select_bandar;
+    if (sb >= 0 && sb < list_bandar_->count()) {
+        list_bandar_->setCurrentIndex(sb);
+        bandar_click();
+    }
+}
+
+void Config::show_preview() {
+    image1_->set_picture(QStringLiteral(":/assets/latar%1.jpg").arg(imgidx));
+}
+
+void Config::previous_click() {
+    if (imgidx > 1) --imgidx;
+    show_preview();
+}
+
+void Config::next1_click() {
+    if (imgidx < kPictureCount) ++imgidx;
+    show_preview();
+}
+
+void Config::swatch_click(int which) {
+    if (which < 1 || which > 5) return;
+    // A cancelled chooser leaves the swatch as it was.
+    if (const std::optional<int32_t> colour = program_.shell().choose_colour(this))
+        swatches_[static_cast<size_t>(which - 1)]->set_back_colour(*colour);
+}
+
+void Config::option_click(int i) { flg_reminder = static_cast<int16_t>(i); }
+
+void Config::negeri_click() {
+    const int num = list_negeri_->currentIndex();
+    if (num < 0 || num >= gazetteer::kStateCount) return;
+    AppState& st = program_.state();
+    ComboList bandar_list(list_bandar_);
+    gazetteer::Fill_Bandar(num, st.cur_settings.bandar, bandar_list, st.selection);
+    bandar_negeri_ = num;
+    list_negeri_->lineEdit()->setCursorPosition(0);  // a long name from its start
+}
+
+void Config::bandar_click() {
+    const int row = list_bandar_->currentIndex();
+    if (bandar_negeri_ < 0 || row < 0 || row > gazetteer::bandar_count(bandar_negeri_)) return;
+    list_bandar_->lineEdit()->setCursorPosition(0);
+    const gazetteer::CoordTexts c = gazetteer::split_row(bandar_negeri_, row);
+    latd_->setText(QString::fromStdString(c.latd));
+    latm_->setText(QString::fromStdString(c.latm));
+    longd_->setText(QString::fromStdString(c.longd));
+    longm_->setText(QString::fromStdString(c.longm));
+}
+
+std::optional<QString> Config::refusal(bool location_changed, QWidget** culprit) const {
+    // Nothing may compute from a coordinate the engine cannot take, so the
+    // four boxes are checked at every OK, changed or not.
+    struct Box {
+        QLineEdit* edit;
+        const char* name;
+    };
+    const Box boxes[] = {{latd_, "Latitud (darjah)"},
+                         {latm_, "Latitud (minit)"},
+                         {longd_, "Longitud (darjah)"},
+                         {longm_, "Longitud (minit)"}};
+    for (const Box& b : boxes) {
+        if (!coordinate_value(b.edit->text())) {
+            *culprit = b.edit;
+            return QString::fromUtf8(b.name) +
+                   QStringLiteral(" mesti nombor bulat dari 0 hingga 255.");
+        }
+    }
+    const QString unstorable = QStringLiteral(
+        " mengandungi aksara yang tidak dapat disimpan dalam fail tetapan.");
+    if (!storable(msg_->text())) {
+        *culprit = msg_;
+        return QStringLiteral("Mesej") + unstorable;
+    }
+    // The names are taken only with a changed location; only then must the
+    // file be able to hold them (a comma would split the "Lokasi" line).
+    if (location_changed) {
+        struct Name {
+            QComboBox* combo;
+            const char* name;
+        };
+        for (const Name& n : {Name{list_negeri_, "Nama negeri"}, Name{list_bandar_, "Nama bandar"}}) {
+            const QString text = n.combo->currentText();
+            if (text.contains(QLatin1Char(','))) {
+                *culprit = n.combo;
+                return QString::fromUtf8(n.name) + QStringLiteral(" tidak boleh mengandungi koma.");
+            }
+            if (!storable(text)) {
+                *culprit = n.combo;
+                return QString::fromUtf8(n.name) + unstorable;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void Config::terima_click() {
+    AppState& st = program_.state();
+    settings::Settings& s = st.cur_settings;
+    Form1* form1 = program_.form1();
+
+    const std::string box_latd = latd_->text().toStdString();
+    const std::string box_latm = latm_->text().toStdString();
+    const std::string box_longd = longd_->text().toStdString();
+    const std::string box_longm = longm_->text().toStdString();
+    // Character for character: " 3" is not "3".
+    const bool changed = box_latd != s.latd || box_latm != s.latm || box_longd != s.longd ||
+                         box_longm != s.longm;
+
+    QWidget* culprit = nullptr;
+    if (const std::optional<QString> why = refusal(changed, &culprit)) {
+        program_.shell().message_box(this, kTitle, *why);
+        if (culprit) {
+            culprit->setFocus();
+            if (auto* e = qobject_cast<QLineEdit*>(culprit)) e->selectAll();
+            if (auto* c = qobject_cast<QComboBox*>(culprit)) c->lineEdit()->selectAll();
+        }
+        return;
+    }
+
+    // 1.
+    s.latar_belakang = imgidx;
+    s.peringatan = flg_reminder;
+
+    // 2. The colours, applied to the main window.
+    s.tajuk = swatches_[3]->back_colour();
+    s.tarikh_masa = swatches_[0]->back_colour();
+    s.label = swatches_[1]->back_colour();
+    s.mesej = swatches_[2]->back_colour();
+    s.bayang = swatches_[4]->back_colour();
+    if (form1) form1->apply_colours();
+
+    // 3. The message.
+    s.teks = msg_->text().toStdString();
+    if (form1) form1->set_message_caption(msg_->text());
+
+    // 4., 5. A changed location: new times, then the texts and names as they
+    // stand in the boxes (the engine stores the plain numbers first).
+    if (changed) {
+        st.engine.compute_waktu(*coordinate_value(latd_->text()), *coordinate_value(latm_->text()),
+                                *coordinate_value(longd_->text()),
+                                *coordinate_value(longm_->text()));
+        s.latd = box_latd;
+        s.latm = box_latm;
+        s.longd = box_longd;
+        s.longm = box_longm;
+        s.bandar = list_bandar_->currentText().toStdString();
+        s.negeri = list_negeri_->currentText().toStdString();
+        if (form1) form1->set_location_title();
+    }
+
+    // 6. The file; the settings stay in force when it cannot be written.
+    const std::string path = st.config_path();
+    if (!settings::save_config(path, s)) {
+        program_.shell().message_box(
+            this, kTitle,
+            QStringLiteral("Tetapan sudah digunakan, tetapi tidak dapat disimpan ke %1.")
+                .arg(QString::fromStdString(path)));
+    }
+
+    // 7.
+    accept();
+}
+
+void Config::batal_click() { reject(); }
+
+}  // namespace forms

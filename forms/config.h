@@ -1,0 +1,97 @@
+// The settings dialog: background picture, text colours, reminder mode,
+// scrolling message and location, taken into the settings record only on OK.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "settings/config_file.h"
+
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace forms {
+
+class Program;
+class Picture;
+
+class Config : public QDialog {
+    Q_OBJECT
+public:
+    /// Builds the dialog and fills it from the settings record and the
+    /// gazetteer. `parent` is the main window (null in some tests).
+    Config(Program& program, QWidget* parent);
+    ~Config() override;
+
+    /// Fills every control afresh from the settings record and the gazetteer
+    /// and centres the dialog on the screen. The constructor runs it.
+    void form_load();
+
+    // Event handlers, public so that tests can call them directly.
+    void previous_click();
+    void next1_click();
+    /// A click on swatch PictureN, `which` being N (1..5).
+    void swatch_click(int which);
+    void option_click(int i);
+    /// A state picked in `list_negeri` (its current entry).
+    void negeri_click();
+    /// A town picked in `list_bandar` (its current entry).
+    void bandar_click();
+    /// OK: takes, applies, saves and closes; refuses (and stays open) when a
+    /// value cannot be used or stored.
+    void terima_click();
+    /// Cancel: closes and changes nothing.
+    void batal_click();
+
+    /// Number of the background picture in the preview, 1..3.
+    int16_t imgidx = 2;
+    /// Reminder mode chosen: 0 "Azan", 1 "Alarm", 2 "Tiada" (or a mode read
+    /// from the file that no option stands for).
+    int16_t flg_reminder = 1;
+
+    /// Dialog size in twips, the thin frame around the client area included.
+    double width_twips() const;
+    double height_twips() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void build();
+    void show_preview();
+    /// The first reason why OK cannot go on, or nothing.
+    std::optional<QString> refusal(bool location_changed, QWidget** culprit) const;
+
+    Program& program_;
+    double tpp_ = 15;
+
+    QWidget* client_ = nullptr;
+    QFrame* frame1_ = nullptr;
+    Picture* image1_ = nullptr;
+    QPushButton* previous_ = nullptr;
+    QPushButton* next1_ = nullptr;
+    std::array<Picture*, 5> swatches_{};  // Picture1..Picture5
+    std::array<QRadioButton*, 3> options_{};
+    QLineEdit* msg_ = nullptr;
+    QComboBox* list_negeri_ = nullptr;
+    QComboBox* list_bandar_ = nullptr;
+    QLineEdit* latd_ = nullptr;
+    QLineEdit* latm_ = nullptr;
+    QLineEdit* longd_ = nullptr;
+    QLineEdit* longm_ = nullptr;
+    QPushButton* terima_ = nullptr;
+    QPushButton* batal_ = nullptr;
+
+    /// The state whose towns `list_bandar` holds (-1 before the first fill).
+    int bandar_negeri_ = -1;
+};
+
+}  // namespace forms

@@ -1,0 +1,738 @@
+// The settings dialog offscreen, with the fake desktop: how it fills itself,
+// the picks, stepping, swatches and options, and what OK and cancel do to the
+// settings record, the main window and the settings file.
+#include "forms/config.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/controls.h"
+#include "forms/form1.h"
+#include "forms/program.h"
+#include "hisab/hisab.h"
+#include "platform/fake_shell.h"
+#include "platform/twips.h"
+#include "settings/config_file.h"
+#include "settings/settings.h"
+
+namespace {
+
+using forms::Config;
+using forms::Label;
+using forms::Picture;
+
+const char* const kTitleTail = " dan kawasan yang sewaktu dengannya";
+
+class ConfigTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        shell.windows_dir_answer = dir.path().toStdString();
+        program.load_form1();
+        ASSERT_NE(program.form1(), nullptr);
+        shell.clear_calls();
+    }
+
+    settings::Settings& s() { return program.state().cur_settings; }
+    gazetteer::Selection& sel() { return program.state().selection; }
+    QString ini_path() const { return QDir(dir.path()).filePath("vorel.ini"); }
+
+    template <class T>
+    static T* child(Config& d, const char* name) {
+        T* w = d.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static QComboBox* negeri(Config& d) { return child<QComboBox>(d, "list_negeri"); }
+    static QComboBox* bandar(Config& d) { return child<QComboBox>(d, "list_bandar"); }
+    static QString text(Config& d, const char* box) { return child<QLineEdit>(d, box)->text(); }
+    static std::vector<QString> boxes(Config& d) {
+        return {text(d, "latd"), text(d, "latm"), text(d, "longd"), text(d, "longm")};
+    }
+    static void set_boxes(Config& d, const std::vector<QString>& v) {
+        const char* names[] = {"latd", "latm", "longd", "longm"};
+        for (int i = 0; i < 4; ++i) child<QLineEdit>(d, names[i])->setText(v[static_cast<size_t>(i)]);
+    }
+    // A pick as the user makes it: the entry becomes current, then the click.
+    static void pick_negeri(Config& d, int i) {
+        negeri(d)->setCurrentIndex(i);
+        d.negeri_click();
+    }
+    static void pick_bandar(Config& d, int i) {
+        bandar(d)->setCurrentIndex(i);
+        d.bandar_click();
+    }
+
+    // A label of the main window itself (the dialog, its child, has labels of
+    // the same names).
+    Label* main_label(const char* name) {
+        for (Label* l : program.form1()->findChildren<Label*>(QString::fromLatin1(name)))
+            if (l->window() == program.form1()) return l;
+        ADD_FAILURE() << "main window has no " << name;
+        return nullptr;
+    }
+    QString title() { return main_label("Label1(1)")->caption(); }
+
+    std::vector<QString> messages() const {
+        std::vector<QString> m;
+        for (const auto& c : shell.calls)
+            if (c.op == "message_box") m.push_back(c.text);
+        return m;
+    }
+    QByteArray file_bytes() const {
+        QFile f(ini_path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QByteArray file_line(int n) const {  // 1-based, without its CR LF
+        const QList<QByteArray> lines = file_bytes().split('\n');
+        if (n > lines.size()) return {};
+        QByteArray l = lines[n - 1];
+        if (l.endsWith('\r')) l.chop(1);
+        return l;
+    }
+
+    QTemporaryDir dir;
+    platform::FakeShell shell;
+    forms::Program program{shell};
+};
+
+// Records how the dialog closed: nothing while it is open.
+struct Closing {
+    explicit Closing(Config& d) {
+        QObject::connect(&d, &QDialog::finished, [this](int r) { result = r; });
+    }
+    std::optional<int> result;
+};
+
+// ---- Opening --------------------------------------------------------------------
+
+struct OpeningCase {
+    const char* name;
+    std::string negeri, bandar, latd, latm, longd, longm;
+    int16_t select_bandar_before;
+    int negeri_index;
+    int bandar_index;  // -1: none selected
+    QString bandar_text;
+    std::vector<QString> boxes;
+    int bandar_count;
+};
+
+TEST_F(ConfigTest, OpensOnTheStateAndTownItFinds) {
+    const std::vector<OpeningCase> cases = {
+        {"gazetteer town: its texts, blanks kept, replace the numbers",
+         "W. Persekutuan", "Kuala Lumpur", "3", "9", "101", "42", 0,
+         13, 0, "Kuala Lumpur", {" 3", " 9", " 101", " 42"}, 2},
+        {"names in any letter case, trailing blank counts",
+         "kedah", "JITRA ", "1", "1", "1", "1", 0,
+         1, 2, "Jitra ", {" 5", " 48", " 100", " 1"}, 7},
+        {"typed town of a known state: the town at select_bandar (first of the run)",
+         "Johor", "Kampung Baru", "1", "30", "103", "40", 0,
+         0, 0, "Batu Pahat", {" 2", " 16", " 103", " 32"}, 14},
+        {"typed town: select_bandar from an earlier opening",
+         "Johor", "Kampung Baru", "1", "30", "103", "40", 5,
+         0, 5, "Keluang ", {" 2", " 2", " 103", " 19"}, 14},
+        {"unknown state: Johor and its first town",
+         "Narnia", "Cair Paravel", "1", "30", "103", "40", 0,
+         0, 0, "Batu Pahat", {" 2", " 16", " 103", " 32"}, 14},
+        {"select_bandar beyond the list: no town, the record's coordinates",
+         "W. Persekutuan", "Putrajaya", "2", " 55", "101", "41", 5,
+         13, -1, "", {"2", " 55", "101", "41"}, 2},
+    };
+    for (const OpeningCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        s().negeri = c.negeri;
+        s().bandar = c.bandar;
+        s().latd = c.latd;
+        s().latm = c.latm;
+        s().longd = c.longd;
+        s().longm = c.longm;
+        sel() = {};
+        sel().select_bandar = c.select_bandar_before;
+        const settings::Settings before = s();
+
+        Config d(program, program.form1());
+        EXPECT_EQ(negeri(d)->count(), 14);
+        EXPECT_EQ(negeri(d)->currentIndex(), c.negeri_index);
+        EXPECT_EQ(negeri(d)->currentText().toStdString(),
+                  std::string(gazetteer::negeri_names()[static_cast<size_t>(c.negeri_index)]));
+        EXPECT_EQ(bandar(d)->count(), c.bandar_count);
+        EXPECT_EQ(bandar(d)->currentIndex(), c.bandar_index);
+        EXPECT_EQ(bandar(d)->currentText(), c.bandar_text);
+        EXPECT_EQ(boxes(d), c.boxes);
+        EXPECT_EQ(s(), before) << "opening changes nothing in the record";
+    }
+}
+
+TEST_F(ConfigTest, SelectionOutlivesTheDialog) {
+    s().negeri = "Johor";
+    s().bandar = "Keluang ";
+    { Config d(program, program.form1()); }
+    EXPECT_EQ(sel().select_negeri, 0);
+    EXPECT_EQ(sel().select_bandar, 5);
+
+    // A typed town of the same state opens where the last one stood.
+    s().bandar = "Kampung Baru";
+    Config d(program, program.form1());
+    EXPECT_EQ(bandar(d)->currentText(), "Keluang ");
+}
+
+TEST_F(ConfigTest, FillsTheOtherControlsFromTheRecord) {
+    s().tajuk = 0x010203;
+    s().tarikh_masa = 0x040506;
+    s().label = 0x070809;
+    s().mesej = 0x0A0B0C;
+    s().bayang = 0x0D0E0F;
+    s().latar_belakang = 3;
+    s().teks = std::string(60, 'x') + "y";
+    Config d(program, program.form1());
+
+    EXPECT_EQ(child<Picture>(d, "Picture4")->back_colour(), 0x010203);
+    EXPECT_EQ(child<Picture>(d, "Picture1")->back_colour(), 0x040506);
+    EXPECT_EQ(child<Picture>(d, "Picture2")->back_colour(), 0x070809);
+    EXPECT_EQ(child<Picture>(d, "Picture3")->back_colour(), 0x0A0B0C);
+    EXPECT_EQ(child<Picture>(d, "Picture5")->back_colour(), 0x0D0E0F);
+    EXPECT_EQ(d.imgidx, 3);
+    EXPECT_EQ(child<Picture>(d, "Image1")->picture_name(), ":/assets/latar3.jpg");
+
+    // The message: its first 45 characters, and no room for a 46th.
+    QLineEdit* msg = child<QLineEdit>(d, "msg");
+    EXPECT_EQ(msg->text(), QString(45, 'x'));
+    msg->end(false);
+    msg->insert("z");
+    EXPECT_EQ(msg->text().size(), 45);
+    d.terima_click();
+    EXPECT_EQ(s().teks, std::string(45, 'x'));
+}
+
+TEST_F(ConfigTest, TicksTheOptionOfTheReminderMode) {
+    struct Case {
+        int16_t peringatan;
+        int ticked;  // -1: none
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{7, -1}, Case{-1, -1}}) {
+        SCOPED_TRACE(c.peringatan);
+        s().peringatan = c.peringatan;
+        Config d(program, program.form1());
+        for (int i = 0; i < 3; ++i) {
+            const auto name = QStringLiteral("Option1(%1)").arg(i).toStdString();
+            EXPECT_EQ(child<QRadioButton>(d, name.c_str())->isChecked(), i == c.ticked) << name;
+        }
+        EXPECT_EQ(d.flg_reminder, c.peringatan);
+        // A mode no option stands for goes back as it was.
+        d.terima_click();
+        EXPECT_EQ(s().peringatan, c.peringatan);
+    }
+}
+
+TEST_F(ConfigTest, LaysItselfOutInTwipsCentredWithoutTitleBar) {
+    Config d(program, program.form1());
+    EXPECT_TRUE(d.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(d.isModal());
+    bool hidden_from_task_list = false;
+    for (const auto& c : shell.calls)
+        if (c.op == "set_task_list_visible" && c.widget == &d && !c.flag) hidden_from_task_list = true;
+    EXPECT_TRUE(hidden_from_task_list);
+
+    // The client area, then the frame inside it, then every control inside the frame.
+    QWidget* client = child<QWidget>(d, "client");
+    EXPECT_EQ(client->size(), platform::twips_rect(0, 0, 4680, 5655).size());
+    EXPECT_EQ(child<QFrame>(d, "Frame1")->geometry(), platform::twips_rect(120, 0, 4455, 5565));
+    EXPECT_GT(d.width(), client->width());
+
+    // Centred on the fake's 19200 x 15360 twips screen.
+    const int left = platform::twips_to_px(19200 / 2.0 - d.width_twips() / 2);
+    const int top = platform::twips_to_px(15360 / 2.0 - d.height_twips() / 2);
+    EXPECT_EQ(d.pos(), QPoint(left, top));
+
+    struct Place {
+        const char* name;
+        double l, t, w, h;
+        const char* caption;  // labels and buttons; null: not checked
+    };
+    const Place places[] = {
+        {"Label1", 120, 180, 1635, 255, "1. Latar Belakang"},
+        {"Image1", 240, 480, 1695, 1215, nullptr},
+        {"Previous", 1320, 1740, 300, 300, ""},
+        {"Next1", 1620, 1740, 300, 300, ""},
+        {"Label3", 2460, 150, 1335, 255, "2. Warna teks"},
+        {"Label7", 2640, 390, 675, 255, "Tajuk"},
+        {"Picture4", 3960, 390, 315, 255, nullptr},
+        {"Label4", 2640, 690, 1095, 255, "Tarikh/Masa"},
+        {"Picture1", 3960, 690, 315, 255, nullptr},
+        {"Label5", 2640, 990, 555, 255, "Label"},
+        {"Picture2", 3960, 990, 315, 255, nullptr},
+        {"Label6", 2640, 1290, 555, 255, "Mesej"},
+        {"Picture3", 3960, 1290, 315, 255, nullptr},
+        {"Bayang", 2640, 1590, 675, 255, "Bayang"},
+        {"Picture5", 3960, 1590, 315, 255, nullptr},
+        {"Label2", 120, 2100, 1995, 315, "3.  Peringatan Solat"},
+        {"Option1(0)", 300, 2400, 735, 255, "Azan"},
+        {"Option1(1)", 1200, 2400, 795, 255, "Alarm"},
+        {"Option1(2)", 2100, 2400, 795, 255, "Tiada"},
+        {"Label8", 120, 2640, 795, 255, "4. Mesej"},
+        {"msg", 240, 2880, 4080, 375, nullptr},
+        {"Label9", 105, 3345, 945, 285, "5. Negeri"},
+        {"list_negeri", 1245, 3300, 2025, 315, nullptr},
+        {"Label12", 120, 3720, 855, 285, "6. Bandar"},
+        {"list_bandar", 1245, 3675, 2025, 315, nullptr},
+        {"Label10", 120, 4155, 1005, 270, "7. Latitude"},
+        {"latd", 1245, 4110, 420, 330, nullptr},
+        {"latm", 1740, 4125, 330, 330, nullptr},
+        {"Label14", 2145, 4185, 210, 285, "N"},
+        {"Label11", 120, 4560, 1320, 300, "8. Longlitude"},
+        {"longd", 1245, 4515, 420, 330, nullptr},
+        {"longm", 1755, 4515, 315, 345, nullptr},
+        {"Label13", 2145, 4560, 270, 270, "E"},
+        {"terima", 810, 5010, 1035, 435, "&Terima"},
+        {"Batal", 2190, 5010, 1035, 435, "&Batal"},
+    };
+    for (const Place& p : places) {
+        QWidget* w = child<QWidget>(d, p.name);
+        if (!w) continue;
+        EXPECT_EQ(w->parentWidget()->objectName(), "Frame1") << p.name;
+        EXPECT_EQ(w->geometry(), platform::twips_rect(p.l, p.t, p.w, p.h)) << p.name;
+        if (!p.caption) continue;
+        if (auto* l = qobject_cast<Label*>(w)) {
+            EXPECT_EQ(l->caption(), p.caption) << p.name;
+        }
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            EXPECT_EQ(b->text(), p.caption) << p.name;
+        }
+    }
+    const std::vector<std::pair<const char*, bool>> fonts = {
+        {"Label1", true}, {"Label2", true}, {"Label14", true}, {"Label7", false}, {"Bayang", false}};
+    for (const auto& [name, bold] : fonts) {
+        const QFont f = child<QWidget>(d, name)->font();
+        EXPECT_EQ(f.family(), "Arial") << name;
+        EXPECT_EQ(f.pointSize(), 9) << name;
+        EXPECT_EQ(f.bold(), bold) << name;
+    }
+    EXPECT_EQ(child<QRadioButton>(d, "Option1(1)")->font().family(), "Arial");
+    EXPECT_EQ(child<QLineEdit>(d, "msg")->maxLength(), 45);
+
+    struct LineCase {
+        const char* name;
+        double x1, y1, x2, y2;
+        int32_t colour;
+    };
+    for (const LineCase& l : {LineCase{"Line1", 30, 4935, 4440, 4935, 0x808080},
+                              LineCase{"Line2", 30, 4950, 4440, 4950, 0xFFFFFF},
+                              LineCase{"Line3", 675, 975, 1635, 975, 0x808080},
+                              LineCase{"Line4", 675, 1335, 1635, 1335, 0xE0E0E0},
+                              LineCase{"Line5", 1635, 1320, 1635, 975, 0xE0E0E0},
+                              LineCase{"Line6", 675, 975, 675, 1350, 0x808080}}) {
+        auto* line = child<forms::Line>(d, l.name);
+        if (!line) continue;
+        EXPECT_EQ(line->line_colour(), l.colour) << l.name;
+        EXPECT_EQ(std::tuple(line->x1(), line->y1(), line->x2(), line->y2()),
+                  std::tuple(l.x1, l.y1, l.x2, l.y2))
+            << l.name;
+    }
+}
+
+// ---- Picks ------------------------------------------------------------------------
+
+TEST_F(ConfigTest, StatePickFillsTownsAndSelectsNone) {
+    Config d(program, program.form1());
+    pick_negeri(d, 1);  // Kedah
+    ASSERT_EQ(bandar(d)->count(), 7);
+    EXPECT_EQ(bandar(d)->itemText(0), "Alor Setar");
+    EXPECT_EQ(bandar(d)->itemText(6), "Sungai Petani");
+    EXPECT_EQ(bandar(d)->currentIndex(), -1);
+    EXPECT_EQ(bandar(d)->currentText(), "");
+    EXPECT_EQ(boxes(d), (std::vector<QString>{" 3", " 9", " 101", " 42"})) << "boxes stay";
+
+    // The town pick then splits the row of the state the list holds.
+    pick_bandar(d, 5);
+    EXPECT_EQ(boxes(d), (std::vector<QString>{" 6", " 19", " 99", " 51"}));
+    EXPECT_EQ(s().bandar, "Kuala Lumpur") << "names wait for OK";
+}
+
+TEST_F(ConfigTest, TypingInTheListsPicksNothing) {
+    Config d(program, program.form1());
+    int picks = 0;
+    QObject::connect(negeri(d), &QComboBox::activated, [&] { ++picks; });
+    QObject::connect(bandar(d), &QComboBox::activated, [&] { ++picks; });
+
+    // Text that names an entry exactly, ended with Enter and a lost focus.
+    struct Typing {
+        QComboBox* combo;
+        QString text;
+    };
+    for (const Typing& t : {Typing{negeri(d), "Kedah"}, Typing{bandar(d), "Labuan "}}) {
+        QLineEdit* le = t.combo->lineEdit();
+        le->setText(t.text);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(le, &press);
+        QApplication::sendEvent(le, &release);
+        emit le->editingFinished();
+        EXPECT_EQ(t.combo->currentText(), t.text);
+    }
+    EXPECT_EQ(picks, 0);
+    EXPECT_EQ(negeri(d)->currentIndex(), 13);
+    EXPECT_EQ(negeri(d)->count(), 14) << "typed text is not added to the list";
+    EXPECT_EQ(bandar(d)->count(), 2) << "still W. Persekutuan's towns";
+    EXPECT_EQ(bandar(d)->currentIndex(), 0);
+    EXPECT_EQ(boxes(d), (std::vector<QString>{" 3", " 9", " 101", " 42"}));
+}
+
+TEST_F(ConfigTest, PictureStepsStayWithinOneToThree) {
+    struct Case {
+        int16_t start;
+        bool next;
+        int16_t after;
+    };
+    for (const Case c : {Case{1, false, 1}, Case{2, false, 1}, Case{3, true, 3}, Case{2, true, 3},
+                         Case{1, true, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.start << (c.next ? " next" : " previous"));
+        Config d(program, program.form1());
+        auto* image = child<Picture>(d, "Image1");
+        d.imgidx = c.start;
+        image->set_picture(QString());
+        c.next ? d.next1_click() : d.previous_click();
+        EXPECT_EQ(d.imgidx, c.after);
+        EXPECT_EQ(image->picture_name(), QStringLiteral(":/assets/latar%1.jpg").arg(c.after))
+            << "the preview shows the picture again";
+    }
+    // The arrows step through their buttons too.
+    Config d(program, program.form1());
+    child<QPushButton>(d, "Next1")->click();
+    EXPECT_EQ(d.imgidx, 3);
+    child<QPushButton>(d, "Previous")->click();
+    child<QPushButton>(d, "Previous")->click();
+    EXPECT_EQ(d.imgidx, 1);
+    EXPECT_EQ(s().latar_belakang, 2) << "the background changes only on OK";
+}
+
+TEST_F(ConfigTest, SwatchTakesTheChosenColourAndKeepsItsOwnOnCancel) {
+    Config d(program, program.form1());
+    auto* tajuk = child<Picture>(d, "Picture4");
+    shell.colour_answers = {0x123456, std::nullopt};
+    d.swatch_click(4);
+    EXPECT_EQ(tajuk->back_colour(), 0x123456);
+    d.swatch_click(4);  // cancelled
+    EXPECT_EQ(tajuk->back_colour(), 0x123456);
+    auto* bayang = child<Picture>(d, "Picture5");
+    bayang->set_back_colour(0x00FF00);
+    d.swatch_click(5);  // cancelled before any choice for this swatch
+    EXPECT_EQ(bayang->back_colour(), 0x00FF00);
+    EXPECT_EQ(shell.count("choose_colour"), 3);
+    EXPECT_EQ(s().tajuk, 16777088) << "nothing taken before OK";
+}
+
+// ---- OK ---------------------------------------------------------------------------
+
+TEST_F(ConfigTest, OkTakesAppliesAndWritesEverything) {
+    Config d(program, program.form1());
+    Closing closing(d);
+    d.next1_click();  // picture 3
+    d.option_click(0);
+    const int32_t colours[] = {0x000001, 0x000002, 0x000003, 0x000004, 0x000005};
+    for (int i = 1; i <= 5; ++i) {
+        shell.colour_answers = {colours[i - 1]};
+        d.swatch_click(i);
+    }
+    child<QLineEdit>(d, "msg")->setText("Selamat datang");
+    d.terima_click();
+
+    EXPECT_EQ(closing.result, QDialog::Accepted);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(s().latar_belakang, 3);
+    EXPECT_EQ(s().peringatan, 0);
+    EXPECT_EQ(s().tarikh_masa, 1);
+    EXPECT_EQ(s().label, 2);
+    EXPECT_EQ(s().mesej, 3);
+    EXPECT_EQ(s().tajuk, 4);
+    EXPECT_EQ(s().bayang, 5);
+    EXPECT_EQ(s().teks, "Selamat datang");
+    EXPECT_EQ(main_label("Label9")->caption(), "Selamat datang");
+    EXPECT_EQ(main_label("Label1(1)")->fore_colour(), 4) << "colours applied";
+    EXPECT_EQ(main_label("Label1(0)")->fore_colour(), 5);
+
+    EXPECT_EQ(file_bytes(),
+              "LatarBelakang= 3 \r\nTarikh/Masa= 1 \r\nTajuk= 4 \r\nLabel= 2 \r\nMesej= 3 \r\n"
+              "Bayang= 5 \r\nPeringatan= 0 \r\nTeks=Selamat datang\r\n"
+              "Lokasi=W. Persekutuan,Kuala Lumpur, 3, 9, 101, 42\r\n");
+}
+
+struct OkCase {
+    const char* name;
+    std::function<void(Config&)> edit;
+    std::string negeri, bandar;
+    std::vector<std::string> coords;
+    std::vector<int> numbers;  // what the times are computed from
+    QByteArray line9;
+};
+
+TEST_F(ConfigTest, OkWithAChangedLocationTakesBoxesAndNames) {
+    const std::vector<OkCase> cases = {
+        {"the first OK after start-up: gazetteer texts differ from the numbers",
+         [](Config&) {}, "W. Persekutuan", "Kuala Lumpur", {" 3", " 9", " 101", " 42"},
+         {3, 9, 101, 42}, "Lokasi=W. Persekutuan,Kuala Lumpur, 3, 9, 101, 42"},
+        {"Keluang keeps the blank of its list name",
+         [](Config& d) { pick_negeri(d, 0); pick_bandar(d, 5); }, "Johor", "Keluang ",
+         {" 2", " 2", " 103", " 19"}, {2, 2, 103, 19}, "Lokasi=Johor,Keluang , 2, 2, 103, 19"},
+        {"a state pick without a town: empty town, the boxes as they stand",
+         [](Config& d) { pick_negeri(d, 1); }, "Kedah", "", {" 3", " 9", " 101", " 42"},
+         {3, 9, 101, 42}, "Lokasi=Kedah,, 3, 9, 101, 42"},
+        {"typed names and coordinates, blanks and leading zeros kept",
+         [](Config& d) {
+             negeri(d)->lineEdit()->setText("Johor");
+             bandar(d)->lineEdit()->setText("Kampung Baru");
+             set_boxes(d, {"1 ", "030", "  103", "255"});
+         },
+         "Johor", "Kampung Baru", {"1 ", "030", "  103", "255"}, {1, 30, 103, 255},
+         "Lokasi=Johor,Kampung Baru,1 ,030,  103,255"},
+    };
+    for (const OkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        s() = settings::Settings{};  // the start-up record: numbers 3, 9, 101, 42
+        sel() = {};
+        QFile::remove(ini_path());
+        {
+            Config d(program, program.form1());
+            c.edit(d);
+            d.terima_click();
+        }
+        EXPECT_EQ(s().negeri, c.negeri);
+        EXPECT_EQ(s().bandar, c.bandar);
+        EXPECT_EQ((std::vector<std::string>{s().latd, s().latm, s().longd, s().longm}), c.coords);
+        EXPECT_EQ(title(), QString::fromStdString("Bagi " + c.bandar + kTitleTail));
+        EXPECT_EQ(file_line(9), c.line9);
+
+        settings::Settings scratch;
+        hisab::Engine reference(shell.clock(), scratch);
+        ASSERT_TRUE(reference.compute_waktu(c.numbers[0], c.numbers[1], c.numbers[2], c.numbers[3]));
+        EXPECT_EQ(program.state().engine.waktu_str, reference.waktu_str);
+    }
+}
+
+TEST_F(ConfigTest, SameTextsFromAnotherTownDoNotCountAsChanged) {
+    {
+        Config d(program, program.form1());
+        pick_negeri(d, 0);
+        pick_bandar(d, 4);  // Johor Baharu
+        d.terima_click();
+    }
+    ASSERT_EQ(s().bandar, "Johor Baharu");
+    const QString title_before = title();
+    const auto times_before = program.state().engine.waktu_str;
+
+    // Move the times away, so that a computation would show.
+    program.state().engine.waktu_str[0] = "xx:xx";
+    {
+        Config d(program, program.form1());
+        EXPECT_EQ(bandar(d)->currentText(), "Johor Baharu");
+        pick_bandar(d, 5);  // Keluang: the same four texts
+        d.terima_click();
+    }
+    EXPECT_EQ(s().negeri, "Johor");
+    EXPECT_EQ(s().bandar, "Johor Baharu");
+    EXPECT_EQ(title(), title_before);
+    EXPECT_EQ(program.state().engine.waktu_str[0], "xx:xx") << "no new computation";
+    EXPECT_EQ(file_line(9), "Lokasi=Johor,Johor Baharu, 2, 2, 103, 19");
+}
+
+TEST_F(ConfigTest, ChangeTestComparesEachBoxCharacterForCharacter) {
+    struct Case {
+        const char* box;  // null: nothing edited
+        QString text;
+        bool changed;
+    };
+    const std::vector<Case> cases = {
+        {nullptr, "", false},      {"latd", "3", true},     {"latm", " 9 ", true},
+        {"longd", " 0101", true},  {"longm", "42", true},   {"longm", " 42", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.box ? c.box : "none") << " '" << c.text.toStdString()
+                                        << "'");
+        s() = settings::Settings{};
+        s().latd = " 3";  // what Kuala Lumpur's row gives: the boxes open equal
+        s().latm = " 9";
+        s().longd = " 101";
+        s().longm = " 42";
+        {
+            Config d(program, program.form1());
+            pick_negeri(d, 1);  // names that only a changed location takes
+            pick_bandar(d, 0);
+            set_boxes(d, {" 3", " 9", " 101", " 42"});
+            if (c.box) child<QLineEdit>(d, c.box)->setText(c.text);
+            d.terima_click();
+        }
+        EXPECT_EQ(s().negeri, c.changed ? "Kedah" : "W. Persekutuan");
+        EXPECT_EQ(s().bandar, c.changed ? "Alor Setar" : "Kuala Lumpur");
+    }
+}
+
+// ---- Refusals -------------------------------------------------------------------
+
+struct Refusal {
+    const char* name;
+    std::function<void(Config&)> edit;
+    QString message;
+    const char* culprit;
+};
+
+TEST_F(ConfigTest, OkRefusesWhatCannotBeUsedOrStored) {
+    auto box = [](const char* name, QString text) {
+        return [name, text](Config& d) { child<QLineEdit>(d, name)->setText(text); };
+    };
+    auto name = [](bool state, QString text) {
+        return [state, text](Config& d) {
+            (state ? negeri(d) : bandar(d))->lineEdit()->setText(text);
+        };
+    };
+    const QString coord = QStringLiteral(" mesti nombor bulat dari 0 hingga 255.");
+    const QString cp = QStringLiteral(
+        " mengandungi aksara yang tidak dapat disimpan dalam fail tetapan.");
+    const std::vector<Refusal> cases = {
+        {"letters", box("latd", "abc"), "Latitud (darjah)" + coord, "latd"},
+        {"empty", box("latm", ""), "Latitud (minit)" + coord, "latm"},
+        {"blanks only", box("latm", "   "), "Latitud (minit)" + coord, "latm"},
+        {"above 255", box("longd", "256"), "Longitud (darjah)" + coord, "longd"},
+        {"negative", box("longm", "-1"), "Longitud (minit)" + coord, "longm"},
+        {"sign", box("latd", "+3"), "Latitud (darjah)" + coord, "latd"},
+        {"fraction", box("latd", "3.5"), "Latitud (darjah)" + coord, "latd"},
+        {"blank inside", box("longm", " 4 2"), "Longitud (minit)" + coord, "longm"},
+        {"tab around", box("longm", "\t42"), "Longitud (minit)" + coord, "longm"},
+        {"other digits", box("latd", QString::fromUtf8("\u0663")), "Latitud (darjah)" + coord,
+         "latd"},
+        {"comma in the town", name(false, "Kuala Lumpur, Pusat"),
+         "Nama bandar tidak boleh mengandungi koma.", "list_bandar"},
+        {"comma in the state", name(true, "W. Persekutuan,"),
+         "Nama negeri tidak boleh mengandungi koma.", "list_negeri"},
+        {"state outside Windows-1252", name(true, QString::fromUtf8("Łódź")), "Nama negeri" + cp,
+         "list_negeri"},
+        {"town outside Windows-1252", name(false, QString::fromUtf8("京")), "Nama bandar" + cp,
+         "list_bandar"},
+        {"message outside Windows-1252", box("msg", QString::fromUtf8("Salam ✓")), "Mesej" + cp,
+         "msg"},
+        {"line break in the message", box("msg", "a\nb"), "Mesej" + cp, "msg"},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        shell.clear_calls();
+        const settings::Settings before = s();
+        const QString title_before = title();
+        const QString message_before = main_label("Label9")->caption();
+        const int32_t colour_before = main_label("Label1(1)")->fore_colour();
+
+        Config d(program, program.form1());
+        Closing closing(d);
+        shell.colour_answers = {0x123456};
+        d.swatch_click(4);  // a colour that would be applied
+        child<QLineEdit>(d, "msg")->setText("Pesanan baru");
+        c.edit(d);
+        d.terima_click();
+
+        EXPECT_EQ(messages(), std::vector<QString>{c.message});
+        EXPECT_FALSE(closing.result.has_value()) << "the dialog stays open";
+        EXPECT_EQ(s(), before);
+        EXPECT_EQ(title(), title_before);
+        EXPECT_EQ(main_label("Label9")->caption(), message_before);
+        EXPECT_EQ(main_label("Label1(1)")->fore_colour(), colour_before);
+        EXPECT_FALSE(QFile::exists(ini_path()));
+    }
+}
+
+TEST_F(ConfigTest, NamesThatOkWouldNotTakeAreNotChecked) {
+    s().latd = " 3";  // the location stays as it is
+    s().latm = " 9";
+    s().longd = " 101";
+    s().longm = " 42";
+    Config d(program, program.form1());
+    Closing closing(d);
+    bandar(d)->lineEdit()->setText("Kuala Lumpur, Pusat");
+    d.terima_click();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(closing.result, QDialog::Accepted);
+    EXPECT_EQ(s().bandar, "Kuala Lumpur");
+    EXPECT_EQ(file_line(9), "Lokasi=W. Persekutuan,Kuala Lumpur, 3, 9, 101, 42");
+}
+
+TEST_F(ConfigTest, CharactersOfWindows1252AreTaken) {
+    Config d(program, program.form1());
+    negeri(d)->lineEdit()->setText(QString::fromUtf8("Négeri"));
+    bandar(d)->lineEdit()->setText(QString::fromUtf8("Bandar €"));
+    child<QLineEdit>(d, "msg")->setText(QString::fromUtf8("Selamat – “hari” raya"));
+    d.terima_click();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(s().negeri, "Négeri");
+    EXPECT_EQ(s().bandar, "Bandar €");
+    EXPECT_EQ(file_line(9), QByteArray("Lokasi=N\xE9geri,Bandar \x80, 3, 9, 101, 42"));
+    EXPECT_EQ(file_line(8), QByteArray("Teks=Selamat \x96 \x93hari\x94 raya"));
+}
+
+TEST_F(ConfigTest, FailedSaveSaysSoAndKeepsTheSettingsInForce) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("vorel.ini"));  // a folder where the file should go
+    Config d(program, program.form1());
+    Closing closing(d);
+    child<QLineEdit>(d, "msg")->setText("Baru");
+    d.terima_click();
+    const QString path = QString::fromStdString(program.state().config_path());
+    EXPECT_EQ(messages(), std::vector<QString>{
+                              "Tetapan sudah digunakan, tetapi tidak dapat disimpan ke " + path + "."});
+    EXPECT_EQ(closing.result, QDialog::Accepted);
+    EXPECT_EQ(s().teks, "Baru");
+    EXPECT_EQ(s().latd, " 3");
+    EXPECT_EQ(main_label("Label9")->caption(), "Baru");
+}
+
+// ---- Cancel -----------------------------------------------------------------------
+
+TEST_F(ConfigTest, EveryOtherWayOutChangesNothing) {
+    const std::vector<std::pair<const char*, std::function<void(Config&)>>> ways = {
+        {"Batal", [](Config& d) { d.batal_click(); }},
+        {"Batal button", [](Config& d) { child<QPushButton>(d, "Batal")->click(); }},
+        {"Escape",
+         [](Config& d) {
+             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&d, &esc);
+         }},
+        {"close", [](Config& d) { d.show(); d.close(); }},
+        {"reject", [](Config& d) { d.reject(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        const settings::Settings before = s();
+        const QString title_before = title();
+        Config d(program, program.form1());
+        Closing closing(d);
+        d.next1_click();
+        d.option_click(2);
+        shell.colour_answers = {0x123456};
+        d.swatch_click(1);
+        child<QLineEdit>(d, "msg")->setText("Lain");
+        pick_negeri(d, 1);
+        pick_bandar(d, 0);
+        leave(d);
+        EXPECT_EQ(closing.result, QDialog::Rejected);
+        EXPECT_EQ(s(), before);
+        EXPECT_EQ(title(), title_before);
+        EXPECT_NE(main_label("Label9")->caption(), "Lain");
+        EXPECT_FALSE(QFile::exists(ini_path()));
+    }
+    // What was changed and cancelled is gone at the next opening.
+    Config d(program, program.form1());
+    EXPECT_EQ(d.imgidx, 2);
+    EXPECT_EQ(child<QLineEdit>(d, "msg")->text().toStdString(), s().teks);
+    EXPECT_EQ(negeri(d)->currentText(), "W. Persekutuan");
+}
+
+}  // namespace
