@@ -5,8 +5,10 @@ set -euo pipefail
 
 E2E_PIDS=()
 e2e_cleanup() {
-  local pid
-  for pid in "${E2E_PIDS[@]:-}"; do
+  local pid i
+  # Last started first: the program goes before its display and sound server.
+  for (( i = ${#E2E_PIDS[@]} - 1; i >= 0; i-- )); do
+    pid=${E2E_PIDS[i]}
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
   done
   for pid in "${E2E_PIDS[@]:-}"; do
@@ -98,6 +100,23 @@ e2e_rms() {
     awk '/RMS +amplitude/ {print $3}'
 }
 
+# e2e_sleep_until SECONDS: sleeps until the program's clock reads its start
+# time + SECONDS.
+e2e_sleep_until() {
+  local left
+  left=$(awk -v s="$E2E_START_T0" -v d="$1" -v now="$(date +%s.%N)" 'BEGIN { printf "%.2f", s + d - now }')
+  awk -v l="$left" 'BEGIN { exit !(l > 0) }' && sleep "$left"
+  return 0
+}
+
+# e2e_check_log FILE: fails on any sanitizer report in the program's output.
+e2e_check_log() {
+  if grep -E -q 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$1"; then
+    sed -n '1,60p' "$1" >&2
+    e2e_fail "sanitizer report in $1"
+  fi
+}
+
 # e2e_rec_offset SECONDS: where in the recording the program's clock reads
 # its start time + SECONDS.
 e2e_rec_offset() {
@@ -142,6 +161,9 @@ e2e_settings() {
 e2e_start_at() {
   local at=$1; shift
   E2E_START_T0=$(date +%s.%N)
+  # faketime works by preloading; a sanitizer build then only has to be told
+  # that its runtime need not come first.
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
   FAKETIME_DONT_FAKE_MONOTONIC=1 faketime "$at" "$WAKTU_BIN" "$@" >"$E2E_DIR/program.log" 2>&1 &
   WAKTU_PID=$!
   E2E_PIDS+=($WAKTU_PID)

@@ -1,0 +1,105 @@
+#include "forms/intro.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QFrame>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <qdrawutil.h>
+
+#include "forms/controls.h"
+#include "forms/program.h"
+#include "platform/twips.h"
+
+namespace forms {
+
+namespace {
+
+QFont font_of(const QString& family, double points) {
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(false);
+    return f;
+}
+
+// Fixed in its box, the text must break onto no more than three lines of
+// "Arial" 9 point: the address is kept short for that.
+const QString kCredits = QStringLiteral(
+    "Program waktu sembahyang ini dibuat oleh Pasukan Waktu Solat. "
+    "Sebarang komen atau cadangan sila email kepada solat@example.my");
+
+}  // namespace
+
+Intro::Intro(Program& program, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
+      program_(program),
+      tpp_(program.shell().twips_per_pixel_x()) {
+    setObjectName(QStringLiteral("intro"));
+    setWindowTitle(QString());
+
+    frame1_ = new QFrame(this);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_->setFrameStyle(QFrame::Box | QFrame::Sunken);  // an etched box, no caption
+    frame1_->setFont(font_of(QStringLiteral("MS Sans Serif"), 8.25));
+    frame1_->setGeometry(platform::twips_rect(60, 60, 4770, 1725, tpp_));
+
+    image1_ = new Picture(frame1_, QStringLiteral("Image1"), tpp_);
+    image1_->set_stretch(true);
+    image1_->set_picture(QStringLiteral(":/assets/intro.png"));
+    image1_->move_twips(150, 375, 480, 480);
+
+    label1_ = new Label(frame1_, QStringLiteral("Label1"), tpp_);
+    label1_->set_label_font(font_of(QStringLiteral("Arial"), 9));
+    label1_->set_auto_size(false);  // fixed: the text breaks at blanks
+    label1_->move_twips(720, 360, 3930, 720);
+    label1_->set_caption(kCredits);
+
+    ok_ = new QPushButton(QStringLiteral("&Ok"), frame1_);  // Alt+O presses it
+    ok_->setObjectName(QStringLiteral("OK"));
+    ok_->setFont(font_of(QStringLiteral("Arial"), 9));
+    ok_->setGeometry(platform::twips_rect(1845, 1185, 915, 360, tpp_));
+    connect(ok_, &QPushButton::clicked, this, &Intro::close_intro);
+
+    timer1_ = new QTimer(this);
+    timer1_->setSingleShot(true);
+    timer1_->setInterval(10000);
+    connect(timer1_, &QTimer::timeout, this, &Intro::close_intro);
+
+    resize(platform::twips_rect(0, 0, kWidth, kHeight, tpp_).size());
+}
+
+void Intro::load() {
+    platform::Shell& shell = program_.shell();
+    shell.set_task_list_visible(this, false);
+
+    const QSizeF screen = shell.screen_size_twips();
+    top_ = screen.height() / 2 - kHeight / 2;
+    left_ = screen.width() / 2 - kWidth / 2;
+    setGeometry(platform::twips_rect(left_, top_, kWidth, kHeight, tpp_));
+
+    timer1_->start();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Intro::close_intro() {
+    timer1_->stop();
+    close();
+    program_.load_form1();
+}
+
+void Intro::paintEvent(QPaintEvent*) {
+    // A raised dialog edge round the client area: without a title bar the
+    // window still looks like a fixed dialog box.
+    QPainter p(this);
+    qDrawWinPanel(&p, rect(), palette(), false);
+}
+
+void Intro::closeEvent(QCloseEvent* e) {
+    timer1_->stop();
+    QWidget::closeEvent(e);
+}
+
+}  // namespace forms

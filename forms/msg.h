@@ -1,0 +1,70 @@
+// The alert banner: a topmost strip along the bottom edge of the screen that
+// scrolls the announcement of the prayer that has begun, beeps every second
+// and closes itself after about five minutes.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QCloseEvent;
+class QTimer;
+class QToolButton;
+
+namespace forms {
+
+class Label;
+class Program;
+
+class Msg : public QWidget {
+    Q_OBJECT
+public:
+    /// Builds the banner and its controls; nothing is placed or started
+    /// before load().
+    explicit Msg(Program& program, QWidget* parent = nullptr);
+
+    /// Makes the banner topmost, takes the start time, lays it along the
+    /// bottom of the screen with the announcement beyond its right edge,
+    /// starts both timers and shows it. Program::show_msg runs it once.
+    void load();
+
+    /// Timer1 (250 ms): both texts 150 twips further left; back to their
+    /// starting places once the whole black copy has passed the left edge.
+    void timer1_tick();
+    /// Timer2 (1000 ms): a beep, then the banner closes once the clock's
+    /// minute is five past the start minute or the hour has turned.
+    void timer2_tick();
+
+    QTimer* timer1() { return timer1_; }
+    QTimer* timer2() { return timer2_; }
+
+    /// Minute (0..59) and hour (0..23) of the clock when the banner loaded.
+    int start_minit = 0;
+    int start_jam = 0;
+
+    /// The window's place and size in twips, as set at load.
+    double left_twips() const { return left_; }
+    double top_twips() const { return top_; }
+    double width_twips() const { return width_; }
+    double height_twips() const { return height_; }
+    /// Left edge of the close button, in twips of the banner.
+    double keluar_left() const { return keluar_left_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    /// Both texts at their places beyond the right edge.
+    void place_texts();
+
+    Program& program_;
+    double tpp_;
+    std::array<Label*, 2> label1_{};  // [0] black copy behind, [1] white text in front
+    QToolButton* keluar_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    QTimer* timer2_ = nullptr;
+    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    double keluar_left_ = 0;
+};
+
+}  // namespace forms

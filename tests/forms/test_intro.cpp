@@ -1,0 +1,203 @@
+// The credits window, offscreen with the fake desktop.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+#include "forms/controls.h"
+#include "forms/form1.h"
+#include "forms/intro.h"
+#include "forms/program.h"
+#include "platform/fake_shell.h"
+#include "platform/twips.h"
+
+namespace {
+
+using forms::Intro;
+
+void flush_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+class IntroTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        shell.windows_dir_answer = dir.path().toStdString();
+        shell.fake_clock.set(QStringLiteral("2026-12-20 09:00:00"));
+        program = std::make_unique<forms::Program>(shell);
+    }
+
+    Intro* open() {
+        program->show_intro();
+        return program->intro();
+    }
+
+    QTemporaryDir dir;
+    platform::FakeShell shell;
+    std::unique_ptr<forms::Program> program;
+};
+
+TEST_F(IntroTest, LaysOutTheFrameThePictureTheTextAndOk) {
+    Intro* w = open();
+    ASSERT_NE(w, nullptr);
+    const double tpp = shell.tpp_x;
+    EXPECT_EQ(w->size(), platform::twips_rect(0, 0, 4905, 1935, tpp).size());
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(w->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(w->windowTitle().isEmpty());
+
+    auto* frame = w->findChild<QFrame*>(QStringLiteral("Frame1"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->parentWidget(), w);
+    EXPECT_EQ(frame->geometry(), platform::twips_rect(60, 60, 4770, 1725, tpp));
+    EXPECT_EQ(frame->frameShape(), QFrame::Box);
+    EXPECT_EQ(frame->frameShadow(), QFrame::Sunken);
+
+    auto* image = w->findChild<forms::Picture*>(QStringLiteral("Image1"));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->parentWidget(), frame);
+    EXPECT_DOUBLE_EQ(image->left(), 150);
+    EXPECT_DOUBLE_EQ(image->top(), 375);
+    EXPECT_DOUBLE_EQ(image->width_twips(), 480);
+    EXPECT_DOUBLE_EQ(image->height_twips(), 480);
+    EXPECT_EQ(image->picture_name(), QStringLiteral(":/assets/intro.png"));
+
+    auto* label = w->findChild<forms::Label*>(QStringLiteral("Label1"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->parentWidget(), frame);
+    EXPECT_DOUBLE_EQ(label->left(), 720);
+    EXPECT_DOUBLE_EQ(label->top(), 360);
+    EXPECT_DOUBLE_EQ(label->width_twips(), 3930);
+    EXPECT_DOUBLE_EQ(label->height_twips(), 720);
+    EXPECT_FALSE(label->auto_size());
+    EXPECT_EQ(label->caption(),
+              QStringLiteral("Program waktu sembahyang ini dibuat oleh Pasukan Waktu Solat. "
+                             "Sebarang komen atau cadangan sila email kepada solat@example.my"));
+    EXPECT_EQ(QFontInfo(label->font()).family(), QFontInfo(QFont("Arial")).family());
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 9);
+    EXPECT_FALSE(label->font().bold());
+    // Broken at blanks, the whole text fits the fixed box: at most three lines.
+    const QFontMetrics fm(label->font());
+    const QRect wrapped = fm.boundingRect(QRect(0, 0, label->width(), 10000),
+                                          Qt::AlignLeft | Qt::TextWordWrap, label->caption());
+    EXPECT_LE(wrapped.height(), label->height());
+    EXPECT_LE(wrapped.height(), 3 * fm.lineSpacing());
+
+    auto* ok = w->findChild<QPushButton*>(QStringLiteral("OK"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->parentWidget(), frame);
+    EXPECT_EQ(ok->geometry(), platform::twips_rect(1845, 1185, 915, 360, tpp));
+    EXPECT_EQ(ok->text(), QStringLiteral("&Ok"));
+    EXPECT_EQ(ok->shortcut(), QKeySequence(Qt::ALT | Qt::Key_O));
+    EXPECT_DOUBLE_EQ(ok->font().pointSizeF(), 9);
+}
+
+TEST_F(IntroTest, IsCentredOnTheScreenAndKeptOutOfTheTaskBar) {
+    struct Case {
+        QSizeF screen;
+        double tpp;
+    };
+    const std::vector<Case> cases = {
+        {{19200, 15360}, 15}, {{28800, 16200}, 15}, {{15360, 11520}, 15}, {{23040, 14400}, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen.width());
+        platform::FakeShell s;
+        s.screen_twips = c.screen;
+        s.tpp_x = s.tpp_y = c.tpp;
+        forms::Program p(s);
+        p.show_intro();
+        Intro* w = p.intro();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_DOUBLE_EQ(w->left_twips(), c.screen.width() / 2 - 4905 / 2.0);
+        EXPECT_DOUBLE_EQ(w->top_twips(), c.screen.height() / 2 - 1935 / 2.0);
+        EXPECT_EQ(w->geometry(),
+                  platform::twips_rect(w->left_twips(), w->top_twips(), 4905, 1935, c.tpp));
+        ASSERT_EQ(s.count("set_task_list_visible"), 1);
+        for (const auto& call : s.calls)
+            if (call.op == "set_task_list_visible") {
+                EXPECT_EQ(call.widget, w);
+                EXPECT_FALSE(call.flag);
+            }
+    }
+}
+
+TEST_F(IntroTest, TenSecondsRunFromLoadAndTheirEndClosesItAndLoadsForm1) {
+    Intro* w = open();
+    QTimer* t = w->timer1();
+    EXPECT_TRUE(t->isActive());
+    EXPECT_TRUE(t->isSingleShot());
+    EXPECT_EQ(t->interval(), 10000);
+    EXPECT_EQ(program->form1(), nullptr) << "no main window before the credits close";
+
+    // Let the timer run out at once to see what its tick is wired to.
+    t->start(0);
+    for (int i = 0; i < 20 && w->isVisible(); ++i) QCoreApplication::processEvents();
+    EXPECT_FALSE(w->isVisible());
+    ASSERT_NE(program->form1(), nullptr);
+    EXPECT_TRUE(program->form1()->isVisible());
+    flush_deletes();
+    EXPECT_EQ(program->intro(), nullptr);
+    EXPECT_FALSE(program->ended());
+}
+
+TEST_F(IntroTest, OkClosesItAtOnceAndLoadsForm1) {
+    Intro* w = open();
+    auto* ok = w->findChild<QPushButton*>(QStringLiteral("OK"));
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->timer1()->isActive());
+    ASSERT_NE(program->form1(), nullptr);
+    EXPECT_TRUE(program->form1()->isVisible());
+    flush_deletes();
+    EXPECT_EQ(program->intro(), nullptr);
+}
+
+TEST_F(IntroTest, ShowingItAgainOnlyBringsItToTheFront) {
+    Intro* w = open();
+    const QRect place = w->geometry();
+    // A restart would set the timer going again; a re-centre would follow
+    // the new screen size.
+    w->timer1()->stop();
+    shell.screen_twips = {28800, 16200};
+    shell.clear_calls();
+
+    program->show_intro();
+    EXPECT_EQ(program->intro(), w);
+    EXPECT_FALSE(w->timer1()->isActive());
+    EXPECT_EQ(w->geometry(), place);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(shell.calls.empty());
+}
+
+TEST_F(IntroTest, OpenedFromTheMainWindowItLeavesItAsItWas) {
+    Intro* first = open();
+    first->close_intro();
+    flush_deletes();
+    forms::Form1* form1 = program->form1();
+    ASSERT_NE(form1, nullptr);
+
+    for (bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "hidden" : "shown");
+        if (hidden) form1->hide();
+        Intro* again = open();
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(again->timer1()->isActive()) << "each new opening starts its own ten seconds";
+        again->close_intro();
+        flush_deletes();
+        EXPECT_EQ(program->intro(), nullptr);
+        EXPECT_EQ(program->form1(), form1);
+        EXPECT_EQ(form1->isVisible(), !hidden);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,338 @@
+// The alert banner and the call to prayer, offscreen with the fake desktop.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/alert_sound.h"
+#include "forms/controls.h"
+#include "forms/msg.h"
+#include "forms/program.h"
+#include "platform/fake_shell.h"
+#include "platform/twips.h"
+
+namespace {
+
+using forms::Label;
+using forms::Msg;
+
+/// Deletes the windows that have been closed (they go with deleteLater).
+void flush_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+class BannerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        program = std::make_unique<forms::Program>(shell);
+        program->state().alert_name = "Zohor";
+        program->state().cur_settings.bandar = "Kuala Lumpur";
+    }
+
+    /// Shows the banner with the clock at `at` ("YYYY-MM-DD hh:mm:ss").
+    Msg* open(const QString& at = QStringLiteral("2026-12-20 13:11:01")) {
+        shell.fake_clock.set(at);
+        program->show_msg();
+        return program->msg();
+    }
+
+    static Label* label(Msg* m, int i) {
+        auto* l = m->findChild<Label*>(QStringLiteral("Label1(%1)").arg(i));
+        EXPECT_NE(l, nullptr) << "Label1(" << i << ")";
+        return l;
+    }
+
+    platform::FakeShell shell;
+    std::unique_ptr<forms::Program> program;
+};
+
+// ---- Load: place, size, colours and the three controls --------------------
+
+TEST_F(BannerTest, LiesAlongTheBottomEdgeAcrossTheWholeScreen) {
+    struct Case {
+        const char* name;
+        QSizeF screen;
+        double tpp;
+    };
+    const std::vector<Case> cases = {
+        {"1280x1024 at 96 dpi", {19200, 15360}, 15},
+        {"1920x1080 at 96 dpi", {28800, 16200}, 15},
+        {"odd twips at 120 dpi", {12345, 9876}, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::FakeShell s;
+        s.screen_twips = c.screen;
+        s.tpp_x = s.tpp_y = c.tpp;
+        forms::Program p(s);
+        p.state().alert_name = "Asar";
+        p.show_msg();
+        Msg* m = p.msg();
+        ASSERT_NE(m, nullptr);
+        Label* black = m->findChild<Label*>(QStringLiteral("Label1(0)"));
+        Label* white = m->findChild<Label*>(QStringLiteral("Label1(1)"));
+        auto* keluar = m->findChild<QToolButton*>(QStringLiteral("keluar"));
+        ASSERT_TRUE(black && white && keluar);
+
+        // One line of "Arial" 12 point bold, and the banner 1.3 times as high.
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSizeF(12);
+        f.setBold(true);
+        const double line = std::ceil(QFontMetricsF(f).height()) * c.tpp;
+        EXPECT_DOUBLE_EQ(black->height_twips(), line);
+        EXPECT_DOUBLE_EQ(m->height_twips(), 1.3 * line);
+
+        EXPECT_DOUBLE_EQ(m->left_twips(), 0);
+        EXPECT_DOUBLE_EQ(m->width_twips(), c.screen.width());
+        EXPECT_DOUBLE_EQ(m->top_twips(), c.screen.height() - m->height_twips());
+        const QRect px = platform::twips_rect(0, m->top_twips(), c.screen.width(),
+                                              m->height_twips(), c.tpp);
+        EXPECT_EQ(m->geometry(), px);
+        // The bottom edge of the banner is the bottom edge of the screen.
+        EXPECT_EQ(px.y() + px.height(), platform::twips_to_px(c.screen.height(), c.tpp));
+
+        // Both texts start beyond the right edge, the black copy 10 twips to
+        // the right of and above the white one.
+        EXPECT_DOUBLE_EQ(black->left(), c.screen.width());
+        EXPECT_DOUBLE_EQ(black->top(), 0);
+        EXPECT_DOUBLE_EQ(white->left(), c.screen.width() - 10);
+        EXPECT_DOUBLE_EQ(white->top(), 10);
+
+        // Half a button's width between the close button and the right edge.
+        EXPECT_DOUBLE_EQ(m->width_twips() - m->keluar_left(), 472.5);
+        EXPECT_EQ(keluar->geometry(),
+                  platform::twips_rect(c.screen.width() - 472.5, 0, 315, 315, c.tpp));
+    }
+}
+
+TEST_F(BannerTest, IsATopmostFramelessBlueStripOutOfTheTaskBar) {
+    Msg* m = open();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_TRUE(m->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(m->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(m->windowTitle().isEmpty());
+
+    ASSERT_EQ(shell.count("make_topmost"), 1);
+    for (const auto& call : shell.calls) {
+        if (call.op == "make_topmost") {
+            EXPECT_EQ(call.widget, m);
+        }
+        if (call.op == "set_task_list_visible") {
+            EXPECT_EQ(call.widget, m);
+            EXPECT_FALSE(call.flag);
+        }
+    }
+    EXPECT_EQ(shell.count("set_task_list_visible"), 1);
+
+    EXPECT_TRUE(m->autoFillBackground());
+    EXPECT_EQ(m->palette().color(QPalette::Window), QColor(0, 0, 255));
+}
+
+TEST_F(BannerTest, CarriesTheAnnouncementInBothLabels) {
+    program->state().alert_name = "Maghrib";
+    program->state().cur_settings.bandar = "Kota Bharu";
+    Msg* m = open();
+    const QString want = QStringLiteral(
+        "Sekarang masuk waktu Maghrib bagi Kota Bharu dan kawasan yang sewaktu dengannya...");
+    Label* black = label(m, 0);
+    Label* white = label(m, 1);
+    EXPECT_EQ(black->caption(), want);
+    EXPECT_EQ(white->caption(), want);
+
+    // Black on the window's blue behind, white on a transparent back in front.
+    EXPECT_EQ(black->fore_colour(), 0x000000);
+    EXPECT_EQ(black->back_colour(), 0xFF0000);
+    EXPECT_EQ(white->fore_colour(), 0xFFFFFF);
+    EXPECT_EQ(white->back_colour(), -1);
+    for (Label* l : {black, white}) {
+        EXPECT_TRUE(l->auto_size());
+        EXPECT_EQ(QFontInfo(l->font()).family(), QFontInfo(QFont("Arial")).family());
+        EXPECT_DOUBLE_EQ(l->font().pointSizeF(), 12);
+        EXPECT_TRUE(l->font().bold());
+        EXPECT_DOUBLE_EQ(l->width_twips(), l->caption_width_twips());
+    }
+
+    // Front to back: keluar, the white text, the black copy.
+    const QObjectList kids = m->children();
+    auto* keluar = m->findChild<QToolButton*>(QStringLiteral("keluar"));
+    ASSERT_NE(keluar, nullptr);
+    EXPECT_LT(kids.indexOf(black), kids.indexOf(white));
+    EXPECT_LT(kids.indexOf(white), kids.indexOf(keluar));
+    EXPECT_TRUE(keluar->text().isEmpty());
+    EXPECT_FALSE(keluar->autoRaise());
+    if (QFile::exists(QStringLiteral(":/assets/keluar.png"))) {
+        EXPECT_FALSE(keluar->icon().isNull());
+    }
+}
+
+TEST_F(BannerTest, BothTimersRunFromLoad) {
+    Msg* m = open();
+    EXPECT_TRUE(m->timer1()->isActive());
+    EXPECT_EQ(m->timer1()->interval(), 250);
+    EXPECT_TRUE(m->timer2()->isActive());
+    EXPECT_EQ(m->timer2()->interval(), 1000);
+}
+
+// ---- Scrolling ----------------------------------------------------------------
+
+TEST_F(BannerTest, ScrollsLeftAndComesBackOnlyAfterTheWholeTextHasPassed) {
+    struct Case {
+        const char* name;
+        std::string bandar;
+        bool wider_than_screen;
+    };
+    const std::vector<Case> cases = {
+        {"ordinary town", "Kuala Lumpur", false},
+        {"a text wider than the screen", std::string(200, 'W'), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::FakeShell s;
+        forms::Program p(s);
+        p.state().alert_name = "Isyak";
+        p.state().cur_settings.bandar = c.bandar;
+        p.show_msg();
+        Msg* m = p.msg();
+        Label* black = m->findChild<Label*>(QStringLiteral("Label1(0)"));
+        Label* white = m->findChild<Label*>(QStringLiteral("Label1(1)"));
+        ASSERT_TRUE(black && white);
+        const double width = m->width_twips();
+        const double text = black->width_twips();
+        EXPECT_EQ(text > width, c.wider_than_screen);
+
+        // The first tick at which the black copy's left is below minus its width.
+        int reset_tick = 1;
+        while (width - 150.0 * reset_tick >= -text) ++reset_tick;
+
+        for (int k = 1; k <= reset_tick + 2; ++k) {
+            m->timer1_tick();
+            const double want = k < reset_tick ? width - 150.0 * k
+                                : k == reset_tick ? width
+                                                  : width - 150.0 * (k - reset_tick);
+            ASSERT_DOUBLE_EQ(black->left(), want) << "tick " << k;
+            ASSERT_DOUBLE_EQ(white->left(), want - 10) << "tick " << k;
+            ASSERT_DOUBLE_EQ(black->top(), 0);
+            ASSERT_DOUBLE_EQ(white->top(), 10);
+        }
+        // Just before the reset the text's right end had not yet passed the edge.
+        EXPECT_GE(width - 150.0 * (reset_tick - 1), -text);
+    }
+}
+
+// ---- Beep and auto-close --------------------------------------------------------
+
+TEST_F(BannerTest, BeepsEverySecondAndClosesAtMinutePlusFiveOrTheHoursTurn) {
+    struct Case {
+        const char* opened;
+        const char* closes;  // the tick that unloads it
+    };
+    const std::vector<Case> cases = {
+        {"2026-12-20 10:02:00", "2026-12-20 10:07:00"},  // five minutes
+        {"2026-12-20 10:02:59", "2026-12-20 10:07:00"},  // four minutes and a second
+        {"2026-12-20 10:57:30", "2026-12-20 11:00:00"},  // the hour turns first
+        {"2026-12-20 23:58:10", "2026-12-21 00:00:00"},  // and the day with it
+        {"2026-12-20 10:54:59", "2026-12-20 10:59:00"},  // the last start before the hour wins
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opened);
+        platform::FakeShell s;
+        forms::Program p(s);
+        s.fake_clock.set(QString::fromLatin1(c.opened));
+        p.show_msg();
+        Msg* m = p.msg();
+        ASSERT_NE(m, nullptr);
+        s.clear_calls();
+
+        int ticks = 0;
+        while (m->isVisible() && ticks < 400) {
+            s.fake_clock.advance(1000);
+            m->timer2_tick();
+            ++ticks;
+            ASSERT_EQ(s.count("beep"), ticks) << "one beep a tick, the last one too";
+        }
+        platform::FakeClock want;
+        want.set(QString::fromLatin1(c.closes));
+        EXPECT_EQ(s.fake_clock.now(), want.now()) << "closed after " << ticks << " ticks";
+        EXPECT_FALSE(m->isVisible());
+        EXPECT_FALSE(m->timer1()->isActive());
+        EXPECT_FALSE(m->timer2()->isActive());
+        flush_deletes();
+        EXPECT_EQ(p.msg(), nullptr);
+    }
+}
+
+TEST_F(BannerTest, KeluarClosesIt) {
+    Msg* m = open();
+    auto* keluar = m->findChild<QToolButton*>(QStringLiteral("keluar"));
+    ASSERT_NE(keluar, nullptr);
+    keluar->click();
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_FALSE(m->timer1()->isActive());
+    EXPECT_FALSE(m->timer2()->isActive());
+    flush_deletes();
+    EXPECT_EQ(program->msg(), nullptr);
+}
+
+TEST_F(BannerTest, ShowingAnOpenBannerAgainChangesNothing) {
+    Msg* m = open(QStringLiteral("2026-12-20 10:02:00"));
+    for (int i = 0; i < 3; ++i) m->timer1_tick();
+    const double left = label(m, 0)->left();
+    const QString caption = label(m, 1)->caption();
+    const QRect place = m->geometry();
+
+    shell.fake_clock.set(QStringLiteral("2026-12-20 10:04:30"));
+    program->state().alert_name = "Asar";
+    program->state().cur_settings.bandar = "Ipoh";
+    program->show_msg();
+
+    EXPECT_EQ(program->msg(), m);
+    EXPECT_EQ(shell.count("make_topmost"), 1);
+    EXPECT_EQ(m->start_minit, 2);
+    EXPECT_EQ(m->start_jam, 10);
+    EXPECT_EQ(label(m, 0)->caption(), caption);
+    EXPECT_EQ(label(m, 1)->caption(), caption);
+    EXPECT_DOUBLE_EQ(label(m, 0)->left(), left);
+    EXPECT_EQ(m->geometry(), place);
+
+    // Its five minutes still count from the first load.
+    shell.fake_clock.set(QStringLiteral("2026-12-20 10:06:59"));
+    m->timer2_tick();
+    EXPECT_TRUE(m->isVisible());
+    shell.fake_clock.set(QStringLiteral("2026-12-20 10:07:00"));
+    m->timer2_tick();
+    EXPECT_FALSE(m->isVisible());
+}
+
+// ---- The call to prayer ---------------------------------------------------------
+
+TEST(PlayAlertSound, PlaysAzanOrBeepsOnceWithoutASoundDevice) {
+    struct Case {
+        int devices;
+        int beeps;
+        int waves;
+    };
+    const std::vector<Case> cases = {{0, 1, 0}, {-1, 1, 0}, {1, 0, 1}, {3, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.devices);
+        platform::FakeShell s;
+        s.wave_devices = c.devices;
+        forms::play_alert_sound(s);
+        EXPECT_EQ(s.count("beep"), c.beeps);
+        ASSERT_EQ(s.count("play_wave"), c.waves);
+        for (const auto& call : s.calls) {
+            if (call.op == "play_wave") {
+                EXPECT_EQ(call.text, QStringLiteral("Azan.wav"));
+            }
+        }
+    }
+}
+
+}  // namespace
