@@ -165,7 +165,19 @@ e2e_start_at() {
   # that its runtime need not come first.
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
   FAKETIME_DONT_FAKE_MONOTONIC=1 faketime "$at" "$WAKTU_BIN" "$@" >"$E2E_DIR/program.log" 2>&1 &
-  WAKTU_PID=$!
+  local wrapper=$!
+  E2E_PIDS+=($wrapper)
+  # faketime runs the program as its child: the windows carry the child's pid.
+  WAKTU_PID=""
+  local i p
+  for i in $(seq 1 100); do
+    for p in /proc/[0-9]*; do
+      [ "$(awk '/^PPid:/ { print $2 }' "$p/status" 2>/dev/null)" = "$wrapper" ] && WAKTU_PID=${p#/proc/}
+    done
+    [ -n "$WAKTU_PID" ] && break
+    sleep 0.05
+  done
+  [ -n "$WAKTU_PID" ] || WAKTU_PID=$wrapper
   E2E_PIDS+=($WAKTU_PID)
 }
 
