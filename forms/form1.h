@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIcon>
 #include <QString>
 #include <QWidget>
 
@@ -123,6 +124,10 @@ public:
     /// banner has been opened for it. prev: the toolbar button showing its
     /// hover picture (-1 for none).
     int flag = 0, ind = 0, jam = 0, minit = 0, msg_show = 0, prev = -1;
+    /// Set while one message of the notification-area icon is being handled,
+    /// so that messages arriving meanwhile (during the pop-up menu's own wait)
+    /// are turned away.
+    bool tray_busy = false;
 
     /// The window's outer place in twips, as centred at load.
     double left_twips() const { return left_; }
@@ -150,9 +155,10 @@ public:
     void form_lost_focus();
     void tutup_click();
     void keluar_click();
-    /// A mouse message of the notification-area icon (platform::TrayMessage).
+    /// A mouse message of the notification-area icon, by its number
+    /// (platform::TrayMessage): 515 restores, 517 pops up the menu.
     void tray_message(int message);
-    /// The window is about to close (query-unload); `e` may be ignored to keep it.
+    /// The window is about to close (query-unload): the closing steps; never refused.
     void form_query_unload(QCloseEvent* e);
 
 protected:
@@ -166,6 +172,28 @@ private:
     void build_toolbar();
     void build_menu_and_timers();
     void choose_title_font();
+
+    // The toolbar's tip and pictures.
+    void hover(int index);
+    void leave();
+    void hide_tip();
+
+    // Hidden and shown.
+    /// Sends the icon's messages to tray_message (at load).
+    void install_tray_handler();
+    void hide_by_toolbar();
+    void hide_by_menu();
+    /// The menu's restore and the icon's double-click: the same steps in
+    /// different orders.
+    void restore_by_menu();
+    void restore_by_icon();
+    /// The icon with `tip` (the window's own icon as its picture).
+    void add_icon(const QString& tip);
+    /// Out of sight: hidden when the icon is the way back (`tray`), else
+    /// minimised, so that the task bar is.
+    void put_away(bool tray);
+    /// Back on the screen; `minimised`: from minimised.
+    void bring_back(bool minimised);
 
     /// Timer1 fired: aimed again at the next second, then the tick.
     void on_timer1_timeout();
@@ -200,6 +228,17 @@ private:
     QAction* keluar_ = nullptr;
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
+
+    /// The notification-area icon as last added: its picture (the window's
+    /// icon) and its tip, which tells how the window was hidden.
+    struct TrayIcon {
+        QIcon icon;
+        QString tip;
+    };
+    TrayIcon tray_icon_;
+    /// The window was minimised instead of hidden, because the desktop had no
+    /// notification area: the task bar is the way back.
+    bool minimised_away_ = false;
 
     /// The alerts started today, so that each prayer's alert starts once
     /// however the ticks fall within its minute.

@@ -166,6 +166,10 @@ void Form1::load() {
     // 13.
     restart_message();
 
+    // The notification-area icon's messages come to this window.
+    tray_busy = false;
+    install_tray_handler();
+
     // 14.
     show();
     raise();

@@ -87,6 +87,10 @@ void Program::show_msg() {
 }
 
 void Program::show_config_modal() {
+    if (config_runner) {
+        config_runner();
+        return;
+    }
     Config dialog(*this, form1_);
     dialog.exec();
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <string>
 
 #include "gazetteer/gazetteer.h"
@@ -56,6 +57,8 @@ public:
     void show_msg();
     /// Runs the settings dialog modally; returns when it has closed.
     void show_config_modal();
+    /// Tests only: when set, runs in place of the settings dialog.
+    std::function<void()> config_runner;
     /// Ends the program at once (a second copy, after its message).
     void end();
 

@@ -194,11 +194,19 @@ e2e_click() {
 e2e_button_xy() { echo "$(( (2655 + 450 * $1 + 217) / 15 )) $(( (3030 + 142) / 15 ))"; }
 
 # e2e_tray_icons: the docked icons of the notification area (child windows of
-# trayer's panel), one id a line.
+# trayer's panel, less the 1 x 1 window trayer keeps for itself), one id a line.
 e2e_tray_icons() {
   local panel
   panel=$(xdotool search --classname '^panel$' 2>/dev/null | head -n1) || return 0
-  xwininfo -children -id "$panel" 2>/dev/null | awk '/^ +0x[0-9a-f]+ / { print $1 }'
+  xwininfo -children -id "$panel" 2>/dev/null | awk '/^ +0x[0-9a-f]+ / && $0 !~ / 1x1\+/ { print $1 }'
+}
+
+# e2e_tray_icon_windows: the program-side windows embedded in the docked icons.
+e2e_tray_icon_windows() {
+  local s
+  for s in $(e2e_tray_icons); do
+    xwininfo -children -id "$s" 2>/dev/null | awk '/^ +0x[0-9a-f]+ / { print $1 }' | xargs -r printf '%d\n'
+  done
 }
 
 # e2e_gone WINDOW [SECONDS]: waits until WINDOW is no longer viewable.

@@ -24,7 +24,8 @@ e2e_gone "$main" 5 || e2e_fail "the main window did not hide"
 e2e_record "$E2E_DIR/sound.raw"
 # The minute comes about 16 s after the start; e2e_new_window waits 10 s.
 sleep 6
-banner=$(e2e_new_window "$WAKTU_PID") || e2e_fail "no banner"
+# The docked icon is a visible window of the program too: leave it out.
+banner=$(e2e_new_window "$WAKTU_PID" $(e2e_tray_icon_windows)) || e2e_fail "no banner"
 sleep 1
 e2e_shot banner
 eval "$(xdotool getwindowgeometry --shell "$banner")"

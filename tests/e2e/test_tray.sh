@@ -28,8 +28,10 @@ e2e_shot tray
 kill -0 "$pid" || e2e_fail "the program ended when hidden"
 
 # A double-click on the icon restores the window and removes the icon.
+# (The icon's place as xdotool reports it counts the panel's offset twice; aim
+# relative to the icon itself.)
 eval "$(xdotool getwindowgeometry --shell "$icon")"
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click --repeat 2 --delay 80 1
+xdotool mousemove --window "$icon" $((WIDTH / 2)) $((HEIGHT / 2)) click --repeat 2 --delay 80 1
 main=$(e2e_main_window 5) || e2e_fail "the double-click did not bring the window back"
 for i in $(seq 1 30); do [ -z "$(e2e_tray_icons)" ] && break; sleep 0.1; done
 [ -z "$(e2e_tray_icons)" ] || e2e_fail "the icon stayed after restoring"
@@ -51,5 +53,6 @@ e2e_click "$main" $(e2e_button_xy 3)
 for i in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && e2e_fail "button 3 did not end the program"
 wait "$pid" || e2e_fail "the program ended with an error"
+e2e_check_log "$E2E_DIR/program.log"
 [ -z "$(e2e_tray_icons)" ] || e2e_fail "an icon is left in the tray"
 e2e_log "ok"

@@ -1,0 +1,313 @@
+// The main window's toolbar: the lit pictures and the tip as the mouse moves,
+// the four buttons' actions, and the pop-up menu over the background. Mouse
+// events are sent to the controls the way the window system would deliver
+// them; the fake desktop answers the rest.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/controls.h"
+#include "forms/form1.h"
+#include "forms/intro.h"
+#include "forms/program.h"
+#include "platform/fake_shell.h"
+#include "platform/twips.h"
+
+namespace {
+
+using forms::Form1;
+using forms::Label;
+using forms::Picture;
+
+void flush_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+void send_mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button = Qt::NoButton) {
+    ASSERT_NE(target, nullptr);
+    const QPointF local(2, 2);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    QMouseEvent e(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &e);
+}
+
+class Form1Toolbar : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        shell.windows_dir_answer = dir.path().toStdString();
+        shell.fake_clock.set(QStringLiteral("2026-12-20 09:00:00"));
+        program = std::make_unique<forms::Program>(shell);
+        program->load_form1();
+        w = program->form1();
+        ASSERT_NE(w, nullptr);
+        shell.clear_calls();
+    }
+
+    template <typename T = Label>
+    T* get(const QString& name) {
+        T* c = w->findChild<T*>(name, Qt::FindDirectChildrenOnly);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    Picture* button(int i) { return get<Picture>(QStringLiteral("button(%1)").arg(i)); }
+    Label* tip() { return get(QStringLiteral("Tip")); }
+
+    void move_over(QWidget* c) { send_mouse(c, QEvent::MouseMove); }
+    void press(QWidget* c, Qt::MouseButton b) { send_mouse(c, QEvent::MouseButtonPress, b); }
+    /// A left click as the user makes it: the press, then the release inside.
+    void click(QWidget* c) {
+        press(c, Qt::LeftButton);
+        send_mouse(c, QEvent::MouseButtonRelease, Qt::LeftButton);
+    }
+
+    /// The control under the window's point (x, y) in twips, the one a real
+    /// press there would reach.
+    QWidget* under(double x, double y) {
+        return w->childAt(platform::twips_to_px(x), platform::twips_to_px(y));
+    }
+    QWidget* under_centre_of(const QString& name) {
+        auto* c = get<forms::TwipsWidget>(name);
+        return under(c->left() + c->width_twips() / 2, c->top() + c->height_twips() / 2);
+    }
+
+    QTemporaryDir dir;
+    platform::FakeShell shell;
+    std::unique_ptr<forms::Program> program;
+    Form1* w = nullptr;
+};
+
+// ---- Hover, leave and the tip ---------------------------------------------------
+
+TEST_F(Form1Toolbar, HoverLightsOneButtonAndPutsItsTipAboveIt) {
+    enum Where { Button, Tip, Image1, Label9, PrayerRow, Title, Press, LostFocus };
+    struct Step {
+        Where where;
+        int index;     // the button, where it matters
+        int prev;      // the button lit afterwards, -1 for none
+        bool tip;      // the tip showing afterwards
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"straight from button 0 to button 1",
+         {{Button, 0, 0, true}, {Button, 1, 1, true}, {Button, 1, 1, true}}},
+        {"onto the tip and back needs the background",
+         {{Button, 2, 2, true}, {Tip, 0, 2, false}, {Button, 2, 2, false}, {Image1, 0, -1, false},
+          {Button, 2, 2, true}}},
+        {"onto the tip and back needs the message",
+         {{Button, 3, 3, true}, {Tip, 0, 3, false}, {Button, 3, 3, false}, {Label9, 0, -1, false},
+          {Button, 3, 3, true}}},
+        {"onto the tip, then another button",
+         {{Button, 1, 1, true}, {Tip, 0, 1, false}, {Button, 0, 0, true}}},
+        {"a press of any mouse button leaves",
+         {{Button, 1, 1, true}, {Press, 1, -1, false}, {Button, 1, 1, true}, {Press, 1, -1, false}}},
+        {"rows and titles change nothing",
+         {{Button, 0, 0, true}, {PrayerRow, 0, 0, true}, {Title, 0, 0, true}}},
+        {"losing the focus hides only the tip",
+         {{Button, 3, 3, true}, {LostFocus, 0, 3, false}, {Button, 3, 3, false}, {Button, 2, 2, true}}},
+    };
+    const char* const tips[] = {"Setup ", "Bantuan ", "Sembunyi ", "Keluar "};
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        program.reset();
+        SetUp();
+        int n = 0;
+        for (const Step& s : c.steps) {
+            SCOPED_TRACE(++n);
+            switch (s.where) {
+                case Button: move_over(button(s.index)); break;
+                case Tip: move_over(tip()); break;
+                case Image1: move_over(get<Picture>(QStringLiteral("Image1"))); break;
+                case Label9: move_over(get(QStringLiteral("Label9"))); break;
+                case PrayerRow: move_over(get(QStringLiteral("lwaktu1(2)"))); break;
+                case Title: move_over(get(QStringLiteral("Label1(1)"))); break;
+                // Alternate buttons: any of them counts.
+                case Press: press(button(s.index), n % 2 ? Qt::RightButton : Qt::LeftButton); break;
+                case LostFocus: w->form_lost_focus(); break;
+            }
+            EXPECT_EQ(w->prev, s.prev);
+            for (int i = 0; i < 4; ++i) {
+                const QString want = i == s.prev ? QStringLiteral(":/assets/button%1_lit.png").arg(i)
+                                                 : QStringLiteral(":/assets/button%1.png").arg(i);
+                EXPECT_EQ(button(i)->picture_name(), want) << "button " << i;
+            }
+            EXPECT_EQ(tip()->isVisible(), s.tip);
+            if (s.tip) {
+                Picture* b = button(s.prev);
+                EXPECT_EQ(tip()->caption(), QString::fromLatin1(tips[s.prev]));
+                EXPECT_EQ(tip()->left(), b->left());
+                EXPECT_GT(tip()->height_twips(), 0);
+                EXPECT_EQ(tip()->top() + tip()->height_twips(), b->top()) << "directly above";
+                EXPECT_EQ(tip()->width_twips(), tip()->caption_width_twips() + 2 * 15)
+                    << "sized to the caption and its border";
+            }
+        }
+    }
+}
+
+TEST_F(Form1Toolbar, TheTrailingBlankWidensTheTip) {
+    move_over(button(1));
+    const double with_blank = tip()->width_twips();
+    tip()->set_caption(QStringLiteral("Bantuan"));
+    EXPECT_GT(with_blank, tip()->width_twips());
+}
+
+// ---- The buttons' actions ---------------------------------------------------
+
+TEST_F(Form1Toolbar, ButtonZeroRunsTheDialogThenSetsTheBackgroundWhateverItsOutcome) {
+    struct Case {
+        const char* name;
+        int chosen;  // the background the dialog leaves in the settings; 0: cancelled
+        const char* want;
+    };
+    const Case cases[] = {
+        {"a new picture", 3, ":/assets/latar3.jpg"},
+        {"cancelled", 0, ":/assets/latar2.jpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        program.reset();
+        SetUp();
+        auto* image1 = get<Picture>(QStringLiteral("Image1"));
+        // Cleared, so that setting the unchanged picture again shows.
+        image1->set_picture(QPixmap());
+        int runs = 0;
+        program->config_runner = [&] {
+            ++runs;
+            // The press before the click has put the toolbar to rest.
+            EXPECT_EQ(w->prev, -1);
+            EXPECT_FALSE(tip()->isVisible());
+            EXPECT_EQ(button(0)->picture_name(), QStringLiteral(":/assets/button0.png"));
+            EXPECT_TRUE(image1->picture_name().isEmpty()) << "the background waits for the dialog";
+            if (c.chosen) program->state().cur_settings.latar_belakang = static_cast<int16_t>(c.chosen);
+        };
+        move_over(button(0));
+        click(button(0));
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(image1->picture_name(), QString::fromLatin1(c.want));
+        EXPECT_TRUE(w->isVisible());
+    }
+}
+
+TEST_F(Form1Toolbar, ButtonOneShowsTheCreditsWithoutWaitingAndTheWindowStays) {
+    move_over(button(1));
+    click(button(1));
+    forms::Intro* intro = program->intro();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_TRUE(intro->isVisible());
+    EXPECT_TRUE(intro->timer1()->isActive()) << "its ten seconds run on after the click returned";
+    EXPECT_EQ(program->form1(), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->prev, -1);
+    EXPECT_FALSE(tip()->isVisible());
+}
+
+TEST_F(Form1Toolbar, ButtonTwoHidesAndButtonThreeCloses) {
+    click(button(2));
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(w->is_hidden());
+    EXPECT_EQ(shell.count("tray_add"), 1);
+
+    w->tray_message(platform::kTrayDoubleClick);
+    ASSERT_TRUE(w->isVisible());
+    click(button(3));
+    EXPECT_FALSE(w->timer1()->isActive());
+    flush_deletes();
+    EXPECT_EQ(program->form1(), nullptr);
+    EXPECT_TRUE(program->ended());
+}
+
+TEST_F(Form1Toolbar, AClickNeedsItsPressAndTheLeftButton) {
+    // A release alone, or a right click, runs no action.
+    int runs = 0;
+    program->config_runner = [&] { ++runs; };
+    send_mouse(button(0), QEvent::MouseButtonRelease, Qt::LeftButton);
+    press(button(0), Qt::RightButton);
+    send_mouse(button(0), QEvent::MouseButtonRelease, Qt::RightButton);
+    EXPECT_EQ(runs, 0);
+    click(button(0));
+    EXPECT_EQ(runs, 1);
+}
+
+// ---- Pop-up menu -------------------------------------------------------------
+
+TEST_F(Form1Toolbar, OnlyARightPressOnTheBackgroundPopsUpTheMenu) {
+    // Points of the window, each reaching whatever control lies in front there.
+    auto at = [this](double x, double y) { return [this, x, y] { return under(x, y); }; };
+    auto on = [this](const char* name) {
+        return [this, name] { return under_centre_of(QString::fromLatin1(name)); };
+    };
+    struct Row {
+        const char* name;
+        std::function<QWidget*()> where;
+        const char* receiver;
+        Qt::MouseButton button;
+        bool popup;
+    };
+    const Row rows[] = {
+        {"background, right", at(300, 2000), "Image1", Qt::RightButton, true},
+        {"inside the table frame, right", at(2240, 1500), "Image1", Qt::RightButton, true},
+        {"background, left", at(300, 2000), "Image1", Qt::LeftButton, false},
+        {"background, middle", at(300, 2000), "Image1", Qt::MiddleButton, false},
+        {"prayer name, right", on("lwaktu1(2)"), "lwaktu1(2)", Qt::RightButton, false},
+        {"prayer time, right", on("waktu1(4)"), "waktu1(4)", Qt::RightButton, false},
+        {"message, right", on("Label9"), "Label9", Qt::RightButton, false},
+        {"location title, right", on("Label1(1)"), "Label1(1)", Qt::RightButton, false},
+        {"toolbar button, right", on("button(1)"), "button(1)", Qt::RightButton, false},
+    };
+    std::vector<QMenu*> menus;
+    shell.on_popup = [&](QMenu* m) {
+        menus.push_back(m);
+        EXPECT_EQ(m->actions().at(0)->text(), QStringLiteral("&Sembunyi"));
+        EXPECT_EQ(m->actions().at(1)->text(), QStringLiteral("&Keluar"));
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        menus.clear();
+        QWidget* target = r.where();
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(target->objectName(), QString::fromLatin1(r.receiver));
+        press(target, r.button);
+        ASSERT_EQ(menus.size(), r.popup ? 1u : 0u);
+        if (r.popup) {
+            EXPECT_EQ(menus[0], w->mnusub());
+        }
+    }
+}
+
+TEST_F(Form1Toolbar, KeluarFromTheMenuClosesTheWindow) {
+    shell.on_popup = [this](QMenu* m) {
+        m->actions().at(1)->trigger();
+        EXPECT_FALSE(w->timer1()->isActive());
+        // The menu's own event loop may let the window go before the menu
+        // returns to the press that opened it.
+        flush_deletes();
+    };
+    press(under(300, 2000), Qt::RightButton);
+    EXPECT_EQ(shell.count("tray_delete"), 1);
+    EXPECT_EQ(program->form1(), nullptr);
+    EXPECT_TRUE(program->ended());
+}
+
+TEST_F(Form1Toolbar, TutupFromTheBackgroundMenuHidesAtOnce) {
+    shell.on_popup = [](QMenu* m) { m->actions().at(0)->trigger(); };
+    press(under(300, 2000), Qt::RightButton);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->tutup()->text(), QStringLiteral("&Buka"));
+    EXPECT_EQ(shell.tray_tip, QStringLiteral("Waktu solat"));
+}
+
+}  // namespace
