@@ -30,4 +30,44 @@ for n in 1 2 3; do
     crop "$main" "main-latar$n"
   )
 done
+# The settings dialog, and the notification area with the icon docked.
+(
+  source "$E2E_LIB"
+  e2e_setup dialog
+  e2e_start_tray
+  e2e_start_at "2026-12-20 13:11:40"
+  credits=$(e2e_new_window "$WAKTU_PID")
+  xdotool mousemove --window "$credits" 157 95 click 1
+  main=$(e2e_main_window 10)
+  sleep 0.5
+  e2e_click "$main" $(e2e_button_xy 0)
+  dialog=$(e2e_new_window "$WAKTU_PID" "$main")
+  sleep 1
+  crop "$dialog" dialog
+  e2e_click "$dialog" $(( (120 + 2190 + 517) / 15 )) $(( (5010 + 217) / 15 ))
+  sleep 0.5
+  e2e_click "$main" $(e2e_button_xy 2)
+  sleep 1.5
+  import -window root -crop 160x40+1120+0 +repage "$out/tray.png"
+)
+
+# The banner: mode "Alarm", the window hidden, at MAGHRIB's minute.
+(
+  source "$E2E_LIB"
+  e2e_setup banner
+  e2e_start_tray
+  day=2026-12-20
+  maghrib=$(e2e_prayer_minute "$day" 6)
+  e2e_settings "Peringatan= 1 "
+  e2e_start_at "$(e2e_before "$day" "$maghrib" 8)"
+  credits=$(e2e_new_window "$WAKTU_PID")
+  xdotool mousemove --window "$credits" 157 95 click 1
+  main=$(e2e_main_window 10)
+  sleep 0.5
+  e2e_click "$main" $(e2e_button_xy 2)
+  e2e_sleep_until 12.5
+  banner=$(e2e_new_window "$WAKTU_PID" $(e2e_tray_icon_windows))
+  sleep 5
+  import -window root -crop 1280x120+0+904 +repage "$out/banner.png"
+)
 echo "screenshots in $out"
