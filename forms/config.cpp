@@ -57,25 +57,6 @@ private:
     QComboBox* combo_;
 };
 
-/// A coordinate text as a whole number from 0 to 255: blanks around the
-/// digits allowed, nothing else. Nothing when it is not one.
-std::optional<int> coordinate_value(const QString& text) {
-    const QString v = [&] {
-        qsizetype b = 0, e = text.size();
-        while (b < e && text[b] == QLatin1Char(' ')) ++b;
-        while (e > b && text[e - 1] == QLatin1Char(' ')) --e;
-        return text.mid(b, e - b);
-    }();
-    if (v.isEmpty()) return std::nullopt;
-    int value = 0;
-    for (const QChar c : v) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
-        value = value * 10 + (c.unicode() - '0');
-        if (value > 255) return std::nullopt;
-    }
-    return value;
-}
-
 /// True when the settings file can hold `text` on its line: every character
 /// has a Windows-1252 byte, and there is no control character (a line break
 /// would split the line).
@@ -419,7 +400,7 @@ std::optional<QString> Config::refusal(bool location_changed, QWidget** culprit)
                          {longd_, "Longitud (darjah)"},
                          {longm_, "Longitud (minit)"}};
     for (const Box& b : boxes) {
-        if (!coordinate_value(b.edit->text())) {
+        if (!settings::coord_value(b.edit->text().toStdString())) {
             *culprit = b.edit;
             return QString::fromUtf8(b.name) +
                    QStringLiteral(" mesti nombor bulat dari 0 hingga 255.");
@@ -496,9 +477,9 @@ void Config::terima_click() {
     // 4., 5. A changed location: new times, then the texts and names as they
     // stand in the boxes (the engine stores the plain numbers first).
     if (changed) {
-        st.engine.compute_waktu(*coordinate_value(latd_->text()), *coordinate_value(latm_->text()),
-                                *coordinate_value(longd_->text()),
-                                *coordinate_value(longm_->text()));
+        st.engine.compute_waktu(*settings::coord_value(latd_->text().toStdString()), *settings::coord_value(latm_->text().toStdString()),
+                                *settings::coord_value(longd_->text().toStdString()),
+                                *settings::coord_value(longm_->text().toStdString()));
         s.latd = box_latd;
         s.latm = box_latm;
         s.longd = box_longd;

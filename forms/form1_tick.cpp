@@ -31,22 +31,6 @@ constexpr int32_t kBlinkWhite = 0xFFFFFF;
 // The prayers that raise an alert, in the order they are tested.
 constexpr std::array<int, 5> kAlertPrayers = {0, 2, 3, 4, 5};
 
-/// A coordinate text as a whole number: blanks around the digits of a number
-/// from 0 to 255; nothing otherwise.
-std::optional<int> coordinate_number(const std::string& text) {
-    size_t b = 0, e = text.size();
-    while (b < e && text[b] == ' ') ++b;
-    while (e > b && text[e - 1] == ' ') --e;
-    if (b == e) return std::nullopt;
-    int value = 0;
-    for (size_t k = b; k < e; ++k) {
-        if (text[k] < '0' || text[k] > '9') return std::nullopt;
-        value = value * 10 + (text[k] - '0');
-        if (value > 255) return std::nullopt;
-    }
-    return value;
-}
-
 QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 }  // namespace
@@ -140,8 +124,8 @@ void Form1::load() {
     // else, the whole default location stands, so that the title and the
     // times always belong to the same place.
     settings::get_config(st.config_path(), s);
-    if (!coordinate_number(s.latd) || !coordinate_number(s.latm) || !coordinate_number(s.longd) ||
-        !coordinate_number(s.longm)) {
+    if (!settings::coord_value(s.latd) || !settings::coord_value(s.latm) || !settings::coord_value(s.longd) ||
+        !settings::coord_value(s.longm)) {
         s.negeri = kDefaultNegeri;
         s.bandar = kDefaultBandar;
         s.latd = settings::coord_text(kDefaultLatd);
@@ -180,8 +164,8 @@ void Form1::load() {
 
 void Form1::compute_times() {
     const settings::Settings& s = program_.state().cur_settings;
-    const std::optional<int> latd = coordinate_number(s.latd), latm = coordinate_number(s.latm),
-                             longd = coordinate_number(s.longd), longm = coordinate_number(s.longm);
+    const std::optional<int> latd = settings::coord_value(s.latd), latm = settings::coord_value(s.latm),
+                             longd = settings::coord_value(s.longd), longm = settings::coord_value(s.longm);
     if (latd && latm && longd && longm)
         program_.state().engine.compute_waktu(*latd, *latm, *longd, *longm);
     else

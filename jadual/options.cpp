@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "gazetteer/gazetteer.h"
+#include "settings/settings.h"
 
 namespace jadual {
 namespace {
@@ -169,13 +170,6 @@ std::string_view trim_blanks(std::string_view s) {
     return s;
 }
 
-std::optional<int> coord_number(std::string_view text) {
-    const std::string_view t = trim_blanks(text);
-    if (!all_digits(t)) return std::nullopt;
-    const int v = digits_value(t);
-    if (v > 255) return std::nullopt;
-    return v;
-}
 
 ParseResult parse_args(const std::vector<std::string>& args) {
     ParseResult r;
@@ -404,8 +398,8 @@ LookupResult find_bandar(std::span<const Town> towns, std::span<const std::strin
     // The first in list order when a state lists the same name twice.
     const Town& t = *found.front();
     const gazetteer::CoordTexts c = gazetteer::split_row(t.row);
-    const auto latd = coord_number(c.latd), latm = coord_number(c.latm);
-    const auto longd = coord_number(c.longd), longm = coord_number(c.longm);
+    const auto latd = settings::coord_value(c.latd), latm = settings::coord_value(c.latm);
+    const auto longd = settings::coord_value(c.longd), longm = settings::coord_value(c.longm);
     if (!latd || !latm || !longd || !longm) {
         result.error = "koordinat bandar " + quoted(wanted) + " dalam senarai rosak";
         return result;

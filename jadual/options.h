@@ -111,10 +111,6 @@ std::vector<Town> gazetteer_towns();
 std::vector<std::string> nearest_names(std::string_view name, std::span<const std::string_view> candidates,
                                        std::size_t count = 3);
 
-/// A coordinate text of the settings file as a number: blanks around it
-/// ignored, decimal digits only, 0..255; nothing otherwise.
-std::optional<int> coord_number(std::string_view text);
-
 /// `s` with the blanks (spaces and tabs) around it removed.
 std::string_view trim_blanks(std::string_view s);
 

@@ -5,8 +5,8 @@
 namespace jadual {
 
 std::optional<Location> location_from_settings(const settings::Settings& s) {
-    const auto latd = coord_number(s.latd), latm = coord_number(s.latm);
-    const auto longd = coord_number(s.longd), longm = coord_number(s.longm);
+    const auto latd = settings::coord_value(s.latd), latm = settings::coord_value(s.latm);
+    const auto longd = settings::coord_value(s.longd), longm = settings::coord_value(s.longm);
     if (!latd || !latm || !longd || !longm) return std::nullopt;
     return Location{std::string(trim_blanks(s.negeri)), std::string(trim_blanks(s.bandar)),
                     Coord{*latd, *latm, *longd, *longm}};

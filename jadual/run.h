@@ -32,7 +32,7 @@ struct Environment {
 };
 
 /// The location of a settings record: its state and town, and its four
-/// coordinate texts as numbers (see `coord_number`); nothing when one of
+/// coordinate texts as numbers (see `settings::coord_value`); nothing when one of
 /// them is not a whole number from 0 to 255.
 std::optional<Location> location_from_settings(const settings::Settings& s);
 

@@ -197,20 +197,6 @@ void take_number(std::string_view value, Int& field) {
     }
 }
 
-// A coordinate part of a "Lokasi" line: blanks, the digits of a whole number
-// from 0 to 255, blanks.
-bool is_coordinate(std::string_view part) {
-    const std::string_view v = trim_blanks(part);
-    if (v.empty()) return false;
-    int value = 0;
-    for (const char c : v) {
-        if (!is_digit(c)) return false;
-        value = value * 10 + (c - '0');
-        if (value > 255) return false;
-    }
-    return true;
-}
-
 void take_location(std::string_view line, Settings& s) {
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) return;
@@ -224,7 +210,7 @@ void take_location(std::string_view line, Settings& s) {
     }
     parts[5] = rest;
     for (std::size_t k = 2; k < 6; ++k) {
-        if (!is_coordinate(parts[k])) return;
+        if (!coord_value(parts[k])) return;
     }
     s.negeri = cp1252_to_utf8(parts[0]);
     s.bandar = cp1252_to_utf8(parts[1]);

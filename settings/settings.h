@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace settings {
 
@@ -37,5 +39,22 @@ struct Settings {
 /// The text form of a whole-number coordinate: plain digits, minus sign when
 /// negative, no blanks.
 inline std::string coord_text(long value) { return std::to_string(value); }
+
+/// A coordinate text as the whole number the engine takes: the decimal
+/// digits of a number from 0 to 255, with blanks around them allowed;
+/// nothing for any other text. The one rule for the settings file's
+/// location line, the start-up and the settings dialog alike.
+inline std::optional<int> coord_value(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (text.empty()) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > 255) return std::nullopt;
+    }
+    return value;
+}
 
 }  // namespace settings

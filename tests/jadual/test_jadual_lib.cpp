@@ -61,22 +61,6 @@ TEST(JadualNearestNames, NearestFirstListOrderAmongEqualsNoRepeats) {
     EXPECT_EQ(jadual::nearest_names("x", names, 1), (std::vector<std::string>{"Kulim"}));
 }
 
-TEST(JadualSettingsLocation, CoordinateTextsMustBeWholeNumbersUpTo255) {
-    struct Case {
-        std::string_view text;
-        std::optional<int> want;
-    };
-    const std::vector<Case> cases = {
-        {"3", 3},      {" 3", 3},      {"3 ", 3},     {"\t101 ", 101}, {"0", 0},       {"255", 255},
-        {"00042", 42}, {"256", {}},    {"", {}},      {"  ", {}},      {"-1", {}},     {"+3", {}},
-        {"3.0", {}},   {"3 9", {}},    {"1e2", {}},   {"99999999999", {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.text));
-        EXPECT_EQ(jadual::coord_number(c.text), c.want);
-    }
-}
-
 class JadualRun : public ::testing::Test {
 protected:
     int run(const std::vector<std::string>& args) {

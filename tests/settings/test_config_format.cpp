@@ -360,3 +360,19 @@ TEST(FormatConfig, AWindows1252FileIsWrittenBackByteForByte) {
 
 }  // namespace
 }  // namespace settings
+
+TEST(CoordValue, WholeNumbersFrom0To255WithBlanksAround) {
+    struct Case {
+        std::string_view text;
+        std::optional<int> want;
+    };
+    const std::vector<Case> cases = {
+        {"3", 3},      {" 3", 3},      {"3 ", 3},     {" 101 ", 101}, {"\t101", {}}, {"0", 0},       {"255", 255},
+        {"00042", 42}, {"256", {}},    {"", {}},      {"  ", {}},      {"-1", {}},     {"+3", {}},
+        {"3.0", {}},   {"3 9", {}},    {"1e2", {}},   {"99999999999", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text));
+        EXPECT_EQ(settings::coord_value(c.text), c.want);
+    }
+}
