@@ -14,13 +14,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "form_test.h"
 #include "forms/controls.h"
 #include "forms/form1.h"
 #include "forms/program.h"
@@ -32,31 +32,29 @@
 
 namespace {
 
+using namespace form_test;
 using forms::Config;
 using forms::Label;
 using forms::Picture;
 
 const char* const kTitleTail = " dan kawasan yang sewaktu dengannya";
 
-class ConfigTest : public ::testing::Test {
+class ConfigTest : public FormTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        shell.windows_dir_answer = dir.path().toStdString();
-        program.load_form1();
-        ASSERT_NE(program.form1(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(FormTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(load_form1());
         shell.clear_calls();
     }
 
-    settings::Settings& s() { return program.state().cur_settings; }
-    gazetteer::Selection& sel() { return program.state().selection; }
+    settings::Settings& s() { return program->state().cur_settings; }
+    gazetteer::Selection& sel() { return program->state().selection; }
     QString ini_path() const { return QDir(dir.path()).filePath("vorel.ini"); }
 
+    /// A control of the dialog, wherever it lies inside it.
     template <class T>
     static T* child(Config& d, const char* name) {
-        T* w = d.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return get<T>(&d, QString::fromLatin1(name), Qt::FindChildrenRecursively);
     }
     static QComboBox* negeri(Config& d) { return child<QComboBox>(d, "list_negeri"); }
     static QComboBox* bandar(Config& d) { return child<QComboBox>(d, "list_bandar"); }
@@ -78,15 +76,9 @@ protected:
         d.bandar_click();
     }
 
-    // A label of the main window itself (the dialog, its child, has labels of
-    // the same names).
-    Label* main_label(const char* name) {
-        for (Label* l : program.form1()->findChildren<Label*>(QString::fromLatin1(name)))
-            if (l->window() == program.form1()) return l;
-        ADD_FAILURE() << "main window has no " << name;
-        return nullptr;
-    }
-    QString title() { return main_label("Label1(1)")->caption(); }
+    // The main window's location title. get() looks among the main window's
+    // own controls only: the dialog, its child, has labels of the same names.
+    QString title() { return get("Label1(1)")->caption(); }
 
     std::vector<QString> messages() const {
         std::vector<QString> m;
@@ -105,10 +97,6 @@ protected:
         if (l.endsWith('\r')) l.chop(1);
         return l;
     }
-
-    QTemporaryDir dir;
-    platform::FakeShell shell;
-    forms::Program program{shell};
 };
 
 // Records how the dialog closed: nothing while it is open.
@@ -165,7 +153,7 @@ TEST_F(ConfigTest, OpensOnTheStateAndTownItFinds) {
         sel().select_bandar = c.select_bandar_before;
         const settings::Settings before = s();
 
-        Config d(program, program.form1());
+        Config d(*program, form1);
         EXPECT_EQ(negeri(d)->count(), 14);
         EXPECT_EQ(negeri(d)->currentIndex(), c.negeri_index);
         EXPECT_EQ(negeri(d)->currentText().toStdString(),
@@ -181,13 +169,13 @@ TEST_F(ConfigTest, OpensOnTheStateAndTownItFinds) {
 TEST_F(ConfigTest, SelectionOutlivesTheDialog) {
     s().negeri = "Johor";
     s().bandar = "Keluang ";
-    { Config d(program, program.form1()); }
+    { Config d(*program, form1); }
     EXPECT_EQ(sel().select_negeri, 0);
     EXPECT_EQ(sel().select_bandar, 5);
 
     // A typed town of the same state opens where the last one stood.
     s().bandar = "Kampung Baru";
-    Config d(program, program.form1());
+    Config d(*program, form1);
     EXPECT_EQ(bandar(d)->currentText(), "Keluang ");
 }
 
@@ -199,7 +187,7 @@ TEST_F(ConfigTest, FillsTheOtherControlsFromTheRecord) {
     s().bayang = 0x0D0E0F;
     s().latar_belakang = 3;
     s().teks = std::string(60, 'x') + "y";
-    Config d(program, program.form1());
+    Config d(*program, form1);
 
     EXPECT_EQ(child<Picture>(d, "Picture4")->back_colour(), 0x010203);
     EXPECT_EQ(child<Picture>(d, "Picture1")->back_colour(), 0x040506);
@@ -227,7 +215,7 @@ TEST_F(ConfigTest, TicksTheOptionOfTheReminderMode) {
     for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{7, -1}, Case{-1, -1}}) {
         SCOPED_TRACE(c.peringatan);
         s().peringatan = c.peringatan;
-        Config d(program, program.form1());
+        Config d(*program, form1);
         for (int i = 0; i < 3; ++i) {
             const auto name = QStringLiteral("Option1(%1)").arg(i).toStdString();
             EXPECT_EQ(child<QRadioButton>(d, name.c_str())->isChecked(), i == c.ticked) << name;
@@ -240,7 +228,7 @@ TEST_F(ConfigTest, TicksTheOptionOfTheReminderMode) {
 }
 
 TEST_F(ConfigTest, LaysItselfOutInTwipsCentredWithoutTitleBar) {
-    Config d(program, program.form1());
+    Config d(*program, form1);
     EXPECT_TRUE(d.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(d.isModal());
     bool hidden_from_task_list = false;
@@ -348,7 +336,7 @@ TEST_F(ConfigTest, LaysItselfOutInTwipsCentredWithoutTitleBar) {
 // ---- Picks ------------------------------------------------------------------------
 
 TEST_F(ConfigTest, StatePickFillsTownsAndSelectsNone) {
-    Config d(program, program.form1());
+    Config d(*program, form1);
     pick_negeri(d, 1);  // Kedah
     ASSERT_EQ(bandar(d)->count(), 7);
     EXPECT_EQ(bandar(d)->itemText(0), "Alor Setar");
@@ -364,7 +352,7 @@ TEST_F(ConfigTest, StatePickFillsTownsAndSelectsNone) {
 }
 
 TEST_F(ConfigTest, TypingInTheListsPicksNothing) {
-    Config d(program, program.form1());
+    Config d(*program, form1);
     int picks = 0;
     QObject::connect(negeri(d), &QComboBox::activated, [&] { ++picks; });
     QObject::connect(bandar(d), &QComboBox::activated, [&] { ++picks; });
@@ -401,7 +389,7 @@ TEST_F(ConfigTest, PictureStepsStayWithinOneToThree) {
     for (const Case c : {Case{1, false, 1}, Case{2, false, 1}, Case{3, true, 3}, Case{2, true, 3},
                          Case{1, true, 2}}) {
         SCOPED_TRACE(testing::Message() << c.start << (c.next ? " next" : " previous"));
-        Config d(program, program.form1());
+        Config d(*program, form1);
         auto* image = child<Picture>(d, "Image1");
         d.imgidx = c.start;
         image->set_picture(QString());
@@ -411,7 +399,7 @@ TEST_F(ConfigTest, PictureStepsStayWithinOneToThree) {
             << "the preview shows the picture again";
     }
     // The arrows step through their buttons too.
-    Config d(program, program.form1());
+    Config d(*program, form1);
     child<QPushButton>(d, "Next1")->click();
     EXPECT_EQ(d.imgidx, 3);
     child<QPushButton>(d, "Previous")->click();
@@ -421,7 +409,7 @@ TEST_F(ConfigTest, PictureStepsStayWithinOneToThree) {
 }
 
 TEST_F(ConfigTest, SwatchTakesTheChosenColourAndKeepsItsOwnOnCancel) {
-    Config d(program, program.form1());
+    Config d(*program, form1);
     auto* tajuk = child<Picture>(d, "Picture4");
     shell.colour_answers = {0x123456, std::nullopt};
     d.swatch_click(4);
@@ -439,7 +427,7 @@ TEST_F(ConfigTest, SwatchTakesTheChosenColourAndKeepsItsOwnOnCancel) {
 // ---- OK ---------------------------------------------------------------------------
 
 TEST_F(ConfigTest, OkTakesAppliesAndWritesEverything) {
-    Config d(program, program.form1());
+    Config d(*program, form1);
     Closing closing(d);
     d.next1_click();  // picture 3
     d.option_click(0);
@@ -461,9 +449,9 @@ TEST_F(ConfigTest, OkTakesAppliesAndWritesEverything) {
     EXPECT_EQ(s().tajuk, 4);
     EXPECT_EQ(s().bayang, 5);
     EXPECT_EQ(s().teks, "Selamat datang");
-    EXPECT_EQ(main_label("Label9")->caption(), "Selamat datang");
-    EXPECT_EQ(main_label("Label1(1)")->fore_colour(), 4) << "colours applied";
-    EXPECT_EQ(main_label("Label1(0)")->fore_colour(), 5);
+    EXPECT_EQ(get("Label9")->caption(), "Selamat datang");
+    EXPECT_EQ(get("Label1(1)")->fore_colour(), 4) << "colours applied";
+    EXPECT_EQ(get("Label1(0)")->fore_colour(), 5);
 
     EXPECT_EQ(file_bytes(),
               "LatarBelakang= 3 \r\nTarikh/Masa= 1 \r\nTajuk= 4 \r\nLabel= 2 \r\nMesej= 3 \r\n"
@@ -506,7 +494,7 @@ TEST_F(ConfigTest, OkWithAChangedLocationTakesBoxesAndNames) {
         sel() = {};
         QFile::remove(ini_path());
         {
-            Config d(program, program.form1());
+            Config d(*program, form1);
             c.edit(d);
             d.terima_click();
         }
@@ -519,25 +507,25 @@ TEST_F(ConfigTest, OkWithAChangedLocationTakesBoxesAndNames) {
         settings::Settings scratch;
         hisab::Engine reference(shell.clock(), scratch);
         ASSERT_TRUE(reference.compute_waktu(c.numbers[0], c.numbers[1], c.numbers[2], c.numbers[3]));
-        EXPECT_EQ(program.state().engine.waktu_str, reference.waktu_str);
+        EXPECT_EQ(program->state().engine.waktu_str, reference.waktu_str);
     }
 }
 
 TEST_F(ConfigTest, SameTextsFromAnotherTownDoNotCountAsChanged) {
     {
-        Config d(program, program.form1());
+        Config d(*program, form1);
         pick_negeri(d, 0);
         pick_bandar(d, 4);  // Johor Baharu
         d.terima_click();
     }
     ASSERT_EQ(s().bandar, "Johor Baharu");
     const QString title_before = title();
-    const auto times_before = program.state().engine.waktu_str;
+    const auto times_before = program->state().engine.waktu_str;
 
     // Move the times away, so that a computation would show.
-    program.state().engine.waktu_str[0] = "xx:xx";
+    program->state().engine.waktu_str[0] = "xx:xx";
     {
-        Config d(program, program.form1());
+        Config d(*program, form1);
         EXPECT_EQ(bandar(d)->currentText(), "Johor Baharu");
         pick_bandar(d, 5);  // Keluang: the same four texts
         d.terima_click();
@@ -545,7 +533,7 @@ TEST_F(ConfigTest, SameTextsFromAnotherTownDoNotCountAsChanged) {
     EXPECT_EQ(s().negeri, "Johor");
     EXPECT_EQ(s().bandar, "Johor Baharu");
     EXPECT_EQ(title(), title_before);
-    EXPECT_EQ(program.state().engine.waktu_str[0], "xx:xx") << "no new computation";
+    EXPECT_EQ(program->state().engine.waktu_str[0], "xx:xx") << "no new computation";
     EXPECT_EQ(file_line(9), "Lokasi=Johor,Johor Baharu, 2, 2, 103, 19");
 }
 
@@ -568,7 +556,7 @@ TEST_F(ConfigTest, ChangeTestComparesEachBoxCharacterForCharacter) {
         s().longd = " 101";
         s().longm = " 42";
         {
-            Config d(program, program.form1());
+            Config d(*program, form1);
             pick_negeri(d, 1);  // names that only a changed location takes
             pick_bandar(d, 0);
             set_boxes(d, {" 3", " 9", " 101", " 42"});
@@ -630,10 +618,10 @@ TEST_F(ConfigTest, OkRefusesWhatCannotBeUsedOrStored) {
         shell.clear_calls();
         const settings::Settings before = s();
         const QString title_before = title();
-        const QString message_before = main_label("Label9")->caption();
-        const int32_t colour_before = main_label("Label1(1)")->fore_colour();
+        const QString message_before = get("Label9")->caption();
+        const int32_t colour_before = get("Label1(1)")->fore_colour();
 
-        Config d(program, program.form1());
+        Config d(*program, form1);
         Closing closing(d);
         shell.colour_answers = {0x123456};
         d.swatch_click(4);  // a colour that would be applied
@@ -645,8 +633,8 @@ TEST_F(ConfigTest, OkRefusesWhatCannotBeUsedOrStored) {
         EXPECT_FALSE(closing.result.has_value()) << "the dialog stays open";
         EXPECT_EQ(s(), before);
         EXPECT_EQ(title(), title_before);
-        EXPECT_EQ(main_label("Label9")->caption(), message_before);
-        EXPECT_EQ(main_label("Label1(1)")->fore_colour(), colour_before);
+        EXPECT_EQ(get("Label9")->caption(), message_before);
+        EXPECT_EQ(get("Label1(1)")->fore_colour(), colour_before);
         EXPECT_FALSE(QFile::exists(ini_path()));
     }
 }
@@ -656,7 +644,7 @@ TEST_F(ConfigTest, NamesThatOkWouldNotTakeAreNotChecked) {
     s().latm = " 9";
     s().longd = " 101";
     s().longm = " 42";
-    Config d(program, program.form1());
+    Config d(*program, form1);
     Closing closing(d);
     bandar(d)->lineEdit()->setText("Kuala Lumpur, Pusat");
     d.terima_click();
@@ -667,7 +655,7 @@ TEST_F(ConfigTest, NamesThatOkWouldNotTakeAreNotChecked) {
 }
 
 TEST_F(ConfigTest, CharactersOfWindows1252AreTaken) {
-    Config d(program, program.form1());
+    Config d(*program, form1);
     negeri(d)->lineEdit()->setText(QString::fromUtf8("Négeri"));
     bandar(d)->lineEdit()->setText(QString::fromUtf8("Bandar €"));
     child<QLineEdit>(d, "msg")->setText(QString::fromUtf8("Selamat – “hari” raya"));
@@ -681,17 +669,17 @@ TEST_F(ConfigTest, CharactersOfWindows1252AreTaken) {
 
 TEST_F(ConfigTest, FailedSaveSaysSoAndKeepsTheSettingsInForce) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("vorel.ini"));  // a folder where the file should go
-    Config d(program, program.form1());
+    Config d(*program, form1);
     Closing closing(d);
     child<QLineEdit>(d, "msg")->setText("Baru");
     d.terima_click();
-    const QString path = QString::fromStdString(program.state().config_path());
+    const QString path = QString::fromStdString(program->state().config_path());
     EXPECT_EQ(messages(), std::vector<QString>{
                               "Tetapan sudah digunakan, tetapi tidak dapat disimpan ke " + path + "."});
     EXPECT_EQ(closing.result, QDialog::Accepted);
     EXPECT_EQ(s().teks, "Baru");
     EXPECT_EQ(s().latd, " 3");
-    EXPECT_EQ(main_label("Label9")->caption(), "Baru");
+    EXPECT_EQ(get("Label9")->caption(), "Baru");
 }
 
 // ---- Cancel -----------------------------------------------------------------------
@@ -712,7 +700,7 @@ TEST_F(ConfigTest, EveryOtherWayOutChangesNothing) {
         SCOPED_TRACE(way);
         const settings::Settings before = s();
         const QString title_before = title();
-        Config d(program, program.form1());
+        Config d(*program, form1);
         Closing closing(d);
         d.next1_click();
         d.option_click(2);
@@ -725,11 +713,11 @@ TEST_F(ConfigTest, EveryOtherWayOutChangesNothing) {
         EXPECT_EQ(closing.result, QDialog::Rejected);
         EXPECT_EQ(s(), before);
         EXPECT_EQ(title(), title_before);
-        EXPECT_NE(main_label("Label9")->caption(), "Lain");
+        EXPECT_NE(get("Label9")->caption(), "Lain");
         EXPECT_FALSE(QFile::exists(ini_path()));
     }
     // What was changed and cancelled is gone at the next opening.
-    Config d(program, program.form1());
+    Config d(*program, form1);
     EXPECT_EQ(d.imgidx, 2);
     EXPECT_EQ(child<QLineEdit>(d, "msg")->text().toStdString(), s().teks);
     EXPECT_EQ(negeri(d)->currentText(), "W. Persekutuan");

@@ -8,59 +8,35 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMenu>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "form_test.h"
 #include "forms/controls.h"
 #include "forms/form1.h"
 #include "forms/program.h"
-#include "platform/fake_shell.h"
 #include "platform/twips.h"
 
 namespace {
 
+using namespace form_test;
 using forms::Form1;
 using forms::Label;
 using forms::Line;
 using forms::Picture;
 using forms::Shape;
 
-class Form1Layout : public ::testing::Test {
+class Form1Layout : public FormTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        shell.windows_dir_answer = dir.path().toStdString();
-        shell.fake_clock.set(QStringLiteral("2026-12-20 09:00:00"));
-        program = std::make_unique<forms::Program>(shell);
-        program->load_form1();
-        form1 = program->form1();
-        ASSERT_NE(form1, nullptr);
+        ASSERT_NO_FATAL_FAILURE(FormTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(load_form1());
     }
-
-    template <class T = Label>
-    T* get(const QString& name) {
-        T* w = form1->findChild<T*>(name, Qt::FindDirectChildrenOnly);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
-    template <class T = Label>
-    T* get(const char* name) {
-        return get<T>(QString::fromLatin1(name));
-    }
-
-    QTemporaryDir dir;
-    platform::FakeShell shell;
-    std::unique_ptr<forms::Program> program;
-    Form1* form1 = nullptr;
 };
-
-QString idx(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
 // Every shadow twin with its coloured text.
 std::vector<std::pair<QString, QString>> twin_pairs() {
@@ -299,7 +275,7 @@ TEST_F(Form1Layout, ToolbarTipIconBoxBarAndMenu) {
     const double lefts[4] = {2655, 3105, 3555, 4005};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        auto* b = get<Picture>(idx("button", i));
+        auto* b = button(i);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->left(), lefts[i]);
         EXPECT_EQ(b->top(), 3030);

@@ -2,16 +2,14 @@
 // second copy of the program. Offscreen with the fake desktop.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <array>
-#include <memory>
 #include <string>
 
+#include "form_test.h"
 #include "forms/controls.h"
 #include "forms/form1.h"
 #include "forms/program.h"
@@ -21,6 +19,7 @@
 
 namespace {
 
+using namespace form_test;
 using forms::Form1;
 using forms::Label;
 using forms::Picture;
@@ -44,14 +43,9 @@ std::array<std::string, 6> reference_captions(const platform::DateTime& day, int
     return c.shown;
 }
 
-class Form1Load : public ::testing::Test {
+class Form1Load : public FormTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        shell.windows_dir_answer = dir.path().toStdString();
-        shell.fake_clock.set(QStringLiteral("2026-12-20 21:05:07.250"));
-        program = std::make_unique<forms::Program>(shell);
-    }
+    Form1Load() : FormTest(QStringLiteral("2026-12-20 21:05:07.250")) {}
 
     void write_settings(const QByteArray& bytes) {
         QFile f(QDir(dir.path()).filePath(QStringLiteral("vorel.ini")));
@@ -59,30 +53,21 @@ protected:
         f.write(bytes);
     }
 
+    /// Runs the load and returns whatever window it left, none included.
     Form1* load() {
         program->load_form1();
         return program->form1();
     }
 
-    Label* label(const char* name) {
-        Label* l = program->form1()->findChild<Label*>(QString::fromLatin1(name),
-                                                       Qt::FindDirectChildrenOnly);
-        EXPECT_NE(l, nullptr) << name;
-        return l;
-    }
-    QString caption(const char* name) { return label(name)->caption(); }
+    QString caption(const QString& name) { return get(name)->caption(); }
 
     void expect_times(const std::array<std::string, 6>& want) {
         for (int i = 0; i < 6; ++i) {
             const QString w = QString::fromStdString(want[static_cast<size_t>(i)]);
-            EXPECT_EQ(caption(qPrintable(QStringLiteral("waktu1(%1)").arg(i))), w) << i;
-            EXPECT_EQ(caption(qPrintable(QStringLiteral("waktu(%1)").arg(i))), w) << i;
+            EXPECT_EQ(caption(idx("waktu1", i)), w) << i;
+            EXPECT_EQ(caption(idx("waktu", i)), w) << i;
         }
     }
-
-    QTemporaryDir dir;
-    platform::FakeShell shell;
-    std::unique_ptr<forms::Program> program;
 };
 
 TEST_F(Form1Load, WithoutASettingsFileStartsInKualaLumpurWithTheDefaults) {
@@ -106,13 +91,13 @@ TEST_F(Form1Load, WithoutASettingsFileStartsInKualaLumpurWithTheDefaults) {
     EXPECT_EQ(caption("Label3(1)"), QStringLiteral("09:05:07PM"));
 
     // The reader's defaults: colours, message and background picture 2.
-    EXPECT_EQ(label("Label1(1)")->fore_colour(), 0xFFFF80);
-    EXPECT_EQ(label("waktu1(3)")->fore_colour(), 0xFFFFFF);
-    EXPECT_EQ(label("Label9")->fore_colour(), 0x00FFFF);
+    EXPECT_EQ(get("Label1(1)")->fore_colour(), 0xFFFF80);
+    EXPECT_EQ(get("waktu1(3)")->fore_colour(), 0xFFFFFF);
+    EXPECT_EQ(get("Label9")->fore_colour(), 0x00FFFF);
     EXPECT_EQ(caption("Label9"), QStringLiteral("Kerjakanlah sembahyang dan tunaikan zakat..."));
-    EXPECT_EQ(label("Label9")->left(), 2555);
-    EXPECT_EQ(label("Label9")->width_twips(), 100);
-    auto* image = w->findChild<Picture*>(QStringLiteral("Image1"), Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(get("Label9")->left(), 2555);
+    EXPECT_EQ(get("Label9")->width_twips(), 100);
+    auto* image = get<Picture>(QStringLiteral("Image1"));
     EXPECT_EQ(image->picture_name(), QStringLiteral(":/assets/latar2.jpg"));
 
     EXPECT_EQ(w->flag, 0);
@@ -155,16 +140,16 @@ TEST_F(Form1Load, ASettingsFileSetsPictureColoursMessageAndLocation) {
               reference_captions(shell.fake_clock.now(), 3, 9, 101, 42))
         << "the two places must differ for this test to mean anything";
 
-    auto* image = w->findChild<Picture*>(QStringLiteral("Image1"), Qt::FindDirectChildrenOnly);
+    auto* image = get<Picture>(QStringLiteral("Image1"));
     EXPECT_EQ(image->picture_name(), QStringLiteral(":/assets/latar3.jpg"));
-    EXPECT_EQ(label("Label2(1)")->fore_colour(), 255);
-    EXPECT_EQ(label("Label1(1)")->fore_colour(), 65280);
-    EXPECT_EQ(label("lwaktu1(4)")->fore_colour(), 16711680);
-    EXPECT_EQ(label("waktu(0)")->fore_colour(), 8421504);
-    EXPECT_EQ(label("Label9")->fore_colour(), 0);
+    EXPECT_EQ(get("Label2(1)")->fore_colour(), 255);
+    EXPECT_EQ(get("Label1(1)")->fore_colour(), 65280);
+    EXPECT_EQ(get("lwaktu1(4)")->fore_colour(), 16711680);
+    EXPECT_EQ(get("waktu(0)")->fore_colour(), 8421504);
+    EXPECT_EQ(get("Label9")->fore_colour(), 0);
     EXPECT_EQ(caption("Label9"), QStringLiteral("Selamat datang"));
-    EXPECT_EQ(label("Label9")->left(), 2555);
-    EXPECT_EQ(label("Label9")->width_twips(), 100);
+    EXPECT_EQ(get("Label9")->left(), 2555);
+    EXPECT_EQ(get("Label9")->width_twips(), 100);
 }
 
 TEST_F(Form1Load, ASecondCopyShowsItsMessageAndEndsWithoutStartingAnything) {
@@ -185,7 +170,7 @@ TEST_F(Form1Load, ASecondCopyShowsItsMessageAndEndsWithoutStartingAnything) {
         EXPECT_FALSE(w->timer2()->isActive());
     }
     EXPECT_TRUE(program->state().engine.waktu_str[0].empty()) << "no times computed";
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flush_deletes();
     EXPECT_EQ(program->form1(), nullptr);
 }
 

@@ -2,22 +2,20 @@
 // scrolling message, with the fake clock; the tick handlers are called directly.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "form_test.h"
 #include "forms/controls.h"
 #include "forms/form1.h"
 #include "forms/msg.h"
 #include "forms/program.h"
-#include "platform/fake_shell.h"
 
 namespace {
 
+using namespace form_test;
 using forms::Form1;
 using forms::Label;
 using forms::Shape;
@@ -26,61 +24,42 @@ constexpr int32_t kLabel = 0x00AA11, kBayang = 0x220033;  // configured row and 
 constexpr int32_t kRed = 0x0000FF, kWhite = 0xFFFFFF;
 const QString kDay = QStringLiteral("2026-12-20 ");
 
-class Form1Tick : public ::testing::Test {
+class Form1Tick : public FormTest {
 protected:
+    Form1Tick() : FormTest(kDay + QStringLiteral("09:00:00")) {}
+
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        shell.windows_dir_answer = dir.path().toStdString();
-        shell.fake_clock.set(kDay + QStringLiteral("09:00:00"));
-        program = std::make_unique<forms::Program>(shell);
-        program->load_form1();
-        w = program->form1();
-        ASSERT_NE(w, nullptr);
+        ASSERT_NO_FATAL_FAILURE(FormTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(load_form1());
         settings::Settings& s = program->state().cur_settings;
         s.label = kLabel;
         s.bayang = kBayang;
         s.teks = "Mesej biasa";
-        w->apply_colours();
+        form1->apply_colours();
         shell.clear_calls();
     }
 
     settings::Settings& s() { return program->state().cur_settings; }
     std::array<std::string, 7>& waktu_str() { return program->state().engine.waktu_str; }
 
-    Label* label(const QString& name) {
-        Label* l = w->findChild<Label*>(name, Qt::FindDirectChildrenOnly);
-        EXPECT_NE(l, nullptr) << name.toStdString();
-        return l;
-    }
-    Label* label(const char* name) { return label(QString::fromLatin1(name)); }
-    Label* row_label(const char* array, int i) { return label(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i)); }
-    Shape* bar() { return w->findChild<Shape*>(QStringLiteral("Shape1"), Qt::FindDirectChildrenOnly); }
+    Label* row_label(const char* array, int i) { return get(idx(array, i)); }
+    Shape* bar() { return get<Shape>(QStringLiteral("Shape1")); }
 
     /// One tick with the clock at `time` of the test's day ("hh:mm:ss[.zzz]").
     void tick_at(const QString& time) {
         shell.fake_clock.set(kDay + time);
-        w->timer1_tick();
+        form1->timer1_tick();
     }
     /// Ticks once a second from `from` ("hh:mm:ss") for `n` ticks.
     void tick_seconds(const QString& from, int n) {
         shell.fake_clock.set(kDay + from);
         for (int k = 0; k < n; ++k) {
-            w->timer1_tick();
+            form1->timer1_tick();
             shell.fake_clock.advance(1000);
         }
     }
-    /// A fresh program and window, for one case of a table.
-    void reload() {
-        program.reset();
-        SetUp();
-    }
-    void hide_to_tray() { w->tutup()->setText(QStringLiteral("&Buka")); }
-    void show_again() { w->tutup()->setText(QStringLiteral("&Sembunyi")); }
-
-    QTemporaryDir dir;
-    platform::FakeShell shell;
-    std::unique_ptr<forms::Program> program;
-    Form1* w = nullptr;
+    void hide_to_tray() { form1->tutup()->setText(QStringLiteral("&Buka")); }
+    void show_again() { form1->tutup()->setText(QStringLiteral("&Sembunyi")); }
 };
 
 // ---- Date and clock -----------------------------------------------------------
@@ -103,8 +82,8 @@ TEST_F(Form1Tick, ClockShowsTwelveHourTextWithTheDesignatorAndNoBlank) {
         shell.am = QString::fromLatin1(c.am);
         shell.pm = QString::fromLatin1(c.pm);
         tick_at(QString::fromLatin1(c.time));
-        EXPECT_EQ(label("Label3(1)")->caption(), QString::fromLatin1(c.want));
-        EXPECT_EQ(label("Label3(0)")->caption(), QString::fromLatin1(c.want));
+        EXPECT_EQ(get("Label3(1)")->caption(), QString::fromLatin1(c.want));
+        EXPECT_EQ(get("Label3(0)")->caption(), QString::fromLatin1(c.want));
     }
 }
 
@@ -120,32 +99,32 @@ TEST_F(Form1Tick, ANewDayChangesTheDateAndRecomputesTheTimesBeforeTheClock) {
             form->show_waktu(i, c);
         }
     } spy;
-    spy.form = w;
-    spy.clock = label("Label3(1)");
+    spy.form = form1;
+    spy.clock = get("Label3(1)");
     program->state().engine.set_display(&spy);
 
     shell.fake_clock.set(QStringLiteral("2026-12-31 23:59:59"));
-    w->timer1_tick();  // the date of the load is not the date now: a roll-over too
+    form1->timer1_tick();  // the date of the load is not the date now: a roll-over too
     spy.clock_when_shown.clear();
     waktu_str()[5] = "old";
 
     shell.fake_clock.set(QStringLiteral("2027-01-01 00:00:00.004"));
-    w->timer1_tick();
-    program->state().engine.set_display(w);
+    form1->timer1_tick();
+    program->state().engine.set_display(form1);
 
-    EXPECT_EQ(label("Label2(0)")->caption(), QStringLiteral("01/01/2027"));
-    EXPECT_EQ(label("Label2(1)")->caption(), QStringLiteral("01/01/2027"));
+    EXPECT_EQ(get("Label2(0)")->caption(), QStringLiteral("01/01/2027"));
+    EXPECT_EQ(get("Label2(1)")->caption(), QStringLiteral("01/01/2027"));
     ASSERT_EQ(spy.clock_when_shown.size(), 6u) << "the six times of the new day";
     for (const QString& c : spy.clock_when_shown) EXPECT_EQ(c, QStringLiteral("11:59:59PM"));
-    EXPECT_EQ(label("Label3(1)")->caption(), QStringLiteral("12:00:00AM"));
+    EXPECT_EQ(get("Label3(1)")->caption(), QStringLiteral("12:00:00AM"));
     EXPECT_EQ(waktu_str()[5].size(), 5u) << "the new day's ISYAK";
 
     // The same day again: nothing recomputed.
     spy.clock_when_shown.clear();
     program->state().engine.set_display(&spy);
     shell.fake_clock.set(QStringLiteral("2027-01-01 00:00:01"));
-    w->timer1_tick();
-    program->state().engine.set_display(w);
+    form1->timer1_tick();
+    program->state().engine.set_display(form1);
     EXPECT_TRUE(spy.clock_when_shown.empty());
 }
 
@@ -169,13 +148,13 @@ TEST_F(Form1Tick, AnAlertStartsAtItsPrayersMinuteForEveryPrayerButSyuruk) {
         SCOPED_TRACE(c.name);
         shell.clear_calls();
         tick_at(QString::fromLatin1(c.time) + QStringLiteral(":00"));
-        EXPECT_EQ(w->flag, 1);
-        EXPECT_EQ(w->ind, c.i);
-        EXPECT_EQ(w->jam, QString::fromLatin1(c.time).left(2).toInt());
-        EXPECT_EQ(w->minit, QString::fromLatin1(c.time).mid(3).toInt());
+        EXPECT_EQ(form1->flag, 1);
+        EXPECT_EQ(form1->ind, c.i);
+        EXPECT_EQ(form1->jam, QString::fromLatin1(c.time).left(2).toInt());
+        EXPECT_EQ(form1->minit, QString::fromLatin1(c.time).mid(3).toInt());
         EXPECT_EQ(shell.count("play_wave"), 1);
         EXPECT_EQ(program->state().alert_name, c.name);
-        Label* m = label("Label9");
+        Label* m = get("Label9");
         EXPECT_EQ(m->caption(), QStringLiteral("Sekarang masuk waktu %1 bagi Kuala Terengganu...")
                                     .arg(QLatin1String(c.name)));
         EXPECT_EQ(m->width_twips(), 100);
@@ -184,15 +163,15 @@ TEST_F(Form1Tick, AnAlertStartsAtItsPrayersMinuteForEveryPrayerButSyuruk) {
         EXPECT_TRUE(bar()->isHidden()) << "the bar shows from the next tick";
         // Let it end before the next case.
         tick_at(QString::fromLatin1(c.time).left(3) + QStringLiteral("59:59"));
-        EXPECT_EQ(w->flag, 0);
+        EXPECT_EQ(form1->flag, 0);
     }
 
     // SYURUK's minute passes without an alert.
     shell.clear_calls();
     tick_seconds(QStringLiteral("07:04:58"), 65);
-    EXPECT_EQ(w->flag, 0);
+    EXPECT_EQ(form1->flag, 0);
     EXPECT_EQ(shell.count("play_wave"), 0);
-    EXPECT_EQ(label("Label9")->caption(), QStringLiteral("Mesej biasa"));
+    EXPECT_EQ(get("Label9")->caption(), QStringLiteral("Mesej biasa"));
 }
 
 // Ticks that come late, skip a second, or come twice within one second: the
@@ -225,7 +204,7 @@ TEST_F(Form1Tick, EachAlertStartsOnceOnTheFirstTickWithinItsMinute) {
         }
         EXPECT_EQ(started_at, c.start_tick);
         EXPECT_EQ(shell.count("play_wave"), c.start_tick < 0 ? 0 : 1) << "never a second start";
-        EXPECT_EQ(w->flag, c.start_tick < 0 ? 0 : 1);
+        EXPECT_EQ(form1->flag, c.start_tick < 0 ? 0 : 1);
     }
 }
 
@@ -244,8 +223,8 @@ TEST_F(Form1Tick, ATimeMovedToALaterMinuteStartsAgainButTheSameTimeNever) {
     waktu_str()[2] = "13:14";
     tick_at(QStringLiteral("13:14:00"));
     EXPECT_EQ(shell.count("play_wave"), 2);
-    EXPECT_EQ(w->minit, 14);
-    EXPECT_EQ(label("Label9")->caption(), QStringLiteral("Sekarang masuk waktu Zohor bagi Kuantan..."));
+    EXPECT_EQ(form1->minit, 14);
+    EXPECT_EQ(get("Label9")->caption(), QStringLiteral("Sekarang masuk waktu Zohor bagi Kuantan..."));
 
     // Back to the first time, whose minute has passed: nothing to catch up.
     waktu_str()[2] = "13:11";
@@ -303,7 +282,7 @@ TEST_F(Form1Tick, EachReminderModeSoundsAndShowsAsItShould) {
         tick_seconds(QStringLiteral("13:11:01"), 3);
         EXPECT_EQ(shell.count("beep"), c.beeps);
         EXPECT_EQ(program->msg() != nullptr, c.banner);
-        EXPECT_EQ(w->msg_show, c.banner ? 1 : 0);
+        EXPECT_EQ(form1->msg_show, c.banner ? 1 : 0);
         EXPECT_EQ(shell.count("play_wave"), c.play_wave) << "the call to prayer starts once";
     }
 }
@@ -319,7 +298,7 @@ TEST_F(Form1Tick, AlarmHiddenDuringTheAlertOpensTheBannerOnceAndStopsTheBeeping)
     tick_at(QStringLiteral("19:21:03"));
     ASSERT_NE(program->msg(), nullptr);
     forms::Msg* banner = program->msg();
-    EXPECT_EQ(w->msg_show, 1);
+    EXPECT_EQ(form1->msg_show, 1);
     const int beeps = shell.count("beep");  // the banner beeps on its own timer
 
     show_again();
@@ -328,7 +307,7 @@ TEST_F(Form1Tick, AlarmHiddenDuringTheAlertOpensTheBannerOnceAndStopsTheBeeping)
     tick_seconds(QStringLiteral("19:21:09"), 5);
     EXPECT_EQ(shell.count("beep"), beeps) << "the main window beeps no more";
     EXPECT_EQ(program->msg(), banner) << "one banner for the alert";
-    EXPECT_EQ(w->msg_show, 1);
+    EXPECT_EQ(form1->msg_show, 1);
 }
 
 // ---- The end of an alert -------------------------------------------------------
@@ -354,18 +333,18 @@ TEST_F(Form1Tick, AnAlertEndsFiveMinutesOnOrAtTheTurnOfTheHour) {
         tick_at(QString::fromLatin1(c.start) + QStringLiteral(":00"));
         tick_at(QStringLiteral("%1:01").arg(QLatin1String(c.start)));  // the bar shows
         tick_at(QString::fromLatin1(c.last_on));
-        EXPECT_EQ(w->flag, 1);
+        EXPECT_EQ(form1->flag, 1);
         tick_at(QString::fromLatin1(c.first_off));
-        EXPECT_EQ(w->flag, 0);
-        EXPECT_EQ(w->msg_show, 0);
+        EXPECT_EQ(form1->flag, 0);
+        EXPECT_EQ(form1->msg_show, 0);
         EXPECT_TRUE(bar()->isHidden());
         EXPECT_EQ(row_label("waktu1", 2)->fore_colour(), kLabel);
         EXPECT_EQ(row_label("lwaktu1", 2)->fore_colour(), kLabel);
         EXPECT_EQ(row_label("waktu", 2)->fore_colour(), kBayang);
         EXPECT_EQ(row_label("lwaktu", 2)->fore_colour(), kBayang);
-        EXPECT_EQ(label("Label9")->caption(), QStringLiteral("Mesej biasa"));
-        EXPECT_EQ(label("Label9")->left(), 2555);
-        EXPECT_EQ(label("Label9")->width_twips(), 100);
+        EXPECT_EQ(get("Label9")->caption(), QStringLiteral("Mesej biasa"));
+        EXPECT_EQ(get("Label9")->left(), 2555);
+        EXPECT_EQ(get("Label9")->width_twips(), 100);
     }
 }
 
@@ -374,10 +353,10 @@ TEST_F(Form1Tick, TheBannersAlertStateIsResetAtTheEnd) {
     waktu_str()[0] = "05:43";
     hide_to_tray();
     tick_seconds(QStringLiteral("05:43:00"), 2);
-    ASSERT_EQ(w->msg_show, 1);
+    ASSERT_EQ(form1->msg_show, 1);
     tick_at(QStringLiteral("05:48:00"));
-    EXPECT_EQ(w->flag, 0);
-    EXPECT_EQ(w->msg_show, 0);
+    EXPECT_EQ(form1->flag, 0);
+    EXPECT_EQ(form1->msg_show, 0);
 }
 
 // A whole day of ticks, about one a second with the timer's jitter: some
@@ -404,7 +383,7 @@ TEST_F(Form1Tick, AWholeDayOfJitteryTicksStartsAndEndsEveryAlertOnce) {
 
     // From just before midnight, so that the day's times come from a roll-over.
     shell.fake_clock.set(QStringLiteral("2026-12-19 23:59:58.000"));
-    w->timer1_tick();
+    form1->timer1_tick();
     platform::DateTime previous = shell.fake_clock.now();
     shell.fake_clock.set(QStringLiteral("2026-12-20 00:00:00.000"));
     for (int second = 0; second < 86400; ++second) {
@@ -416,16 +395,16 @@ TEST_F(Form1Tick, AWholeDayOfJitteryTicksStartsAndEndsEveryAlertOnce) {
                                   : 500 + static_cast<int>(random(500));
             shell.fake_clock.set(platform::DateTime{2026, 12, 20, second / 3600, second / 60 % 60,
                                                     second % 60, ms});
-            const int was_flag = w->flag;
+            const int was_flag = form1->flag;
             const int plays = shell.count("play_wave");
-            w->timer1_tick();
+            form1->timer1_tick();
             const platform::DateTime now = shell.fake_clock.now();
-            if (was_flag == 1 && w->flag == 0 && !alerts.empty() && !alerts.back().ended) {
+            if (was_flag == 1 && form1->flag == 0 && !alerts.empty() && !alerts.back().ended) {
                 alerts.back().end = now;
                 alerts.back().before_end = previous;
                 alerts.back().ended = true;
             }
-            if (shell.count("play_wave") > plays) alerts.push_back({w->ind, now, {}, {}});
+            if (shell.count("play_wave") > plays) alerts.push_back({form1->ind, now, {}, {}});
             previous = now;
         }
     }
@@ -451,34 +430,34 @@ TEST_F(Form1Tick, AWholeDayOfJitteryTicksStartsAndEndsEveryAlertOnce) {
 // ---- The scrolling message ------------------------------------------------------
 
 TEST_F(Form1Tick, TheMessageRunsOutLeftwardsInACycleOfSixtyThreeTicks) {
-    Label* m = label("Label9");
+    Label* m = get("Label9");
     ASSERT_EQ(m->left(), 2555);
     ASSERT_EQ(m->width_twips(), 100);
     const double top = m->top();
     for (int cycle = 0; cycle < 2; ++cycle) {
         for (int step = 1; step <= 62; ++step) {
-            w->timer2_tick();
+            form1->timer2_tick();
             ASSERT_EQ(m->left(), 2555 - 100 * step) << step;
             ASSERT_EQ(m->left() + m->width_twips(), 2655) << "the right end stays at button(0)";
             ASSERT_EQ(m->top(), top);
         }
         EXPECT_EQ(m->left(), -3645);
         EXPECT_EQ(m->width_twips(), 6300);
-        w->timer2_tick();  // the 63rd tick: the restart
+        form1->timer2_tick();  // the 63rd tick: the restart
         EXPECT_EQ(m->left(), 2555);
         EXPECT_EQ(m->width_twips(), 100);
     }
 }
 
 TEST_F(Form1Tick, AMessageSetWithoutRestartTakesItsWidthFromWhereItIs) {
-    Label* m = label("Label9");
-    for (int k = 0; k < 10; ++k) w->timer2_tick();
+    Label* m = get("Label9");
+    for (int k = 0; k < 10; ++k) form1->timer2_tick();
     ASSERT_EQ(m->left(), 1555);
-    w->set_message_caption(QStringLiteral("Mesej baharu yang agak panjang"));
+    form1->set_message_caption(QStringLiteral("Mesej baharu yang agak panjang"));
     EXPECT_EQ(m->left(), 1555);
     const double width = m->caption_width_twips();
     EXPECT_EQ(m->width_twips(), width);
-    w->timer2_tick();
+    form1->timer2_tick();
     EXPECT_EQ(m->left(), 1455);
     EXPECT_EQ(m->width_twips(), width + 100);
 }

@@ -5,85 +5,49 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPixmap>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "form_test.h"
 #include "forms/controls.h"
 #include "forms/form1.h"
 #include "forms/intro.h"
 #include "forms/program.h"
-#include "platform/fake_shell.h"
 #include "platform/twips.h"
 
 namespace {
 
-using forms::Form1;
+using namespace form_test;
 using forms::Label;
 using forms::Picture;
 
-void flush_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-void send_mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button = Qt::NoButton) {
-    ASSERT_NE(target, nullptr);
-    const QPointF local(2, 2);
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-    QMouseEvent e(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &e);
-}
-
-class Form1Toolbar : public ::testing::Test {
+class Form1Toolbar : public FormTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        shell.windows_dir_answer = dir.path().toStdString();
-        shell.fake_clock.set(QStringLiteral("2026-12-20 09:00:00"));
-        program = std::make_unique<forms::Program>(shell);
-        program->load_form1();
-        w = program->form1();
-        ASSERT_NE(w, nullptr);
+        ASSERT_NO_FATAL_FAILURE(FormTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(load_form1());
         shell.clear_calls();
     }
 
-    template <typename T = Label>
-    T* get(const QString& name) {
-        T* c = w->findChild<T*>(name, Qt::FindDirectChildrenOnly);
-        EXPECT_NE(c, nullptr) << name.toStdString();
-        return c;
-    }
-    Picture* button(int i) { return get<Picture>(QStringLiteral("button(%1)").arg(i)); }
     Label* tip() { return get(QStringLiteral("Tip")); }
 
     void move_over(QWidget* c) { send_mouse(c, QEvent::MouseMove); }
     void press(QWidget* c, Qt::MouseButton b) { send_mouse(c, QEvent::MouseButtonPress, b); }
-    /// A left click as the user makes it: the press, then the release inside.
-    void click(QWidget* c) {
-        press(c, Qt::LeftButton);
-        send_mouse(c, QEvent::MouseButtonRelease, Qt::LeftButton);
-    }
 
     /// The control under the window's point (x, y) in twips, the one a real
     /// press there would reach.
     QWidget* under(double x, double y) {
-        return w->childAt(platform::twips_to_px(x), platform::twips_to_px(y));
+        return form1->childAt(platform::twips_to_px(x), platform::twips_to_px(y));
     }
     QWidget* under_centre_of(const QString& name) {
         auto* c = get<forms::TwipsWidget>(name);
         return under(c->left() + c->width_twips() / 2, c->top() + c->height_twips() / 2);
     }
-
-    QTemporaryDir dir;
-    platform::FakeShell shell;
-    std::unique_ptr<forms::Program> program;
-    Form1* w = nullptr;
 };
 
 // ---- Hover, leave and the tip ---------------------------------------------------
@@ -122,8 +86,7 @@ TEST_F(Form1Toolbar, HoverLightsOneButtonAndPutsItsTipAboveIt) {
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        program.reset();
-        SetUp();
+        reload();
         int n = 0;
         for (const Step& s : c.steps) {
             SCOPED_TRACE(++n);
@@ -136,9 +99,9 @@ TEST_F(Form1Toolbar, HoverLightsOneButtonAndPutsItsTipAboveIt) {
                 case Title: move_over(get(QStringLiteral("Label1(1)"))); break;
                 // Alternate buttons: any of them counts.
                 case Press: press(button(s.index), n % 2 ? Qt::RightButton : Qt::LeftButton); break;
-                case LostFocus: w->form_lost_focus(); break;
+                case LostFocus: form1->form_lost_focus(); break;
             }
-            EXPECT_EQ(w->prev, s.prev);
+            EXPECT_EQ(form1->prev, s.prev);
             for (int i = 0; i < 4; ++i) {
                 const QString want = i == s.prev ? QStringLiteral(":/assets/button%1_lit.png").arg(i)
                                                  : QStringLiteral(":/assets/button%1.png").arg(i);
@@ -179,8 +142,7 @@ TEST_F(Form1Toolbar, ButtonZeroRunsTheDialogThenSetsTheBackgroundWhateverItsOutc
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        program.reset();
-        SetUp();
+        reload();
         auto* image1 = get<Picture>(QStringLiteral("Image1"));
         // Cleared, so that setting the unchanged picture again shows.
         image1->set_picture(QPixmap());
@@ -188,7 +150,7 @@ TEST_F(Form1Toolbar, ButtonZeroRunsTheDialogThenSetsTheBackgroundWhateverItsOutc
         program->config_runner = [&] {
             ++runs;
             // The press before the click has put the toolbar to rest.
-            EXPECT_EQ(w->prev, -1);
+            EXPECT_EQ(form1->prev, -1);
             EXPECT_FALSE(tip()->isVisible());
             EXPECT_EQ(button(0)->picture_name(), QStringLiteral(":/assets/button0.png"));
             EXPECT_TRUE(image1->picture_name().isEmpty()) << "the background waits for the dialog";
@@ -198,7 +160,7 @@ TEST_F(Form1Toolbar, ButtonZeroRunsTheDialogThenSetsTheBackgroundWhateverItsOutc
         click(button(0));
         EXPECT_EQ(runs, 1);
         EXPECT_EQ(image1->picture_name(), QString::fromLatin1(c.want));
-        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(form1->isVisible());
     }
 }
 
@@ -209,22 +171,22 @@ TEST_F(Form1Toolbar, ButtonOneShowsTheCreditsWithoutWaitingAndTheWindowStays) {
     ASSERT_NE(intro, nullptr);
     EXPECT_TRUE(intro->isVisible());
     EXPECT_TRUE(intro->timer1()->isActive()) << "its ten seconds run on after the click returned";
-    EXPECT_EQ(program->form1(), w);
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->prev, -1);
+    EXPECT_EQ(program->form1(), form1);
+    EXPECT_TRUE(form1->isVisible());
+    EXPECT_EQ(form1->prev, -1);
     EXPECT_FALSE(tip()->isVisible());
 }
 
 TEST_F(Form1Toolbar, ButtonTwoHidesAndButtonThreeCloses) {
     click(button(2));
-    EXPECT_FALSE(w->isVisible());
-    EXPECT_TRUE(w->is_hidden());
+    EXPECT_FALSE(form1->isVisible());
+    EXPECT_TRUE(form1->is_hidden());
     EXPECT_EQ(shell.count("tray_add"), 1);
 
-    w->tray_message(platform::kTrayDoubleClick);
-    ASSERT_TRUE(w->isVisible());
+    form1->tray_message(platform::kTrayDoubleClick);
+    ASSERT_TRUE(form1->isVisible());
     click(button(3));
-    EXPECT_FALSE(w->timer1()->isActive());
+    EXPECT_FALSE(form1->timer1()->isActive());
     flush_deletes();
     EXPECT_EQ(program->form1(), nullptr);
     EXPECT_TRUE(program->ended());
@@ -283,7 +245,7 @@ TEST_F(Form1Toolbar, OnlyARightPressOnTheBackgroundPopsUpTheMenu) {
         press(target, r.button);
         ASSERT_EQ(menus.size(), r.popup ? 1u : 0u);
         if (r.popup) {
-            EXPECT_EQ(menus[0], w->mnusub());
+            EXPECT_EQ(menus[0], form1->mnusub());
         }
     }
 }
@@ -291,7 +253,7 @@ TEST_F(Form1Toolbar, OnlyARightPressOnTheBackgroundPopsUpTheMenu) {
 TEST_F(Form1Toolbar, KeluarFromTheMenuClosesTheWindow) {
     shell.on_popup = [this](QMenu* m) {
         m->actions().at(1)->trigger();
-        EXPECT_FALSE(w->timer1()->isActive());
+        EXPECT_FALSE(form1->timer1()->isActive());
         // The menu's own event loop may let the window go before the menu
         // returns to the press that opened it.
         flush_deletes();
@@ -305,8 +267,8 @@ TEST_F(Form1Toolbar, KeluarFromTheMenuClosesTheWindow) {
 TEST_F(Form1Toolbar, TutupFromTheBackgroundMenuHidesAtOnce) {
     shell.on_popup = [](QMenu* m) { m->actions().at(0)->trigger(); };
     press(under(300, 2000), Qt::RightButton);
-    EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(w->tutup()->text(), QStringLiteral("&Buka"));
+    EXPECT_FALSE(form1->isVisible());
+    EXPECT_EQ(form1->tutup()->text(), QStringLiteral("&Buka"));
     EXPECT_EQ(shell.tray_tip, QStringLiteral("Waktu solat"));
 }
 

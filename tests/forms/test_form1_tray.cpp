@@ -5,67 +5,46 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QTimer>
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "form_test.h"
 #include "forms/controls.h"
 #include "forms/form1.h"
 #include "forms/msg.h"
 #include "forms/program.h"
-#include "platform/fake_shell.h"
 
 namespace {
 
-using forms::Form1;
+using namespace form_test;
 using forms::Label;
 
 const QString kSembunyi = QStringLiteral("&Sembunyi");
 const QString kBuka = QStringLiteral("&Buka");
 
-void flush_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-void send_mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button) {
-    ASSERT_NE(target, nullptr);
-    const QPointF local(2, 2);
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-    QMouseEvent e(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &e);
-}
-
-class Form1Tray : public ::testing::Test {
+class Form1Tray : public FormTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        shell.windows_dir_answer = dir.path().toStdString();
-        shell.fake_clock.set(QStringLiteral("2026-12-20 09:00:00"));
-        program = std::make_unique<forms::Program>(shell);
-        program->load_form1();
-        w = program->form1();
-        ASSERT_NE(w, nullptr);
+        ASSERT_NO_FATAL_FAILURE(FormTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(load_form1());
         ASSERT_EQ(shell.count("set_tray_handler"), 1) << "installed at load";
         ASSERT_TRUE(shell.tray_handler);
         shell.clear_calls();
     }
-    void reload() {
-        program.reset();
-        shell = platform::FakeShell();
-        SetUp();
-    }
 
-    Label* label9() { return w->findChild<Label*>(QStringLiteral("Label9"), Qt::FindDirectChildrenOnly); }
-    QWidget* button(int i) {
-        return w->findChild<QWidget*>(QStringLiteral("button(%1)").arg(i), Qt::FindDirectChildrenOnly);
-    }
-    void click_button(int i) {
-        send_mouse(button(i), QEvent::MouseButtonPress, Qt::LeftButton);
-        send_mouse(button(i), QEvent::MouseButtonRelease, Qt::LeftButton);
+    Label* label9() { return get(QStringLiteral("Label9")); }
+    void click_button(int i) { click(button(i)); }
+
+    /// The two ways of putting the window away: toolbar button 2, or the menu's tutup.
+    enum Hide { ByButton2, ByTutup };
+    void hide_by(Hide how) {
+        if (how == ByButton2)
+            click_button(2);
+        else
+            form1->tutup()->trigger();
     }
 
     std::vector<std::string> ops() const {
@@ -73,40 +52,26 @@ protected:
         for (const auto& c : shell.calls) v.push_back(c.op);
         return v;
     }
-    /// Every task-list call went to the main window and asked for no entry.
-    void expect_task_list_off() {
-        for (const auto& c : shell.calls) {
-            if (c.op != "set_task_list_visible") continue;
-            EXPECT_EQ(c.widget, w);
-            EXPECT_FALSE(c.flag);
-        }
-    }
     void expect_hidden() {
-        EXPECT_FALSE(w->isVisible());
-        EXPECT_EQ(w->tutup()->text(), kBuka);
-        EXPECT_TRUE(w->is_hidden());
-        EXPECT_FALSE(w->timer2()->isActive());
-        EXPECT_TRUE(w->timer1()->isActive()) << "the clock and the alerts go on";
+        EXPECT_FALSE(form1->isVisible());
+        EXPECT_EQ(form1->tutup()->text(), kBuka);
+        EXPECT_TRUE(form1->is_hidden());
+        EXPECT_FALSE(form1->timer2()->isActive());
+        EXPECT_TRUE(form1->timer1()->isActive()) << "the clock and the alerts go on";
     }
     void expect_shown() {
-        EXPECT_TRUE(w->isVisible());
-        EXPECT_FALSE(w->isMinimized());
-        EXPECT_EQ(w->tutup()->text(), kSembunyi);
-        EXPECT_FALSE(w->is_hidden());
-        EXPECT_TRUE(w->timer2()->isActive());
-        EXPECT_TRUE(w->timer1()->isActive());
+        EXPECT_TRUE(form1->isVisible());
+        EXPECT_FALSE(form1->isMinimized());
+        EXPECT_EQ(form1->tutup()->text(), kSembunyi);
+        EXPECT_FALSE(form1->is_hidden());
+        EXPECT_TRUE(form1->timer2()->isActive());
+        EXPECT_TRUE(form1->timer1()->isActive());
     }
-
-    QTemporaryDir dir;
-    platform::FakeShell shell;
-    std::unique_ptr<forms::Program> program;
-    Form1* w = nullptr;
 };
 
 // ---- Hiding and restoring ---------------------------------------------------
 
 TEST_F(Form1Tray, HiddenAndRestoredByEveryRoad) {
-    enum Hide { ByButton2, ByTutup };
     enum Restore { ByDoubleClick, ByTutupAgain, ByIconMenu };
     // What had happened when tutup's caption changed: the order of each road.
     struct AtCaption {
@@ -131,21 +96,18 @@ TEST_F(Form1Tray, HiddenAndRestoredByEveryRoad) {
         SCOPED_TRACE(c.name);
         reload();
         std::vector<AtCaption> at_caption;
-        QObject::connect(w->tutup(), &QAction::changed, w, [&] {
-            at_caption.push_back({ops(), w->isVisible(), w->timer2()->isActive()});
+        QObject::connect(form1->tutup(), &QAction::changed, form1, [&] {
+            at_caption.push_back({ops(), form1->isVisible(), form1->timer2()->isActive()});
         });
         // Twice round: once back, the window hides again at once.
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(round);
             at_caption.clear();
             shell.clear_calls();
-            if (c.hide == ByButton2)
-                click_button(2);
-            else
-                w->tutup()->trigger();
+            hide_by(c.hide);
             expect_hidden();
             EXPECT_EQ(ops(), (std::vector<std::string>{"tray_add", "set_task_list_visible"}));
-            expect_task_list_off();
+            expect_task_list_off(form1);
             EXPECT_TRUE(shell.tray_present);
             EXPECT_EQ(shell.tray_tip, QString::fromLatin1(c.tip));
             ASSERT_EQ(at_caption.size(), 1u);
@@ -169,11 +131,11 @@ TEST_F(Form1Tray, HiddenAndRestoredByEveryRoad) {
                     shell.tray_handler(platform::kTrayDoubleClick);
                     break;
                 case ByTutupAgain:
-                    w->tutup()->trigger();
+                    form1->tutup()->trigger();
                     break;
                 case ByIconMenu:
                     shell.on_popup = [&](QMenu* m) {
-                        EXPECT_EQ(m, w->mnusub());
+                        EXPECT_EQ(m, form1->mnusub());
                         for (QAction* a : m->actions()) offered.push_back(a->text());
                         m->actions().at(0)->trigger();
                     };
@@ -187,7 +149,7 @@ TEST_F(Form1Tray, HiddenAndRestoredByEveryRoad) {
             std::vector<std::string> want = {"tray_delete", "set_task_list_visible"};
             if (c.restore == ByIconMenu) want.insert(want.begin(), "popup_menu");
             EXPECT_EQ(ops(), want);
-            expect_task_list_off();
+            expect_task_list_off(form1);
             ASSERT_EQ(at_caption.size(), 1u);
             if (c.restore == ByDoubleClick) {
                 // The caption last.
@@ -201,30 +163,30 @@ TEST_F(Form1Tray, HiddenAndRestoredByEveryRoad) {
                 EXPECT_FALSE(at_caption[0].visible);
                 EXPECT_FALSE(at_caption[0].scrolling);
             }
-            EXPECT_FALSE(w->tray_busy);
+            EXPECT_FALSE(form1->tray_busy);
         }
     }
 }
 
 TEST_F(Form1Tray, TheMessageStandsStillWhileHiddenAndGoesOnFromThere) {
-    for (int k = 0; k < 7; ++k) w->timer2_tick();
+    for (int k = 0; k < 7; ++k) form1->timer2_tick();
     const double left = label9()->left(), width = label9()->width_twips();
     ASSERT_EQ(left, 2555 - 7 * 100);
 
     click_button(2);
-    EXPECT_FALSE(w->timer2()->isActive());
+    EXPECT_FALSE(form1->timer2()->isActive());
     // Time passes while hidden: the clock ticks, the message does not move.
     for (int k = 0; k < 5; ++k) {
         shell.fake_clock.advance(1000);
-        w->timer1_tick();
+        form1->timer1_tick();
     }
     EXPECT_EQ(label9()->left(), left);
     EXPECT_EQ(label9()->width_twips(), width);
 
     shell.tray_handler(platform::kTrayDoubleClick);
-    EXPECT_TRUE(w->timer2()->isActive());
+    EXPECT_TRUE(form1->timer2()->isActive());
     EXPECT_EQ(label9()->left(), left) << "no restart on restoring";
-    w->timer2_tick();
+    form1->timer2_tick();
     EXPECT_EQ(label9()->left(), left - 100);
     EXPECT_EQ(label9()->width_twips(), width + 100);
 }
@@ -243,9 +205,9 @@ TEST_F(Form1Tray, OnlyTheDoubleClickAndTheRightReleaseAct) {
             SCOPED_TRACE(m);
             shell.tray_handler(m);
             EXPECT_TRUE(shell.calls.empty());
-            EXPECT_EQ(w->is_hidden(), hidden);
-            EXPECT_EQ(w->isVisible(), !hidden);
-            EXPECT_FALSE(w->tray_busy);
+            EXPECT_EQ(form1->is_hidden(), hidden);
+            EXPECT_EQ(form1->isVisible(), !hidden);
+            EXPECT_FALSE(form1->tray_busy);
         }
     }
 }
@@ -256,12 +218,12 @@ TEST_F(Form1Tray, MessagesArrivingWhileTheIconsMenuIsOpenAreTurnedAway) {
     int popups = 0;
     shell.on_popup = [&](QMenu*) {
         if (++popups > 1) return;  // a second menu, started inside the first
-        EXPECT_TRUE(w->tray_busy);
+        EXPECT_TRUE(form1->tray_busy);
         shell.tray_handler(platform::kTrayDoubleClick);
         shell.tray_handler(platform::kTrayContextMenu);
         // Neither a restore nor a second menu started inside this one.
-        EXPECT_FALSE(w->isVisible());
-        EXPECT_EQ(w->tutup()->text(), kBuka);
+        EXPECT_FALSE(form1->isVisible());
+        EXPECT_EQ(form1->tutup()->text(), kBuka);
         // The menu closes without a choice.
     };
     shell.tray_handler(platform::kTrayContextMenu);
@@ -269,7 +231,7 @@ TEST_F(Form1Tray, MessagesArrivingWhileTheIconsMenuIsOpenAreTurnedAway) {
     EXPECT_EQ(ops(), std::vector<std::string>{"popup_menu"});
     expect_hidden();
     EXPECT_TRUE(shell.tray_present);
-    EXPECT_FALSE(w->tray_busy) << "free again once the menu has closed";
+    EXPECT_FALSE(form1->tray_busy) << "free again once the menu has closed";
 
     shell.on_popup = nullptr;
     shell.tray_handler(platform::kTrayDoubleClick);
@@ -299,7 +261,7 @@ TEST_F(Form1Tray, ClosingStopsTheClockAndDeletesTheIconByEveryRoad) {
         shell.clear_calls();
         switch (c.road) {
             case Button3: click_button(3); break;
-            case Keluar: w->keluar()->trigger(); break;
+            case Keluar: form1->keluar()->trigger(); break;
             case IconMenuKeluar:
                 // The menu's own event loop may let the window go before the
                 // menu returns.
@@ -310,10 +272,10 @@ TEST_F(Form1Tray, ClosingStopsTheClockAndDeletesTheIconByEveryRoad) {
                 shell.tray_handler(platform::kTrayContextMenu);
                 shell.on_popup = nullptr;
                 break;
-            case Desktop: w->close(); break;
+            case Desktop: form1->close(); break;
         }
         if (program->form1()) {
-            EXPECT_FALSE(w->timer1()->isActive());
+            EXPECT_FALSE(form1->timer1()->isActive());
         }
         EXPECT_EQ(shell.count("tray_delete"), 1) << "also when no icon was added";
         EXPECT_FALSE(shell.tray_present);
@@ -332,7 +294,7 @@ TEST_F(Form1Tray, ABannerStillOpenOutlivesTheMainWindow) {
     program->show_msg();
     forms::Msg* banner = program->msg();
     ASSERT_NE(banner, nullptr);
-    w->keluar()->trigger();
+    form1->keluar()->trigger();
     flush_deletes();
     EXPECT_EQ(program->form1(), nullptr);
     EXPECT_EQ(program->msg(), banner);
@@ -349,7 +311,6 @@ TEST_F(Form1Tray, ABannerStillOpenOutlivesTheMainWindow) {
 // menu's tutup, brings it back.
 
 TEST_F(Form1Tray, WithoutANotificationAreaTheWindowIsMinimisedAndComesBack) {
-    enum Hide { ByButton2, ByTutup };
     enum Restore { ByTaskBar, ByTutupAgain };
     struct Case {
         const char* name;
@@ -368,26 +329,23 @@ TEST_F(Form1Tray, WithoutANotificationAreaTheWindowIsMinimisedAndComesBack) {
         shell.tray_available_answer = false;
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(round);
-            for (int k = 0; k < 3; ++k) w->timer2_tick();
+            for (int k = 0; k < 3; ++k) form1->timer2_tick();
             const double left = label9()->left();
             shell.clear_calls();
-            if (c.hide == ByButton2)
-                click_button(2);
-            else
-                w->tutup()->trigger();
-            EXPECT_TRUE(w->isMinimized());
-            EXPECT_EQ(w->tutup()->text(), kBuka);
-            EXPECT_TRUE(w->is_hidden());
-            EXPECT_FALSE(w->timer2()->isActive());
-            EXPECT_TRUE(w->timer1()->isActive());
+            hide_by(c.hide);
+            EXPECT_TRUE(form1->isMinimized());
+            EXPECT_EQ(form1->tutup()->text(), kBuka);
+            EXPECT_TRUE(form1->is_hidden());
+            EXPECT_FALSE(form1->timer2()->isActive());
+            EXPECT_TRUE(form1->timer1()->isActive());
             EXPECT_EQ(shell.count("tray_add"), 0) << "no icon without a place for it";
             EXPECT_EQ(shell.count("set_task_list_visible"), 0) << "the task-bar entry is the way back";
 
             shell.clear_calls();
             if (c.restore == ByTaskBar)
-                w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+                form1->setWindowState(form1->windowState() & ~Qt::WindowMinimized);
             else
-                w->tutup()->trigger();
+                form1->tutup()->trigger();
             expect_shown();
             EXPECT_EQ(label9()->left(), left);
             EXPECT_EQ(shell.count("set_task_list_visible"), 0);
@@ -401,29 +359,29 @@ TEST_F(Form1Tray, WithoutANotificationAreaTheAlarmStillOpensTheBanner) {
     program->state().cur_settings.peringatan = settings::Alarm;
     program->state().engine.waktu_str[2] = "13:11";
     click_button(2);
-    ASSERT_TRUE(w->isMinimized());
+    ASSERT_TRUE(form1->isMinimized());
     shell.fake_clock.set(QStringLiteral("2026-12-20 13:11:00"));
-    w->timer1_tick();
+    form1->timer1_tick();
     shell.fake_clock.advance(1000);
-    w->timer1_tick();
+    form1->timer1_tick();
     EXPECT_NE(program->msg(), nullptr);
     EXPECT_EQ(shell.count("beep"), 0);
 }
 
 TEST_F(Form1Tray, StateChangesWhileShownOrHiddenInTheTrayRestoreNothing) {
     // Only coming back from a minimise of our own restores.
-    w->showMinimized();
-    w->showNormal();
+    form1->showMinimized();
+    form1->showNormal();
     EXPECT_EQ(shell.count("tray_delete"), 0);
-    EXPECT_EQ(w->tutup()->text(), kSembunyi);
+    EXPECT_EQ(form1->tutup()->text(), kSembunyi);
 
     click_button(2);  // a notification area: hidden, not minimised
     shell.clear_calls();
-    w->setWindowState(Qt::WindowMinimized);
-    w->setWindowState(Qt::WindowNoState);
+    form1->setWindowState(Qt::WindowMinimized);
+    form1->setWindowState(Qt::WindowNoState);
     EXPECT_TRUE(shell.calls.empty());
-    EXPECT_EQ(w->tutup()->text(), kBuka);
-    EXPECT_FALSE(w->timer2()->isActive());
+    EXPECT_EQ(form1->tutup()->text(), kBuka);
+    EXPECT_FALSE(form1->timer2()->isActive());
 }
 
 }  // namespace

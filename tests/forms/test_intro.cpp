@@ -7,42 +7,28 @@
 #include <QFrame>
 #include <QKeySequence>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
-#include <memory>
 #include <vector>
 
+#include "form_test.h"
 #include "forms/controls.h"
 #include "forms/form1.h"
 #include "forms/intro.h"
 #include "forms/program.h"
-#include "platform/fake_shell.h"
 #include "platform/twips.h"
 
 namespace {
 
+using namespace form_test;
 using forms::Intro;
 
-void flush_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-class IntroTest : public ::testing::Test {
+class IntroTest : public FormTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        shell.windows_dir_answer = dir.path().toStdString();
-        shell.fake_clock.set(QStringLiteral("2026-12-20 09:00:00"));
-        program = std::make_unique<forms::Program>(shell);
-    }
-
     Intro* open() {
         program->show_intro();
         return program->intro();
     }
-
-    QTemporaryDir dir;
-    platform::FakeShell shell;
-    std::unique_ptr<forms::Program> program;
 };
 
 TEST_F(IntroTest, LaysOutTheFrameThePictureTheTextAndOk) {
@@ -109,24 +95,18 @@ TEST_F(IntroTest, IsCentredOnTheScreenAndKeptOutOfTheTaskBar) {
         {{19200, 15360}, 15}, {{28800, 16200}, 15}, {{15360, 11520}, 15}, {{23040, 14400}, 12}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen.width());
-        platform::FakeShell s;
-        s.screen_twips = c.screen;
-        s.tpp_x = s.tpp_y = c.tpp;
-        forms::Program p(s);
-        p.show_intro();
-        Intro* w = p.intro();
+        reload();
+        shell.screen_twips = c.screen;
+        shell.tpp_x = shell.tpp_y = c.tpp;
+        Intro* w = open();
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->isVisible());
         EXPECT_DOUBLE_EQ(w->left_twips(), c.screen.width() / 2 - 4905 / 2.0);
         EXPECT_DOUBLE_EQ(w->top_twips(), c.screen.height() / 2 - 1935 / 2.0);
         EXPECT_EQ(w->geometry(),
                   platform::twips_rect(w->left_twips(), w->top_twips(), 4905, 1935, c.tpp));
-        ASSERT_EQ(s.count("set_task_list_visible"), 1);
-        for (const auto& call : s.calls)
-            if (call.op == "set_task_list_visible") {
-                EXPECT_EQ(call.widget, w);
-                EXPECT_FALSE(call.flag);
-            }
+        ASSERT_EQ(shell.count("set_task_list_visible"), 1);
+        expect_task_list_off(w);
     }
 }
 
@@ -183,7 +163,7 @@ TEST_F(IntroTest, OpenedFromTheMainWindowItLeavesItAsItWas) {
     Intro* first = open();
     first->close_intro();
     flush_deletes();
-    forms::Form1* form1 = program->form1();
+    form1 = program->form1();
     ASSERT_NE(form1, nullptr);
 
     for (bool hidden : {false, true}) {

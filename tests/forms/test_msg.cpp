@@ -1,7 +1,6 @@
 // The alert banner and the call to prayer, offscreen with the fake desktop.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -9,10 +8,10 @@
 #include <QToolButton>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "form_test.h"
 #include "forms/alert_sound.h"
 #include "forms/controls.h"
 #include "forms/msg.h"
@@ -22,16 +21,14 @@
 
 namespace {
 
+using namespace form_test;
 using forms::Label;
 using forms::Msg;
 
-/// Deletes the windows that have been closed (they go with deleteLater).
-void flush_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-class BannerTest : public ::testing::Test {
+class BannerTest : public FormTest {
 protected:
     void SetUp() override {
-        program = std::make_unique<forms::Program>(shell);
+        ASSERT_NO_FATAL_FAILURE(FormTest::SetUp());
         program->state().alert_name = "Zohor";
         program->state().cur_settings.bandar = "Kuala Lumpur";
     }
@@ -43,14 +40,19 @@ protected:
         return program->msg();
     }
 
-    static Label* label(Msg* m, int i) {
-        auto* l = m->findChild<Label*>(QStringLiteral("Label1(%1)").arg(i));
-        EXPECT_NE(l, nullptr) << "Label1(" << i << ")";
-        return l;
+    /// `m` has closed: hidden, both timers stopped, and unloaded once the
+    /// deletes have run.
+    void expect_closed(Msg* m) {
+        EXPECT_FALSE(m->isVisible());
+        EXPECT_FALSE(m->timer1()->isActive());
+        EXPECT_FALSE(m->timer2()->isActive());
+        flush_deletes();
+        EXPECT_EQ(program->msg(), nullptr);
     }
 
-    platform::FakeShell shell;
-    std::unique_ptr<forms::Program> program;
+    static Label* label(Msg* m, int i) {
+        return get<Label>(m, idx("Label1", i), Qt::FindChildrenRecursively);
+    }
 };
 
 // ---- Load: place, size, colours and the three controls --------------------
@@ -68,13 +70,12 @@ TEST_F(BannerTest, LiesAlongTheBottomEdgeAcrossTheWholeScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::FakeShell s;
-        s.screen_twips = c.screen;
-        s.tpp_x = s.tpp_y = c.tpp;
-        forms::Program p(s);
-        p.state().alert_name = "Asar";
-        p.show_msg();
-        Msg* m = p.msg();
+        reload();
+        shell.screen_twips = c.screen;
+        shell.tpp_x = shell.tpp_y = c.tpp;
+        program->state().alert_name = "Asar";
+        program->show_msg();
+        Msg* m = program->msg();
         ASSERT_NE(m, nullptr);
         Label* black = m->findChild<Label*>(QStringLiteral("Label1(0)"));
         Label* white = m->findChild<Label*>(QStringLiteral("Label1(1)"));
@@ -125,11 +126,8 @@ TEST_F(BannerTest, IsATopmostFramelessBlueStripOutOfTheTaskBar) {
         if (call.op == "make_topmost") {
             EXPECT_EQ(call.widget, m);
         }
-        if (call.op == "set_task_list_visible") {
-            EXPECT_EQ(call.widget, m);
-            EXPECT_FALSE(call.flag);
-        }
     }
+    expect_task_list_off(m);
     EXPECT_EQ(shell.count("set_task_list_visible"), 1);
 
     EXPECT_TRUE(m->autoFillBackground());
@@ -195,12 +193,11 @@ TEST_F(BannerTest, ScrollsLeftAndComesBackOnlyAfterTheWholeTextHasPassed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::FakeShell s;
-        forms::Program p(s);
-        p.state().alert_name = "Isyak";
-        p.state().cur_settings.bandar = c.bandar;
-        p.show_msg();
-        Msg* m = p.msg();
+        reload();
+        program->state().alert_name = "Isyak";
+        program->state().cur_settings.bandar = c.bandar;
+        program->show_msg();
+        Msg* m = program->msg();
         Label* black = m->findChild<Label*>(QStringLiteral("Label1(0)"));
         Label* white = m->findChild<Label*>(QStringLiteral("Label1(1)"));
         ASSERT_TRUE(black && white);
@@ -243,29 +240,22 @@ TEST_F(BannerTest, BeepsEverySecondAndClosesAtMinutePlusFiveOrTheHoursTurn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.opened);
-        platform::FakeShell s;
-        forms::Program p(s);
-        s.fake_clock.set(QString::fromLatin1(c.opened));
-        p.show_msg();
-        Msg* m = p.msg();
+        reload();
+        Msg* m = open(QString::fromLatin1(c.opened));
         ASSERT_NE(m, nullptr);
-        s.clear_calls();
+        shell.clear_calls();
 
         int ticks = 0;
         while (m->isVisible() && ticks < 400) {
-            s.fake_clock.advance(1000);
+            shell.fake_clock.advance(1000);
             m->timer2_tick();
             ++ticks;
-            ASSERT_EQ(s.count("beep"), ticks) << "one beep a tick, the last one too";
+            ASSERT_EQ(shell.count("beep"), ticks) << "one beep a tick, the last one too";
         }
         platform::FakeClock want;
         want.set(QString::fromLatin1(c.closes));
-        EXPECT_EQ(s.fake_clock.now(), want.now()) << "closed after " << ticks << " ticks";
-        EXPECT_FALSE(m->isVisible());
-        EXPECT_FALSE(m->timer1()->isActive());
-        EXPECT_FALSE(m->timer2()->isActive());
-        flush_deletes();
-        EXPECT_EQ(p.msg(), nullptr);
+        EXPECT_EQ(shell.fake_clock.now(), want.now()) << "closed after " << ticks << " ticks";
+        expect_closed(m);
     }
 }
 
@@ -274,11 +264,7 @@ TEST_F(BannerTest, KeluarClosesIt) {
     auto* keluar = m->findChild<QToolButton*>(QStringLiteral("keluar"));
     ASSERT_NE(keluar, nullptr);
     keluar->click();
-    EXPECT_FALSE(m->isVisible());
-    EXPECT_FALSE(m->timer1()->isActive());
-    EXPECT_FALSE(m->timer2()->isActive());
-    flush_deletes();
-    EXPECT_EQ(program->msg(), nullptr);
+    expect_closed(m);
 }
 
 TEST_F(BannerTest, ShowingAnOpenBannerAgainChangesNothing) {

@@ -2,31 +2,28 @@
 // program ends. Offscreen with the fake desktop.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
 #include <QTimer>
 
-#include <memory>
-
+#include "form_test.h"
 #include "forms/form1.h"
 #include "forms/intro.h"
 #include "forms/msg.h"
 #include "forms/program.h"
-#include "platform/fake_shell.h"
 
 namespace {
 
+using namespace form_test;
 using forms::Program;
 
-void flush_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public FormTest {
 protected:
+    // The program's windows go with it, and that can still end it: let it go
+    // while `finished` is here to count.
+    ~ProgramTest() override { program.reset(); }
+
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        shell.windows_dir_answer = dir.path().toStdString();
-        shell.fake_clock.set(QStringLiteral("2026-12-20 09:00:00"));
-        program = std::make_unique<Program>(shell);
+        ASSERT_NO_FATAL_FAILURE(FormTest::SetUp());
+        finished = 0;
         QObject::connect(program.get(), &Program::finished, [this] { ++finished; });
     }
 
@@ -44,10 +41,7 @@ protected:
         flush_deletes();
     }
 
-    QTemporaryDir dir;
-    platform::FakeShell shell;
-    std::unique_ptr<Program> program;
-    int finished = 0;
+    int finished = 0;  // how often the program said it was over
 };
 
 TEST_F(ProgramTest, StartsWithTheCreditsWindowAloneThenLoadsTheMainWindow) {
@@ -67,7 +61,7 @@ TEST_F(ProgramTest, StartsWithTheCreditsWindowAloneThenLoadsTheMainWindow) {
 }
 
 TEST_F(ProgramTest, LoadingALoadedMainWindowDoesNothing) {
-    forms::Form1* form1 = start();
+    form1 = start();
     ASSERT_NE(form1, nullptr);
     shell.clear_calls();
     program->load_form1();
@@ -87,35 +81,27 @@ TEST_F(ProgramTest, EndsWhenTheLastLoadedWindowIsUnloaded) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QTemporaryDir d;
-        platform::FakeShell s;
-        s.windows_dir_answer = d.path().toStdString();
-        Program p(s);
-        int ends = 0;
-        QObject::connect(&p, &Program::finished, [&ends] { ++ends; });
-        p.show_intro();
-        p.intro()->close_intro();
-        flush_deletes();
-        ASSERT_NE(p.form1(), nullptr);
-        if (c.banner) p.show_msg();
+        reload();
+        ASSERT_NE(start(), nullptr);
+        if (c.banner) program->show_msg();
 
-        unload(p.form1());
-        EXPECT_EQ(p.form1(), nullptr);
-        EXPECT_EQ(p.ended(), !c.banner);
-        EXPECT_EQ(ends, c.banner ? 0 : 1);
+        unload(program->form1());
+        EXPECT_EQ(program->form1(), nullptr);
+        EXPECT_EQ(program->ended(), !c.banner);
+        EXPECT_EQ(finished, c.banner ? 0 : 1);
 
         if (c.banner) {
             // The banner beeps on and closes by its own rule; then it is over.
-            EXPECT_TRUE(p.msg()->timer2()->isActive());
-            unload(p.msg());
-            EXPECT_TRUE(p.ended());
-            EXPECT_EQ(ends, 1);
+            EXPECT_TRUE(program->msg()->timer2()->isActive());
+            unload(program->msg());
+            EXPECT_TRUE(program->ended());
+            EXPECT_EQ(finished, 1);
         }
     }
 }
 
 TEST_F(ProgramTest, AHiddenMainWindowKeepsTheProgramAlive) {
-    forms::Form1* form1 = start();
+    form1 = start();
     ASSERT_NE(form1, nullptr);
     form1->hide();
     program->show_msg();
