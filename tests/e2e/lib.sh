@@ -37,15 +37,24 @@ e2e_setup() {
 }
 
 e2e_start_display() {
-  local dfile="$E2E_DIR/display"
-  : >"$dfile"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dfile" >"$E2E_DIR/xvfb.log" 2>&1 &
-  E2E_PIDS+=($!)
-  local i
-  for i in $(seq 1 100); do [ -s "$dfile" ] && break; sleep 0.1; done
-  [ -s "$dfile" ] || e2e_fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$dfile")"
-  xdpyinfo >/dev/null 2>&1 || e2e_fail "display $DISPLAY does not answer"
+  # Two servers started at the same moment can pick the same free number, and
+  # the loser exits: check that ours is the one that answers, else try again.
+  local dfile="$E2E_DIR/display" try i pid
+  for try in 1 2 3 4 5; do
+    : >"$dfile"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dfile" >>"$E2E_DIR/xvfb.log" 2>&1 &
+    pid=$!
+    E2E_PIDS+=($pid)
+    for i in $(seq 1 100); do [ -s "$dfile" ] && break; sleep 0.1; done
+    if [ -s "$dfile" ]; then
+      export DISPLAY=":$(head -n1 "$dfile")"
+      sleep 0.2
+      if kill -0 "$pid" 2>/dev/null && xdpyinfo >/dev/null 2>&1; then return 0; fi
+    fi
+    kill "$pid" 2>/dev/null || true
+    sleep 0.$((RANDOM % 9 + 1))
+  done
+  e2e_fail "Xvfb did not start"
 }
 
 # A notification area (XEmbed tray) on the top right.

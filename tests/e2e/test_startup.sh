@@ -11,13 +11,7 @@ E2E_PIDS+=($first)
 t0=$(date +%s.%N)
 
 # The credits window: a frameless window of the program, 4905 x 1935 twips.
-credits=""
-for i in $(seq 1 100); do
-  credits=$(xdotool search --onlyvisible --pid "$first" 2>/dev/null | head -n1 || true)
-  [ -n "$credits" ] && break
-  sleep 0.1
-done
-[ -n "$credits" ] || e2e_fail "no credits window"
+credits=$(e2e_new_window "$first") || e2e_fail "no credits window"
 sleep 0.5
 e2e_shot credits
 eval "$(xdotool getwindowgeometry --shell "$credits")"
@@ -43,23 +37,10 @@ dx=$(( (1280 - WIDTH) / 2 - X )); dy=$(( (1024 - HEIGHT) / 2 - Y ))
 "$WAKTU_BIN" >"$E2E_DIR/second.log" 2>&1 &
 second=$!
 E2E_PIDS+=($second)
-credits2=""
-for i in $(seq 1 100); do
-  credits2=$(xdotool search --onlyvisible --pid "$second" 2>/dev/null | head -n1 || true)
-  [ -n "$credits2" ] && break
-  sleep 0.1
-done
-[ -n "$credits2" ] || e2e_fail "second copy shows no credits window"
+credits2=$(e2e_new_window "$second") || e2e_fail "second copy shows no credits window"
 # Its "&Ok" button lies at 1905, 1245 twips (127 x 83 px, 61 x 24 px in size).
 xdotool mousemove --window "$credits2" 157 95 click 1
-box=""
-for i in $(seq 1 50); do
-  box=$(xdotool search --onlyvisible --pid "$second" 2>/dev/null | head -n1 || true)
-  [ -n "$box" ] && [ "$box" != "$credits2" ] && break
-  box=""
-  sleep 0.1
-done
-[ -n "$box" ] || e2e_fail "second copy shows no message"
+box=$(e2e_new_window "$second" "$credits2") || e2e_fail "second copy shows no message"
 sleep 0.5
 e2e_shot second-copy
 xdotool search --onlyvisible --name '^Waktu Solat$' | grep -qx "$main" || e2e_fail "first main window vanished"
