@@ -99,16 +99,6 @@ e2e_stop_record() {
   wait "$E2E_REC_PID" 2>/dev/null || true
 }
 
-# e2e_rms FILE [START_S [LEN_S]]: RMS amplitude of a raw recording (or a slice of it).
-e2e_rms() {
-  local f=$1 start=${2:-0} len=${3:-}
-  local trim=()
-  [ -n "$len" ] && trim=(trim "$start" "$len")
-  [ -z "$len" ] && [ "$start" != 0 ] && trim=(trim "$start")
-  sox -t raw -r 44100 -e signed -b 16 -c 2 "$f" -n "${trim[@]}" stat 2>&1 |
-    awk '/RMS +amplitude/ {print $3}'
-}
-
 # e2e_sleep_until SECONDS: sleeps until the program's clock reads its start
 # time + SECONDS.
 e2e_sleep_until() {
