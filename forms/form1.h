@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QIcon>
 #include <QString>
+#include <QSizeF>
 #include <QWidget>
 
 #include <array>
@@ -69,6 +70,8 @@ public:
     /// today's times, resets the alert state, places the message at its start,
     /// shows the window and starts both timers.
     void load();
+    /// True when another copy of the program already runs.
+    bool Program_Is_Already_Running();
 
     /// Places every shadow twin 20 twips right of and below its coloured text.
     void adjust_shadow();
@@ -164,6 +167,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
     void build_background();
@@ -212,6 +216,11 @@ private:
     double tpp_x_;
     double tpp_y_;
     double left_ = 0, top_ = 0;
+    // Set once the desktop's frame around the window is known.
+    bool framed_ = false;
+    QSizeF outer_size_twips() const;
+    void size_background();
+    void centre();
 
     Picture* image1_ = nullptr;
     Shape* shape1_ = nullptr;
@@ -235,7 +244,7 @@ private:
         QIcon icon;
         QString tip;
     };
-    TrayIcon tray_icon_;
+    TrayIcon tray_icon;
     /// The window was minimised instead of hidden, because the desktop had no
     /// notification area: the task bar is the way back.
     bool minimised_away_ = false;

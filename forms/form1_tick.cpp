@@ -69,36 +69,60 @@ QString Form1::prayer_name(int i) {
 
 // ---- Load ------------------------------------------------------------------------
 
+// The outer size, border and caption included. Before the window is first
+// shown the desktop has not framed it yet and this is the client size; once
+// the frame is known (moveEvent) the background and the place are set again.
+QSizeF Form1::outer_size_twips() const {
+    const QSize outer = frameGeometry().size();
+    return {outer.width() * tpp_x_, outer.height() * tpp_x_};
+}
+
+void Form1::size_background() {
+    const QSizeF outer = outer_size_twips();
+    image1_->move_twips(0, 0, outer.width(), outer.height());
+}
+
+void Form1::centre() {
+    // Moved in pixels: the outer top-left corner goes to the place.
+    const QSizeF outer = outer_size_twips();
+    const QSizeF screen = program_.shell().screen_size_twips();
+    top_ = screen.height() / 2 - outer.height() / 2;
+    left_ = screen.width() / 2 - outer.width() / 2;
+    move(platform::twips_to_px(left_, tpp_x_), platform::twips_to_px(top_, tpp_x_));
+}
+
+void Form1::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    // The first time the desktop's frame shows up, size the background to the
+    // framed window and centre that, as the load meant to.
+    if (!framed_ && frameGeometry().size() != size()) {
+        framed_ = true;
+        size_background();
+        centre();
+    }
+}
+
+bool Form1::Program_Is_Already_Running() { return program_.shell().previous_instance(); }
+
 void Form1::load() {
     platform::Shell& shell = program_.shell();
     AppState& st = program_.state();
     settings::Settings& s = st.cur_settings;
 
     // 1. One copy only.
-    if (shell.previous_instance()) {
+    if (Program_Is_Already_Running()) {
         shell.message_box(this, QStringLiteral("Waktu Solat"),
                           QStringLiteral("Program telah ada dalam memori..."));
         program_.end();
         return;
     }
 
-    // 2. The background covers the whole window. Before the window is first
-    // shown its frame is not known yet and the outer size is the client
-    // size, which is all that shows of the picture anyway.
-    const QSize outer = frameGeometry().size();
-    const double outer_w = outer.width() * tpp_x_;
-    const double outer_h = outer.height() * tpp_y_;
-    image1_->move_twips(0, 0, outer_w, outer_h);
-
-    // 3.
+    // 2. The background covers the whole window, and 3. the shadows.
+    size_background();
     adjust_shadow();
 
-    // 4. Centred on the screen; the window is moved in pixels, its outer
-    // top-left corner at the place.
-    const QSizeF screen = shell.screen_size_twips();
-    top_ = screen.height() / 2 - outer_h / 2;
-    left_ = screen.width() / 2 - outer_w / 2;
-    move(platform::twips_to_px(left_, tpp_x_), platform::twips_to_px(top_, tpp_y_));
+    // 4. Centred on the screen.
+    centre();
 
     // 5. Date and clock.
     const QString date = date_text(shell.clock().now());

@@ -19,7 +19,7 @@ namespace {
 
 // What each toolbar button does, as its tip says it. The blank at the end
 // widens the tip by a blank on the right.
-const std::array<const char*, 4> kTipTexts = {"Setup ", "Bantuan ", "Sembunyi ", "Keluar "};
+const std::array<const char*, 4> tip_texts = {"Setup ", "Bantuan ", "Sembunyi ", "Keluar "};
 
 // The two captions of the menu item tutup, which is also where the window
 // keeps whether it is hidden.
@@ -49,7 +49,7 @@ bool is_button(int i) { return i >= 0 && i < 4; }
 void Form1::hover(int i) {
     if (i != prev) {
         Picture* b = button_[static_cast<size_t>(i)];
-        tip_->set_caption(QString::fromLatin1(kTipTexts[static_cast<size_t>(i)]));
+        tip_->set_caption(QString::fromLatin1(tip_texts[static_cast<size_t>(i)]));
         tip_->move_twips(b->left(), b->top() - tip_->height_twips());
         tip_->show();
         if (is_button(prev)) button_[static_cast<size_t>(prev)]->set_picture(normal_picture(prev));
@@ -175,9 +175,9 @@ void Form1::restore_by_icon() {
 }
 
 void Form1::add_icon(const QString& tip) {
-    tray_icon_.icon = windowIcon();
-    tray_icon_.tip = tip;
-    program_.shell().tray_add(tray_icon_.icon, tray_icon_.tip);
+    tray_icon.icon = windowIcon();
+    tray_icon.tip = tip;
+    program_.shell().tray_add(tray_icon.icon, tray_icon.tip);
 }
 
 void Form1::put_away(bool tray) {

@@ -111,10 +111,19 @@ TEST_F(Form1Load, WithoutASettingsFileStartsInKualaLumpurWithTheDefaults) {
             EXPECT_EQ(c.widget, w);
         }
     }
-    const double left = 19200 / 2.0 - 4545 / 2.0, top = 15360 / 2.0 - 3390 / 2.0;
+    // The window's outer size is centred: its client area of 4545 x 3390
+    // twips and whatever frame the desktop put around it once it showed.
+    const QSize outer = w->frameGeometry().size();
+    EXPECT_GE(outer.width(), 303);
+    EXPECT_GE(outer.height(), 226);
+    const double left = 19200 / 2.0 - outer.width() * 15 / 2.0;
+    const double top = 15360 / 2.0 - outer.height() * 15 / 2.0;
     EXPECT_EQ(w->left_twips(), left);
     EXPECT_EQ(w->top_twips(), top);
     EXPECT_EQ(w->pos(), QPoint(platform::twips_to_px(left), platform::twips_to_px(top)));
+    // The background covers the framed window.
+    EXPECT_EQ(image->width_twips(), outer.width() * 15.0);
+    EXPECT_EQ(image->height_twips(), outer.height() * 15.0);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->timer1()->isActive());
     EXPECT_TRUE(w->timer2()->isActive());
