@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -58,11 +59,11 @@ private:
 };
 
 /// True when the settings file can hold `text` on its line: every character
-/// has a Windows-1252 byte, and there is no control character (a line break
-/// would split the line).
+/// has a Windows-1252 byte, and there is no carriage return or line feed
+/// (either would end the line early).
 bool storable(const QString& text) {
     for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) return false;
     }
     return settings::utf8_to_cp1252(text.toStdString()).has_value();
 }
@@ -272,6 +273,17 @@ void Config::build() {
     connect(batal_, &QPushButton::clicked, this, [this] { batal_click(); });
 }
 
+void Config::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        // No button is the default, so Enter in a box closes nothing; on a
+        // button it presses that button, as the desktop's dialogs do.
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget())) b->click();
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
 void Config::paintEvent(QPaintEvent*) {
     QPainter p(this);
     qDrawWinPanel(&p, rect(), palette(), false);
@@ -280,6 +292,7 @@ void Config::paintEvent(QPaintEvent*) {
 void Config::form_load() {
     AppState& st = program_.state();
     const settings::Settings& s = st.cur_settings;
+    chooser_colour_ = 0;
 
     // 1. The swatches take the colours in force.
     swatches_[3]->set_back_colour(s.tajuk);
@@ -361,8 +374,10 @@ void Config::next1_click() {
 void Config::swatch_click(int which) {
     if (which < 1 || which > 5) return;
     // A cancelled chooser leaves the swatch as it was.
-    if (const std::optional<int32_t> colour = program_.shell().choose_colour(this))
+    if (const std::optional<int32_t> colour = program_.shell().choose_colour(this, chooser_colour_)) {
+        chooser_colour_ = *colour;
         swatches_[static_cast<size_t>(which - 1)]->set_back_colour(*colour);
+    }
 }
 
 void Config::option_click(int i) { flg_reminder = static_cast<int16_t>(i); }

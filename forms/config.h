@@ -63,6 +63,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    /// Enter presses the button that has the focus, and nothing else.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void build();
@@ -92,6 +94,9 @@ private:
 
     /// The state whose towns `list_bandar` holds (-1 before the first fill).
     int bandar_negeri_ = -1;
+    /// The colour the chooser opens at: black at each opening, then the
+    /// colour last chosen in it.
+    int32_t chooser_colour_ = 0;
 };
 
 }  // namespace forms

@@ -57,6 +57,8 @@ Intro::Intro(Program& program, QWidget* parent)
 
     ok_ = new QPushButton(QStringLiteral("&Ok"), frame1_);  // Alt+O presses it
     ok_->setObjectName(QStringLiteral("OK"));
+    // Enter presses it too while it has the focus (it is no dialog's button).
+    ok_->setAutoDefault(true);
     ok_->setFont(font_of(QStringLiteral("Arial"), 9));
     ok_->setGeometry(platform::twips_rect(1845, 1185, 915, 360, tpp_));
     connect(ok_, &QPushButton::clicked, this, &Intro::close_intro);
@@ -84,11 +86,7 @@ void Intro::load() {
     activateWindow();
 }
 
-void Intro::close_intro() {
-    timer1_->stop();
-    close();
-    program_.load_form1();
-}
+void Intro::close_intro() { close(); }
 
 void Intro::paintEvent(QPaintEvent*) {
     // A raised dialog edge round the client area: without a title bar the
@@ -98,8 +96,11 @@ void Intro::paintEvent(QPaintEvent*) {
 }
 
 void Intro::closeEvent(QCloseEvent* e) {
+    // However it closes (its timer, "&Ok", or the desktop), the credits
+    // window hands over to the main window, which a loaded one ignores.
     timer1_->stop();
     QWidget::closeEvent(e);
+    program_.load_form1();
 }
 
 }  // namespace forms

@@ -73,8 +73,8 @@ void FakeShell::message_box(QWidget* parent, const QString& title, const QString
     (void)title;
 }
 
-std::optional<int32_t> FakeShell::choose_colour(QWidget* parent) {
-    calls.push_back({"choose_colour", {}, parent, false});
+std::optional<int32_t> FakeShell::choose_colour(QWidget* parent, int32_t initial) {
+    calls.push_back({"choose_colour", QString::number(initial), parent, false});
     if (colour_answers.empty()) return std::nullopt;
     auto a = colour_answers.front();
     colour_answers.pop_front();

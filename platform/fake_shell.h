@@ -43,7 +43,7 @@ public:
     // What the windows did.
     struct Call {
         std::string op;     // "make_topmost", "tray_add", "beep", ...
-        QString text;       // tip, file name, message text, ...
+        QString text;       // tip, file name, message text, the chooser's first colour, ...
         QWidget* widget = nullptr;
         bool flag = false;  // task-list visibility
     };
@@ -71,7 +71,7 @@ public:
     void set_tray_handler(std::function<void(int)> handler) override;
     void popup_menu(QMenu* menu) override;
     void message_box(QWidget* parent, const QString& title, const QString& text) override;
-    std::optional<int32_t> choose_colour(QWidget* parent) override;
+    std::optional<int32_t> choose_colour(QWidget* parent, int32_t initial) override;
     int wave_out_device_count() override { return wave_devices; }
     void play_wave(const QString& name) override;
     void beep() override;

@@ -334,10 +334,9 @@ void QtShell::message_box(QWidget* parent, const QString& title, const QString& 
     box.exec();
 }
 
-std::optional<int32_t> QtShell::choose_colour(QWidget* parent) {
-    const QColor c = QColorDialog::getColor(last_colour_, parent);
+std::optional<int32_t> QtShell::choose_colour(QWidget* parent, int32_t initial) {
+    const QColor c = QColorDialog::getColor(from_bgr(initial), parent);
     if (!c.isValid()) return std::nullopt;
-    last_colour_ = c;
     return to_bgr(c);
 }
 

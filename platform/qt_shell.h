@@ -144,7 +144,7 @@ public:
     void message_box(QWidget* parent, const QString& title, const QString& text) override;
     /// The colour dialog, opened at the colour last chosen in it during this
     /// run (black before any choice).
-    std::optional<int32_t> choose_colour(QWidget* parent) override;
+    std::optional<int32_t> choose_colour(QWidget* parent, int32_t initial) override;
 
     /// The number of audio outputs the desktop offers.
     int wave_out_device_count() override;
@@ -177,7 +177,6 @@ private:
     std::unique_ptr<QSoundEffect> beep_;
     std::unique_ptr<QTemporaryDir> beep_dir_;
     QString beep_path_;
-    QColor last_colour_{Qt::black};
 };
 
 }  // namespace platform

@@ -79,8 +79,9 @@ public:
 
     /// A message box with `text` and an OK button; returns when dismissed.
     virtual void message_box(QWidget* parent, const QString& title, const QString& text) = 0;
-    /// The colour chooser; the chosen colour as 0x00BBGGRR, nothing on cancel.
-    virtual std::optional<int32_t> choose_colour(QWidget* parent) = 0;
+    /// The colour chooser, opened at `initial` (0x00BBGGRR); the chosen
+    /// colour as 0x00BBGGRR, nothing on cancel.
+    virtual std::optional<int32_t> choose_colour(QWidget* parent, int32_t initial) = 0;
 
     // ---- Sound ---------------------------------------------------------------
 

@@ -424,6 +424,56 @@ TEST_F(ConfigTest, SwatchTakesTheChosenColourAndKeepsItsOwnOnCancel) {
     EXPECT_EQ(s().tajuk, 16777088) << "nothing taken before OK";
 }
 
+TEST_F(ConfigTest, ChooserOpensAtBlackEachOpeningThenAtTheColourLastChosen) {
+    auto opened_at = [this] {
+        std::vector<QString> v;
+        for (const auto& c : shell.calls)
+            if (c.op == "choose_colour") v.push_back(c.text);
+        return v;
+    };
+    {
+        Config d(*program, form1);
+        shell.colour_answers = {0x123456, std::nullopt, 0x00FF00};
+        d.swatch_click(4);
+        d.swatch_click(1);  // cancelled
+        d.swatch_click(2);
+        d.swatch_click(3);
+    }
+    EXPECT_EQ(opened_at(), (std::vector<QString>{"0", QString::number(0x123456),
+                                                 QString::number(0x123456), QString::number(0x00FF00)}));
+    shell.clear_calls();
+    Config again(*program, form1);
+    again.swatch_click(4);
+    EXPECT_EQ(opened_at(), std::vector<QString>{"0"}) << "black again at the next opening";
+}
+
+TEST_F(ConfigTest, EnterPressesTheFocusedButtonAndNothingElse) {
+    Config d(*program, form1);
+    Closing closing(d);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    auto enter_on = [&d](QWidget* w) {
+        w->setFocus();
+        ASSERT_EQ(d.focusWidget(), w);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &enter);
+    };
+    enter_on(child<QLineEdit>(d, "latd"));
+    EXPECT_FALSE(closing.result.has_value()) << "Enter in a box closes nothing";
+    enter_on(child<QPushButton>(d, "Batal"));
+    ASSERT_TRUE(closing.result.has_value());
+    EXPECT_EQ(*closing.result, QDialog::Rejected);
+}
+
+TEST_F(ConfigTest, AMessageWithATabIsStoredAsItIs) {
+    Config d(*program, form1);
+    child<QLineEdit>(d, "msg")->setText(QString::fromUtf8("Salam\tsejahtera \u20ac"));
+    d.terima_click();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(s().teks, "Salam\tsejahtera \u20ac");
+    EXPECT_EQ(file_line(8), QByteArray("Teks=Salam\tsejahtera \x80"));
+}
+
 // ---- OK ---------------------------------------------------------------------------
 
 TEST_F(ConfigTest, OkTakesAppliesAndWritesEverything) {

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeySequence>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -140,6 +141,16 @@ TEST_F(IntroTest, OkClosesItAtOnceAndLoadsForm1) {
     EXPECT_TRUE(program->form1()->isVisible());
     flush_deletes();
     EXPECT_EQ(program->intro(), nullptr);
+}
+
+TEST_F(IntroTest, EnterOnOkPressesIt) {
+    Intro* w = open();
+    auto* ok = w->findChild<QPushButton*>(QStringLiteral("OK"));
+    ASSERT_NE(ok, nullptr);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(ok, &enter);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_NE(program->form1(), nullptr);
 }
 
 TEST_F(IntroTest, ShowingItAgainOnlyBringsItToTheFront) {

@@ -167,14 +167,14 @@ TEST_F(ProgramTest, EndUnloadsEveryWindowAndFinishesOnce) {
     EXPECT_EQ(program->form1(), nullptr) << "an ended program loads nothing";
 }
 
-TEST_F(ProgramTest, CreditsUnloadedWithoutTheirCloseEndTheProgram) {
-    // Closed by the desktop (not by its timer or OK), the credits window asks
-    // for no main window, and with nothing else loaded the program is over.
+TEST_F(ProgramTest, CreditsClosedByTheDesktopStillHandOverToTheMainWindow) {
+    // Closed by the desktop (not by its timer or OK), the credits window still
+    // loads the main window: the program must not end unseen at start-up.
     program->show_intro();
     unload(program->intro());
-    EXPECT_EQ(program->form1(), nullptr);
-    EXPECT_TRUE(program->ended());
-    EXPECT_EQ(finished, 1);
+    EXPECT_NE(program->form1(), nullptr);
+    EXPECT_FALSE(program->ended());
+    EXPECT_EQ(finished, 0);
 }
 
 }  // namespace

@@ -289,17 +289,17 @@ void answer_modal(std::function<void(QWidget*)> answer) {
     });
 }
 
-TEST(Dialogs, ColourChooserGivesBgrAndReopensAtTheLastChoice) {
+TEST(Dialogs, ColourChooserOpensAtTheGivenColourAndGivesBgr) {
     QtShell shell;
     QColor opened_at;
-    auto choose = [&](std::function<void(QColorDialog*)> act) {
+    auto choose = [&](int32_t initial, std::function<void(QColorDialog*)> act) {
         answer_modal([&opened_at, act](QWidget* w) {
             auto* dialog = qobject_cast<QColorDialog*>(w);
             ASSERT_NE(dialog, nullptr);
             opened_at = dialog->currentColor();
             act(dialog);
         });
-        return shell.choose_colour(nullptr);
+        return shell.choose_colour(nullptr, initial);
     };
     auto pick = [](QColor c) {
         return [c](QColorDialog* d) {
@@ -309,13 +309,12 @@ TEST(Dialogs, ColourChooserGivesBgrAndReopensAtTheLastChoice) {
     };
     auto cancel = [](QColorDialog* d) { d->reject(); };
 
-    EXPECT_EQ(choose(pick(QColor(0x12, 0x34, 0x56))), 0x563412);
-    EXPECT_EQ(opened_at, QColor(Qt::black)) << "black before any choice";
-    EXPECT_EQ(choose(cancel), std::nullopt);
-    EXPECT_EQ(opened_at, QColor(0x12, 0x34, 0x56));
-    EXPECT_EQ(choose(pick(QColor(0, 0, 255))), 0xFF0000);
-    EXPECT_EQ(choose(cancel), std::nullopt);
-    EXPECT_EQ(opened_at, QColor(0, 0, 255)) << "a cancel does not change the last choice";
+    EXPECT_EQ(choose(0, pick(QColor(0x12, 0x34, 0x56))), 0x563412);
+    EXPECT_EQ(opened_at, QColor(Qt::black));
+    EXPECT_EQ(choose(0x563412, cancel), std::nullopt);
+    EXPECT_EQ(opened_at, QColor(0x12, 0x34, 0x56)) << "blue is the high byte";
+    EXPECT_EQ(choose(0xFF0000, pick(QColor(0, 0, 255))), 0xFF0000);
+    EXPECT_EQ(opened_at, QColor(0, 0, 255));
 }
 
 TEST(Dialogs, MessageBoxShowsTheTextWithOk) {
