@@ -7,6 +7,7 @@
 #include "hisab/hisab.h"
 
 #include <cmath>
+#include <limits>
 #include <cstdio>
 
 namespace hisab {
@@ -151,8 +152,13 @@ int32_t epoch_day_count(int32_t year) {
     // years since 1900 plus the leap days, the quarter fractions kept until
     // the sum is rounded half to even.
     const int64_t whole = int64_t{365} * (int64_t{year} - 1900);
-    const double sum = static_cast<double>(whole) + (year - 1901) / 4.0;
-    return static_cast<int32_t>(round_half_even(sum));
+    const double sum = static_cast<double>(whole) + static_cast<double>(int64_t{year} - 1901) / 4.0;
+    // Only years beyond about +-5.8 million overflow the count; they are held
+    // at its ends rather than wrapped.
+    const double d = round_half_even(sum);
+    if (d >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+    if (d <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(d);
 }
 
 Engine::Engine(const platform::Clock& clock, settings::Settings& cur_settings,

@@ -311,7 +311,7 @@ std::string help_text() {
            "  -h, --help             papar bantuan ini\n"
            "\n"
            "Setiap baris: tarikh dan enam waktu (JJ:MM) mengikut urutan solat.\n"
-           "Status keluar: 0 berjaya, 2 input tidak sah.\n";
+           "Status keluar: 0 berjaya, 2 input tidak sah, 1 hari yang tidak dapat dikira.\n";
 }
 
 Location kuala_lumpur() { return Location{"W. Persekutuan", "Kuala Lumpur", Coord{3, 9, 101, 42}}; }

@@ -17,7 +17,7 @@ void set_reader_defaults(Settings& s);
 /// Applies the lines of a file's bytes to `s` (no defaults set here): keys
 /// matched as lower-case prefixes in table order, the last line of a key
 /// winning, numbers rounded half to even and taken only when they fit.
-/// A "Lokasi" line with fewer than five commas after its "=", or whose four
+/// A "Lokasi" line with no "=", with fewer than five commas after its "=", or whose four
 /// coordinate parts are not whole numbers from 0 to 255, is ignored whole.
 /// Ends by bringing `latar_belakang` into 1..3.
 void parse_config(std::string_view bytes, Settings& s);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -9,6 +10,13 @@
 
 namespace hisab {
 namespace {
+
+TEST(SolarYear, EpochDayCountHoldsAtItsEndsForYearsFarOutOfRange) {
+    // The engine's year is any 32-bit number; the count must not wrap.
+    EXPECT_EQ(epoch_day_count(std::numeric_limits<int32_t>::max()), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(epoch_day_count(std::numeric_limits<int32_t>::min()), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(epoch_day_count(10000000), std::numeric_limits<int32_t>::max());
+}
 
 TEST(SolarYear, EpochDayCountRoundsHalfToEven) {
     struct Case {
