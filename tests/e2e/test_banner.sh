@@ -41,4 +41,5 @@ stats=$(e2e_audio "$E2E_DIR/sound.raw")
 e2e_log "recorded: $stats"
 bursts=$(sed -E 's/.*bursts=([0-9]+).*/\1/' <<<"$stats")
 [ "$bursts" -ge 4 ] || e2e_fail "only $bursts beeps with the banner ($stats)"
+e2e_check_log "$E2E_DIR/program.log"
 e2e_log "ok"

@@ -51,4 +51,6 @@ kill -0 "$second" 2>/dev/null && e2e_fail "second copy still runs after its mess
 wait "$second" || true
 grep -q . "$E2E_DIR/second.log" && e2e_log "second copy said: $(head -c 300 "$E2E_DIR/second.log")"
 kill -0 "$first" 2>/dev/null || e2e_fail "first copy ended"
+e2e_check_log "$E2E_DIR/first.log"
+e2e_check_log "$E2E_DIR/second.log"
 e2e_log "ok"
