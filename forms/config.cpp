@@ -492,9 +492,9 @@ void Config::terima_click() {
     // 4., 5. A changed location: new times, then the texts and names as they
     // stand in the boxes (the engine stores the plain numbers first).
     if (changed) {
-        st.engine.compute_waktu(*settings::coord_value(latd_->text().toStdString()), *settings::coord_value(latm_->text().toStdString()),
-                                *settings::coord_value(longd_->text().toStdString()),
-                                *settings::coord_value(longm_->text().toStdString()));
+        // The refusals above made sure all four are whole numbers 0..255.
+        st.engine.compute_waktu(*settings::coord_value(box_latd), *settings::coord_value(box_latm),
+                                *settings::coord_value(box_longd), *settings::coord_value(box_longm));
         s.latd = box_latd;
         s.latm = box_latm;
         s.longd = box_longd;

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QIcon>
 #include <QMenu>
