@@ -4,7 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "hisab/hisab.h"
+#include "hisab/asal.h"
+#include "hisab/calendar.h"
 
 namespace hisab {
 namespace {
@@ -13,34 +14,28 @@ constexpr double kEightDecimals = 5e-9;
 constexpr std::array<double, 6> kStartTime = {4, 6, 0, 15, 18, 20};
 
 struct DayTable : ::testing::Test {
-    platform::FixedClock clock;
-    settings::Settings cur_settings;
-    Engine engine{clock, cur_settings};
+    AsalTable engine;
 
     void observe(double lat_deg, double lon_east_deg) {
-        engine.obs_lat = deg2rad(lat_deg);
-        engine.obs_lon = -deg2rad(lon_east_deg);
-        engine.obs_zone = 8;
-        engine.asr_factor = 1;
+        engine.set_observer(deg2rad(lat_deg), -deg2rad(lon_east_deg), 8, 1);
     }
     void expect_column(int k, const std::array<double, 6>& expected) {
         for (int i = 0; i < 6; ++i) {
-            EXPECT_NEAR(engine.waktu_tbl[i][k], expected[i], kEightDecimals) << "prayer " << i << " day " << k;
+            EXPECT_NEAR(engine.at(i, k), expected[i], kEightDecimals) << "prayer " << i << " day " << k;
         }
     }
 };
 
 TEST_F(DayTable, SingleDayRunFifteenthSeptember1998) {
     observe(3.15, 101.7);
-    for (auto& row : engine.waktu_tbl) row.fill(-1);
+    engine.fill(-1);
     engine.build_day_table(1998, 257, 258);
     expect_column(257, {5.79848899, 7.06976779, 13.14712838, 16.15210525, 19.18968117, 20.36010580});
-    // Columns outside the run keep what they had; rows 6..8 are never written.
-    for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(engine.waktu_tbl[i][256], -1) << i;
-        EXPECT_EQ(engine.waktu_tbl[i][258], -1) << i;
+    // Columns outside the run keep what they had.
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(engine.at(i, 256), -1) << i;
+        EXPECT_EQ(engine.at(i, 258), -1) << i;
     }
-    for (int i = 6; i < 9; ++i) EXPECT_EQ(engine.waktu_tbl[i][257], -1) << i;
 }
 
 TEST_F(DayTable, ThreeDayRunCarriesEstimatesFromDayToDay) {
@@ -52,26 +47,33 @@ TEST_F(DayTable, ThreeDayRunCarriesEstimatesFromDayToDay) {
     // The earlier columns are filled too, a few minutes apart at most.
     for (int k = 255; k < 257; ++k) {
         for (int i = 0; i < 6; ++i) {
-            EXPECT_NEAR(engine.waktu_tbl[i][k], engine.waktu_tbl[i][257], 0.05) << i << " " << k;
+            EXPECT_NEAR(engine.at(i, k), engine.at(i, 257), 0.05) << i << " " << k;
         }
     }
 }
 
-TEST_F(DayTable, TableStartsEmpty) {
-    for (const auto& row : engine.waktu_tbl) {
-        for (double v : row) ASSERT_EQ(v, 0);
+TEST_F(DayTable, TableStartsEmptyAndRunsOutsideItDoNothing) {
+    for (int i = 0; i < 6; ++i) {
+        for (int k = 0; k < AsalTable::kDays; ++k) ASSERT_EQ(engine.at(i, k), 0);
+    }
+    observe(3.15, 101.7);
+    engine.build_day_table(1998, -1, 1);
+    engine.build_day_table(1998, 366, 368);
+    engine.build_day_table(1998, 5, 5);
+    for (int i = 0; i < 6; ++i) {
+        for (int k = 0; k < AsalTable::kDays; ++k) ASSERT_EQ(engine.at(i, k), 0);
     }
 }
 
 TEST_F(DayTable, DeepTwilightFallsBackToStartingTimeAtSixtyNorth) {
     observe(60, 10);
     engine.build_day_table(1998, 171, 172);
-    EXPECT_EQ(engine.waktu_tbl[SUBUH][171], 4);
-    EXPECT_EQ(engine.waktu_tbl[ISYAK][171], 20);
+    EXPECT_EQ(engine.at(SUBUH, 171), 4);
+    EXPECT_EQ(engine.at(ISYAK, 171), 20);
     // Sunrise, noon, afternoon and sunset still happen.
     for (int i : {SYURUK, ZOHOR, ASAR, MAGHRIB}) {
-        EXPECT_NE(engine.waktu_tbl[i][171], kStartTime[i]) << i;
-        EXPECT_LT(engine.waktu_tbl[i][171], 24) << i;
+        EXPECT_NE(engine.at(i, 171), kStartTime[i]) << i;
+        EXPECT_LT(engine.at(i, 171), 24) << i;
     }
 }
 
@@ -80,14 +82,14 @@ TEST_F(DayTable, DeepTwilightFallsBackToStartingTimeAtSixtyNorth) {
 // dusk in summer.
 TEST_F(DayTable, WholeYearsAtLatitudesZeroToSixtyStayWithinTheDay) {
     for (int16_t year : {int16_t{1998}, int16_t{2024}}) {
-        const int16_t days = static_cast<int16_t>(day_index(31, 12, year) + 1);
+        const auto days = static_cast<int16_t>(day_index(Date{year, 12, 31}) + 1);
         for (int lat = 0; lat <= 60; ++lat) {
             observe(lat, 101.7);
             engine.build_day_table(year, 0, days);
             int fallbacks = 0;
             for (int k = 0; k < days; ++k) {
                 for (int i = 0; i < 6; ++i) {
-                    const double v = engine.waktu_tbl[i][k];
+                    const double v = engine.at(i, k);
                     ASSERT_GE(v, 0) << year << " lat " << lat << " prayer " << i << " day " << k;
                     ASSERT_LE(v, 24) << year << " lat " << lat << " prayer " << i << " day " << k;
                     if (i != ZOHOR && v == kStartTime[i]) {
@@ -117,14 +119,14 @@ TEST_F(DayTable, SingleDayRunsThroughWhiteNightsKeepDawnAndDuskInPlace) {
         observe(lat, 120);
         for (int16_t k = 0; k < 365; ++k) {
             engine.build_day_table(1998, k, static_cast<int16_t>(k + 1));
-            const double subuh = engine.waktu_tbl[SUBUH][k];
-            const double isyak = engine.waktu_tbl[ISYAK][k];
+            const double subuh = engine.at(SUBUH, k);
+            const double isyak = engine.at(ISYAK, k);
             const auto where = ::testing::Message() << "lat " << lat << " day " << k;
             if (subuh != 4) {
-                EXPECT_LT(hours_between(subuh, engine.waktu_tbl[SYURUK][k]), 6) << where;
+                EXPECT_LT(hours_between(subuh, engine.at(SYURUK, k)), 6) << where;
             }
             if (isyak != 20) {
-                EXPECT_LT(hours_between(engine.waktu_tbl[MAGHRIB][k], isyak), 6) << where;
+                EXPECT_LT(hours_between(engine.at(MAGHRIB, k), isyak), 6) << where;
             }
         }
     }
@@ -138,7 +140,7 @@ TEST_F(DayTable, MalaysianTimesAreInOrderAllYear) {
             observe(lat, lon);
             engine.build_day_table(2026, 0, 365);
             for (int k = 0; k < 365; ++k) {
-                const auto at = [&](int i) { return engine.waktu_tbl[i][k]; };
+                const auto at = [&](int i) { return engine.at(i, k); };
                 const auto where = ::testing::Message() << "lat " << lat << " lon " << lon << " day " << k;
                 EXPECT_LT(at(SUBUH), at(SYURUK)) << where;
                 EXPECT_LT(at(SYURUK), at(ZOHOR)) << where;

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-#include "hisab/hisab.h"
+#include "hisab/asal.h"
 
 namespace hisab {
 namespace {
@@ -33,9 +33,7 @@ TEST(SolarYear, EpochDayCountRoundsHalfToEven) {
 }
 
 struct YearFixture : ::testing::Test {
-    platform::FixedClock clock;
-    settings::Settings cur_settings;
-    Engine engine{clock, cur_settings};
+    Asal engine;
 };
 
 // Relative tolerance of ten significant digits.
@@ -45,7 +43,7 @@ void expect_10_digits(double actual, double expected, const char* name) {
 
 TEST_F(YearFixture, Elements1998) {
     engine.year_constants(1998);
-    const SolarYear& y = engine.solar_year;
+    const SolarYear& y = engine.solar_year();
     expect_10_digits(y.cos_obl, 0.9174803164, "cos_obl");
     expect_10_digits(y.sin_obl, 0.3977811823, "sin_obl");
     expect_10_digits(y.perigee, 4.937641393, "perigee");
@@ -59,10 +57,10 @@ TEST_F(YearFixture, Elements1998) {
 
 TEST_F(YearFixture, EveryFieldIsOverwritten) {
     engine.year_constants(1998);
-    const SolarYear y1998 = engine.solar_year;
+    const SolarYear y1998 = engine.solar_year();
     engine.year_constants(2026);
     engine.year_constants(1998);
-    const SolarYear& y = engine.solar_year;
+    const SolarYear& y = engine.solar_year();
     EXPECT_EQ(y.cos_obl, y1998.cos_obl);
     EXPECT_EQ(y.perigee, y1998.perigee);
     EXPECT_EQ(y.anomaly0, y1998.anomaly0);
@@ -75,7 +73,7 @@ TEST_F(YearFixture, ReducedElementsStayInRangeFrom1600To2400) {
     const double last_bit = 1e-12;
     for (int32_t year = 1600; year <= 2400; ++year) {
         engine.year_constants(year);
-        const SolarYear& y = engine.solar_year;
+        const SolarYear& y = engine.solar_year();
         EXPECT_GE(y.perigee, 0) << year;
         EXPECT_LT(y.perigee, two_pi + last_bit) << year;
         EXPECT_GE(y.anomaly0, 0) << year;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "hisab/hisab.h"
+#include "hisab/asal.h"
 
 namespace hisab {
 namespace {
@@ -12,21 +12,17 @@ constexpr double kEightDecimals = 5e-9;
 
 // The observer at 3 deg 9' N, 101 deg 42' E in 1998.
 struct KualaLumpur1998 : ::testing::Test {
-    platform::FixedClock clock;
-    settings::Settings cur_settings;
-    Engine engine{clock, cur_settings};
+    Asal engine;
 
     void SetUp() override {
         engine.year_constants(1998);
-        engine.obs_lat = deg2rad(3.15);
-        engine.obs_lon = -deg2rad(101.7);
-        engine.obs_zone = 8;
+        engine.set_observer(deg2rad(3.15), -deg2rad(101.7), 8);
     }
 };
 
 TEST_F(KualaLumpur1998, TransitAndNoonZenithDistance) {
     EXPECT_NEAR(engine.sun_transit(258), 13.14712838, kEightDecimals);
-    EXPECT_NEAR(engine.noon_zd, 0.00072755, kEightDecimals);
+    EXPECT_NEAR(engine.noon_zd(), 0.00072755, kEightDecimals);
 }
 
 TEST_F(KualaLumpur1998, EventsOnBothSidesOfNoon) {
@@ -49,9 +45,9 @@ TEST_F(KualaLumpur1998, EventsOnBothSidesOfNoon) {
 
 TEST_F(KualaLumpur1998, EventLeavesNoonZenithDistanceAlone) {
     engine.sun_transit(258);
-    const double noon_zd = engine.noon_zd;
+    const double noon_zd = engine.noon_zd();
     engine.sun_event(258, deg2rad(110), 4);
-    EXPECT_EQ(engine.noon_zd, noon_zd);
+    EXPECT_EQ(engine.noon_zd(), noon_zd);
 }
 
 TEST_F(KualaLumpur1998, TransitStaysNearOneInTheAfternoonAllYear) {
@@ -68,14 +64,10 @@ TEST_F(KualaLumpur1998, TransitStaysNearOneInTheAfternoonAllYear) {
 }
 
 TEST(SunEvent, NoDeepTwilightAtSixtyNorthInJune) {
-    platform::FixedClock clock;
-    settings::Settings cur_settings;
-    Engine engine{clock, cur_settings};
+    Asal engine;
     engine.year_constants(1998);
-    engine.obs_lat = deg2rad(60);
-    engine.obs_zone = 8;
     for (double lon_deg : {-10.0, 0.0, 101.7}) {
-        engine.obs_lon = -deg2rad(lon_deg);
+        engine.set_observer(deg2rad(60), -deg2rad(lon_deg), 8);
         EXPECT_EQ(engine.sun_event(172, deg2rad(110), 4), no_event) << lon_deg;
         // The sun still rises and sets there.
         EXPECT_LT(engine.sun_event(172, deg2rad(91), 6), 24) << lon_deg;

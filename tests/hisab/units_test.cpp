@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "hisab/hisab.h"
+#include "hisab/asal.h"
+#include "hisab/calendar.h"
 
 namespace hisab {
 namespace {
@@ -57,27 +58,29 @@ TEST(Units, AngleAndTimeConversions) {
 
 TEST(Calendar, FebruaryFollowsJulianRuleBefore1582AndGregorianAfter) {
     struct Case {
-        int16_t year;
-        int16_t days;
+        int year;
+        int days;
     };
     const std::vector<Case> cases = {
         {1500, 29}, {1580, 29}, {1600, 29}, {1996, 29}, {2000, 29}, {2024, 29},
         {1581, 28}, {1582, 28}, {1700, 28}, {1900, 28}, {1999, 28}, {2100, 28},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(days_in_month(2, c.year), c.days) << c.year;
-        EXPECT_EQ(days_in_month(4, c.year), 30) << c.year;
+        EXPECT_EQ(days_in_month(c.year, 2), c.days) << c.year;
+        EXPECT_EQ(days_in_month(c.year, 4), 30) << c.year;
     }
 }
 
 TEST(Calendar, MonthLengthsOfACommonYear) {
-    const int16_t expected[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    for (int m = 1; m <= 12; ++m) EXPECT_EQ(days_in_month(m, 1999), expected[m - 1]) << m;
+    const int expected[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(days_in_month(1999, m), expected[m - 1]) << m;
+    EXPECT_EQ(days_in_month(1999, 0), 0);
+    EXPECT_EQ(days_in_month(1999, 13), 0);
 }
 
 TEST(Calendar, DayIndexCountsFromFirstJanuary) {
     struct Case {
-        int16_t day, month, year, index;
+        int day, month, year, index;
     };
     const std::vector<Case> cases = {
         {1, 1, 1999, 0},    {1, 1, 2000, 0},    {1, 1, 1500, 0},  {1, 3, 1999, 59},
@@ -86,8 +89,32 @@ TEST(Calendar, DayIndexCountsFromFirstJanuary) {
         {1, 5, 1998, 120},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(day_index(c.day, c.month, c.year), c.index)
+        EXPECT_EQ(day_index(Date{c.year, c.month, c.day}), c.index)
             << c.day << "/" << c.month << "/" << c.year;
+    }
+}
+
+TEST(Calendar, ValidDatesAndTheDayAfter) {
+    struct Case {
+        Date date;
+        bool valid;
+        Date next;
+    };
+    const std::vector<Case> cases = {
+        {{2026, 1, 31}, true, {2026, 2, 1}},     {{2026, 2, 28}, true, {2026, 3, 1}},
+        {{2024, 2, 28}, true, {2024, 2, 29}},    {{2024, 2, 29}, true, {2024, 3, 1}},
+        {{1500, 2, 29}, true, {1500, 3, 1}},     // Julian leap century
+        {{2026, 12, 31}, true, {2027, 1, 1}},    {{2026, 2, 29}, false, {}},
+        {{1900, 2, 29}, false, {}},              {{2026, 4, 31}, false, {}},
+        {{2026, 0, 1}, false, {}},               {{2026, 13, 1}, false, {}},
+        {{2026, 1, 0}, false, {}},
+    };
+    for (const auto& c : cases) {
+        const auto where = ::testing::Message() << c.date.year << "-" << c.date.month << "-" << c.date.day;
+        EXPECT_EQ(is_valid_date(c.date), c.valid) << where;
+        if (c.valid) {
+            EXPECT_EQ(next_day(c.date), c.next) << where;
+        }
     }
 }
 

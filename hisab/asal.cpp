@@ -1,10 +1,10 @@
-// hisab: the prayer-time engine.
+// hisab: the steps of the clock's own method.
 //
 // Every formula is evaluated left to right exactly as written below; the
 // results are compared with reference times to the eighth decimal, so the
 // order of the floating-point operations is part of the behaviour. Do not
 // fold constants or regroup terms.
-#include "hisab/hisab.h"
+#include "hisab/asal.h"
 
 #include <cmath>
 #include <limits>
@@ -13,10 +13,6 @@
 namespace hisab {
 
 namespace {
-
-// Days of each month of a common year; entry 0 is unused.
-constexpr std::array<int16_t, 13> kDaysPerMonth = {0, 31, 28, 31, 30, 31, 30,
-                                                   31, 31, 30, 31, 30, 31};
 
 // Zenith distances (degrees) and starting times (hours) of the events, by
 // prayer index. ZOHOR is the transit; the ASAR distance follows each day's
@@ -50,19 +46,28 @@ struct SunPosition {
     double sd;
 };
 
-// Sun's apparent position at t days (and fraction) after the epoch of the year.
-SunPosition sun_position(const SolarYear& y, double t) {
+// Sun's true longitude at t days (and fraction) after the epoch of the year.
+double sun_longitude(const SolarYear& y, double t) {
     // Mean anomaly, not reduced.
     const double M = y.anomaly0 + y.motion * t;
     // True longitude: perigee + mean anomaly + equation of the centre.
-    const double L = y.perigee + M + y.ecc1 * std::sin(M) + y.ecc2 * std::sin(2 * M);
+    return y.perigee + M + y.ecc1 * std::sin(M) + y.ecc2 * std::sin(2 * M);
+}
+
+// Sine of the declination at true longitude L.
+double sine_declination(const SolarYear& y, double L) { return y.sin_obl * std::sin(L); }
+
+// Declination from its sine.
+double declination(double sd) { return std::atan(sd / std::sqrt(1 - sd * sd)); }
+
+// Sun's apparent position at t days (and fraction) after the epoch of the year.
+SunPosition sun_position(const SolarYear& y, double t) {
+    const double L = sun_longitude(y, t);
     // Right ascension from the ecliptic longitude, radians to hours.
     double ra = arctan2(y.cos_obl * std::sin(L), std::cos(L)) * kHoursPerRadian;
     // The fourth quadrant comes out negative: bring it into 0..24.
     if (ra < 0) ra = ra + 24;
-    // Sine of the declination.
-    const double sd = y.sin_obl * std::sin(L);
-    return {ra, sd};
+    return {ra, sine_declination(y, L)};
 }
 
 // Brings a clock time into 0..24, each correction at most once.
@@ -74,7 +79,7 @@ double wrap_day(double r) {
 
 }  // namespace
 
-// ---- Units and calendar helpers -------------------------------------------
+// ---- Units ------------------------------------------------------------------
 
 double pi_value() {
     // Half turn as 22/7.
@@ -127,24 +132,6 @@ std::string pad2(std::string_view s) {
     return std::string(t);
 }
 
-int16_t days_in_month(int month, int16_t year) {
-    // Months are 1..12; anything else has no days rather than reading past the table.
-    if (month < 0 || month > 12) return 0;
-    int16_t d = kDaysPerMonth[static_cast<size_t>(month)];
-    // Julian leap years before 1582, Gregorian from 1582 on.
-    if (month == 2 && year % 4 == 0 && (year < 1582 || year % 100 != 0 || year % 400 == 0)) {
-        d = static_cast<int16_t>(d + 1);
-    }
-    return d;
-}
-
-int16_t day_index(int16_t day, int16_t month, int16_t year) {
-    // Days before this one in its month, plus the full months before it.
-    int d = day - 1;
-    for (int m = 1; m < month; ++m) d += days_in_month(m, year);
-    return static_cast<int16_t>(d);
-}
-
 // ---- Yearly solar elements ----------------------------------------------------
 
 int32_t epoch_day_count(int32_t year) {
@@ -161,127 +148,169 @@ int32_t epoch_day_count(int32_t year) {
     return static_cast<int32_t>(d);
 }
 
-Engine::Engine(const platform::Clock& clock, settings::Settings& cur_settings,
-               WaktuDisplay* display)
-    : clock_(clock), cur_settings_(cur_settings), display_(display) {}
+void Asal::set_observer(double lat, double lon, double zone, double asr_factor) {
+    obs_lat_ = lat;
+    obs_lon_ = lon;
+    obs_zone_ = zone;
+    asr_factor_ = asr_factor;
+    sin_lat_ = std::sin(lat);
+    cos_lat_ = std::cos(lat);
+}
 
-void Engine::year_constants(int32_t year) {
+void Asal::year_constants(int32_t year) {
+    SolarYear& y = solar_year_;
     const int32_t D = epoch_day_count(year);
     // Julian centuries from 1900 January 0.5 to the epoch of the year.
     const double T = (D - 0.5) / 36525;
 
     // Newcomb: obliquity of the ecliptic, degrees.
     const double obl = deg2rad(dms2deg(23, 27, 8.26) - dms2deg(0, 0, 46.845) * T);
-    solar_year.cos_obl = std::cos(obl);
-    solar_year.sin_obl = std::sin(obl);
+    y.cos_obl = std::cos(obl);
+    y.sin_obl = std::sin(obl);
 
     // Newcomb: eccentricity of the orbit.
     const double e = 0.01675104 - 0.0000418 * T - 0.000000126 * T * T;
 
     // Newcomb: longitude of the sun's perigee, degrees.
     const double p = dms2deg(281, 13, 15.0) + dms2deg(1, 43, 9.03) * T + dms2deg(0, 0, 1.63) * T * T;
-    solar_year.perigee = deg2rad(fmodulo(p, 360));
+    y.perigee = deg2rad(fmodulo(p, 360));
 
     // Daily motion in mean anomaly: the centennial motion over a Julian century of days.
-    solar_year.motion = deg2rad(dms2deg(35999, 2, 59.1) / 36525);
+    y.motion = deg2rad(dms2deg(35999, 2, 59.1) / 36525);
 
     // Newcomb: mean anomaly at the epoch, the centennial motion reduced first.
     const double x = fmodulo(dms2deg(35999, 2, 59.1) * T, 360);
     const double a = dms2deg(358, 28, 33.0) - dms2deg(0, 0, 0.54) * T * T + x;
-    solar_year.anomaly0 = deg2rad(fmodulo(a, 360));
+    y.anomaly0 = deg2rad(fmodulo(a, 360));
 
     // Daily gain of sidereal time over mean solar time, hours.
-    solar_year.sid_rate = hms2h(2400, 3, 4.542) / 36525;
+    y.sid_rate = hms2h(2400, 3, 4.542) / 36525;
 
     // Sidereal time at the epoch, hours, reduced into 0..24.
-    const double y = fmodulo(hms2h(2400, 3, 4.542) * T, 24);
-    solar_year.sid0 = fmodulo(hms2h(6, 38, 45.836) + y, 24);
+    const double sid = fmodulo(hms2h(2400, 3, 4.542) * T, 24);
+    y.sid0 = fmodulo(hms2h(6, 38, 45.836) + sid, 24);
 
     // Equation of the centre: coefficients of sin M and sin 2M.
-    solar_year.ecc1 = e * (2 - e * e / 4);
-    solar_year.ecc2 = 5 * e * e / 4;
+    y.ecc1 = e * (2 - e * e / 4);
+    y.ecc2 = 5 * e * e / 4;
 }
 
 // ---- Sun transit and sun events -----------------------------------------------
 
-double Engine::sun_transit(int16_t day) {
+double Asal::sun_transit(int16_t day) {
     // Observer's longitude in hours, west positive.
-    const double lon = obs_lon * kHoursPerRadian;
+    const double lon = obs_lon_ * kHoursPerRadian;
     // Approximate instant of local noon, days from the epoch.
     const double t = day + (12 + lon) / 24;
-    const SunPosition pos = sun_position(solar_year, t);
-    // Declination from its sine.
-    const double decl = std::atan(pos.sd / std::sqrt(1 - pos.sd * pos.sd));
+    const SunPosition pos = sun_position(solar_year_, t);
     // Transit: right ascension less sidereal time, to zone time.
-    double r = ((((pos.ra - solar_year.sid_rate * t) - solar_year.sid0) + lon) + obs_zone);
+    double r = ((((pos.ra - solar_year_.sid_rate * t) - solar_year_.sid0) + lon) + obs_zone_);
     r = wrap_day(r);
-    // Zenith distance of the sun at noon.
-    noon_zd = std::fabs(obs_lat - decl);
+    noon_zd_ = noon_distance(pos.sd);
     return r;
 }
 
-double Engine::sun_event(int16_t day, double zenith, double guess) const {
+void Asal::set_noon_zd(int16_t day) {
+    // As sun_transit, without the time of the transit.
+    const double lon = obs_lon_ * kHoursPerRadian;
+    const double t = day + (12 + lon) / 24;
+    noon_zd_ = noon_distance(sine_declination(solar_year_, sun_longitude(solar_year_, t)));
+}
+
+double Asal::noon_distance(double sd) const {
+    // Zenith distance of the sun at noon: latitude less declination.
+    return std::fabs(obs_lat_ - declination(sd));
+}
+
+double Asal::sun_event(int16_t day, double zenith, double guess) const {
+    return event_at(day, std::cos(zenith), guess);
+}
+
+double Asal::event_at(int16_t day, double cos_zenith, double guess) const {
     // Observer's longitude in hours, west positive.
-    const double lon = obs_lon * kHoursPerRadian;
+    const double lon = obs_lon_ * kHoursPerRadian;
     // Approximate instant of the event, days from the epoch.
     const double t = day + (guess + lon) / 24;
-    const SunPosition pos = sun_position(solar_year, t);
+    const SunPosition pos = sun_position(solar_year_, t);
     // Cosine of the hour angle at which the sun stands at this zenith distance.
-    const double c = (std::cos(zenith) - pos.sd * std::sin(obs_lat)) /
-                     (std::sqrt(1 - pos.sd * pos.sd) * std::cos(obs_lat));
+    const double c = (cos_zenith - pos.sd * sin_lat_) / (std::sqrt(1 - pos.sd * pos.sd) * cos_lat_);
     if (std::fabs(c) > 1) return no_event;
     // Hour angle, hours (0..12).
     double H = std::acos(c) * kHoursPerRadian;
     // Before noon the hour angle is measured back from the meridian.
     if (guess < 12) H = 24 - H;
     // Event time: hour angle plus right ascension less sidereal time, to zone time.
-    double r = (((((H + pos.ra) - solar_year.sid_rate * t) - solar_year.sid0) + lon) + obs_zone);
+    double r = (((((H + pos.ra) - solar_year_.sid_rate * t) - solar_year_.sid0) + lon) + obs_zone_);
     return wrap_day(r);
+}
+
+// ---- The pass over the days ------------------------------------------------------
+
+// The ASAR distance follows the day's noon shadow: a shadow as long as the
+// object times the factor plus the noon shadow.
+void Asal::set_asar_distance(Pass& pass) const {
+    pass.zenith[ASAR] = std::atan(std::tan(noon_zd_) + asr_factor_);
+    pass.cos_zenith[ASAR] = std::cos(pass.zenith[ASAR]);
+}
+
+// An event is accepted only below 24 hours; otherwise its starting time stands.
+double Asal::accept(int i, double r) { return r < 24 ? r : kStartTime[static_cast<std::size_t>(i)]; }
+
+Asal::Pass Asal::first_pass(int16_t first) {
+    Pass pass;
+    pass.guess = kStartTime;
+    for (int i : {SUBUH, SYURUK, MAGHRIB, ISYAK}) {
+        pass.zenith[i] = deg2rad(kZenithDeg[i]);
+        pass.cos_zenith[i] = std::cos(pass.zenith[i]);
+    }
+    // Only the noon shadow of the first day is used.
+    set_noon_zd(first);
+    set_asar_distance(pass);
+    for (int i : kEventOrder) pass.guess[i] = accept(i, event_at(first, pass.cos_zenith[i], pass.guess[i]));
+    return pass;
+}
+
+Asal::Day Asal::refine_day(int k, Pass& pass) {
+    Day out;
+    const auto n = static_cast<int16_t>(k + 1);
+    out.hours[ZOHOR] = sun_transit(n);
+    out.reached[ZOHOR] = true;
+    set_asar_distance(pass);
+    for (int i : kEventOrder) {
+        // MAGHRIB is taken three days further on.
+        const auto day = i == MAGHRIB ? static_cast<int16_t>(k + 4) : n;
+        const double r = event_at(day, pass.cos_zenith[i], pass.guess[i]);
+        pass.guess[i] = accept(i, r);
+        out.hours[i] = pass.guess[i];
+        out.reached[i] = r != no_event;
+    }
+    return out;
 }
 
 // ---- Daily prayer table --------------------------------------------------------
 
-void Engine::build_day_table(int16_t year, int16_t first, int16_t end) {
+void AsalTable::build_day_table(int16_t year, int16_t first, int16_t end) {
     // Only columns of the table can be filled.
-    if (first < 0 || end > 367 || first >= end) return;
-
+    if (first < 0 || end > kDays || first >= end) return;
     year_constants(year);
-
-    std::array<double, 6> zenith{};
-    std::array<double, 6> guess = kStartTime;
-    for (int i : {SUBUH, SYURUK, MAGHRIB, ISYAK}) zenith[i] = deg2rad(kZenithDeg[i]);
-
-    // An event is accepted only below 24 hours; otherwise its starting time stands.
-    auto accept = [&](int i, double r) { guess[i] = r < 24 ? r : kStartTime[i]; };
-
-    // First pass: estimates from the starting times, at the day number equal
-    // to the first day index (the day before the run).
-    {
-        const int16_t n = first;
-        sun_transit(n);
-        // ASAR: shadow as long as the object plus the noon shadow.
-        zenith[ASAR] = std::atan(std::tan(noon_zd) + asr_factor);
-        for (int i : kEventOrder) accept(i, sun_event(n, zenith[i], guess[i]));
-    }
-
-    // Refining pass: each day from the latest estimates.
+    Pass pass = first_pass(first);
     for (int k = first; k < end; ++k) {
-        const auto n = static_cast<int16_t>(k + 1);
-        waktu_tbl[ZOHOR][k] = sun_transit(n);
-        // ASAR: shadow as long as the object plus the noon shadow.
-        zenith[ASAR] = std::atan(std::tan(noon_zd) + asr_factor);
-        for (int i : kEventOrder) {
-            // MAGHRIB is taken three days further on.
-            const auto day = i == MAGHRIB ? static_cast<int16_t>(k + 4) : n;
-            accept(i, sun_event(day, zenith[i], guess[i]));
-            waktu_tbl[i][k] = guess[i];
-        }
+        const Day day = refine_day(k, pass);
+        for (int i = 0; i < kPrayerCount; ++i) table_[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = day.hours[i];
     }
 }
 
-// ---- Today's prayer times ------------------------------------------------------
+// ---- Texts of a time -------------------------------------------------------------
 
-WaktuText waktu_text(int i, double t) {
+namespace {
+
+// The minute rule on decimal hours: hour and minute as whole numbers.
+struct MinuteParts {
+    double h;
+    double m;
+};
+
+MinuteParts minute_parts(int i, double t) {
     double h = std::floor(t);
     // The minute after the one the time falls in.
     double m = std::floor((t - h) * 60 + 1);
@@ -292,43 +321,30 @@ WaktuText waktu_text(int i, double t) {
         m = m - 60;
         h = h + 1;
     }
-    WaktuText out;
-    out.waktu_str = pad2(whole_text(h)) + ":" + pad2(whole_text(m));
+    return {h, m};
+}
+
+std::string waktu_str_of(double h, double m) { return pad2(whole_text(h)) + ":" + pad2(whole_text(m)); }
+
+std::string caption_of(double h, double m) {
     // Twelve-hour caption without AM or PM.
     if (h > 12) h = h - 12;
-    out.caption = whole_text(h) + ":" + pad2(whole_text(m));
-    return out;
+    return whole_text(h) + ":" + pad2(whole_text(m));
 }
 
-bool Engine::compute_waktu(int latd, int latm, int longd, int longm) {
-    for (int part : {latd, latm, longd, longm}) {
-        if (part < 0 || part > 255) return false;
-    }
-    // Only the date is taken from the computer, once.
-    const platform::DateTime today = clock_.now();
-    const int16_t d = day_index(static_cast<int16_t>(today.day), static_cast<int16_t>(today.month),
-                                static_cast<int16_t>(today.year));
-    // A date outside the table (an impossible clock reading) changes nothing.
-    if (d < 0 || d > 366) return false;
+}  // namespace
 
-    asr_factor = 1;
-    obs_zone = 8;
-    cur_settings_.latd = settings::coord_text(latd);
-    cur_settings_.latm = settings::coord_text(latm);
-    cur_settings_.longd = settings::coord_text(longd);
-    cur_settings_.longm = settings::coord_text(longm);
-    // North latitude; east longitude stored west positive.
-    obs_lat = deg2rad(dm2deg(static_cast<uint8_t>(latd), static_cast<uint8_t>(latm)));
-    obs_lon = -deg2rad(dm2deg(static_cast<uint8_t>(longd), static_cast<uint8_t>(longm)));
-
-    build_day_table(static_cast<int16_t>(today.year), d, static_cast<int16_t>(d + 1));
-
-    for (int i = 0; i < 6; ++i) {
-        const WaktuText text = waktu_text(i, waktu_tbl[i][d]);
-        waktu_str[i] = text.waktu_str;
-        if (display_ != nullptr) display_->show_waktu(i, text.caption);
-    }
-    return true;
+ClockMinute clock_minute(int i, double t) {
+    const MinuteParts p = minute_parts(i, t);
+    return {static_cast<int>(p.h), static_cast<int>(p.m)};
 }
+
+WaktuText waktu_text(int i, double t) {
+    const MinuteParts p = minute_parts(i, t);
+    return {waktu_str_of(p.h, p.m), caption_of(p.h, p.m)};
+}
+
+std::string waktu_str(ClockMinute m) { return waktu_str_of(m.hour, m.minute); }
+std::string caption(ClockMinute m) { return caption_of(m.hour, m.minute); }
 
 }  // namespace hisab
