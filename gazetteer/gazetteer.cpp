@@ -7,6 +7,13 @@
 // after a comma stays at the start of the coordinate text behind it; the
 // settings dialog writes those texts into the settings file and later compares
 // them to tell whether the location changed. Do not tidy them.
+//
+// Many towns of a state share one point on purpose (the state's few
+// reference points); those are left as they are. Three towns once filed
+// under a state they do not lie in (Changlun under Johor, Durian Tipus under
+// Melaka, Bukit Fraser under Perak) now stand in their own states, and Ipoh,
+// which carried Alor Setar's point, has its own; corrections.cpp maps a
+// location saved before those fixes to the one now listed.
 #include "gazetteer/gazetteer.h"
 
 #include <cstddef>
@@ -31,11 +38,10 @@ constexpr std::array<std::string_view, kStateCount> kNegeri = {
     "W. Persekutuan",
 };
 
-// 0 Johor: 14 towns, in their list order (not strictly alphabetical).
-constexpr std::array<std::string_view, 14> kRows0 = {
+// 0 Johor: 13 towns, in their list order (not strictly alphabetical).
+constexpr std::array<std::string_view, 13> kRows0 = {
     "Batu Pahat, 2, 16, 103, 32",
     "Chaah, 2, 16, 103, 32",
-    "Changlun, 5, 48, 100, 1",
     "Desaru, 1, 44, 103, 54",
     "Johor Baharu, 2, 2, 103, 19",
     "Keluang , 2, 2, 103, 19",
@@ -48,9 +54,10 @@ constexpr std::array<std::string_view, 14> kRows0 = {
     "Segamat , 2, 16, 103, 32",
     "Tangkak , 2, 16, 103, 32",
 };
-// 1 Kedah: 7 towns, in their list order (not strictly alphabetical).
-constexpr std::array<std::string_view, 7> kRows1 = {
+// 1 Kedah: 8 towns, in their list order (not strictly alphabetical).
+constexpr std::array<std::string_view, 8> kRows1 = {
     "Alor Setar, 5, 48, 100, 1",
+    "Changlun, 5, 48, 100, 1",
     "Gunung Jerai, 5, 47, 100, 26",
     "Jitra , 5, 48, 100, 1",
     "Kuala Nerang, 6, 16, 100, 16",
@@ -62,17 +69,17 @@ constexpr std::array<std::string_view, 7> kRows1 = {
 constexpr std::array<std::string_view, 1> kRows2 = {
     "Kota Baharu, 6, 8, 102, 15",
 };
-// 3 Melaka: 5 towns, in their list order (not strictly alphabetical).
-constexpr std::array<std::string_view, 5> kRows3 = {
+// 3 Melaka: 4 towns, in their list order (not strictly alphabetical).
+constexpr std::array<std::string_view, 4> kRows3 = {
     "Alor Gajah, 2, 11, 102, 15",
     "Melaka , 2, 11, 102, 15",
-    "Durian Tipus, 2, 48, 101, 48",
     "Masjid Tanah, 2, 11, 102, 15",
     "Merlimau , 2, 11, 102, 15",
 };
-// 4 N. Sembilan: 10 towns, in their list order (not strictly alphabetical).
-constexpr std::array<std::string_view, 10> kRows4 = {
+// 4 N. Sembilan: 11 towns, in their list order (not strictly alphabetical).
+constexpr std::array<std::string_view, 11> kRows4 = {
     "Bahau , 2, 35, 102, 5",
+    "Durian Tipus, 2, 48, 101, 48",
     "Gemas , 2, 35, 102, 5",
     "Kuala Kelawang, 2, 48, 101, 48",
     "Kuala Pilah, 2, 35, 102, 5",
@@ -83,10 +90,11 @@ constexpr std::array<std::string_view, 10> kRows4 = {
     "Seri Menanti, 2, 35, 102, 5",
     "Tampin , 2, 35, 102, 5",
 };
-// 5 Pahang: 18 towns, in their list order (not strictly alphabetical).
-constexpr std::array<std::string_view, 18> kRows5 = {
+// 5 Pahang: 19 towns, in their list order (not strictly alphabetical).
+constexpr std::array<std::string_view, 19> kRows5 = {
     "Bandar Pusat Jengka,3,56,102,21",
     "Bentong , 4, 11, 102, 3",
+    "Bukit Fraser, 4, 28, 101, 22",
     "Bukit Ibam, 3, 55, 103, 2",
     "Cameron Highland, 4, 28, 101, 22",
     "Genting Highland, 4, 28, 101, 22",
@@ -104,14 +112,13 @@ constexpr std::array<std::string_view, 18> kRows5 = {
     "Sungai Lembing, 3, 55, 103, 2",
     "Temerloh , 3, 56, 102, 21",
 };
-// 6 Perak: 21 towns, in their list order (not strictly alphabetical).
-constexpr std::array<std::string_view, 21> kRows6 = {
+// 6 Perak: 20 towns, in their list order (not strictly alphabetical).
+constexpr std::array<std::string_view, 20> kRows6 = {
     "Bagan Datok, 5, 8, 100, 28",
     "Batu Gajah, 4, 46, 100, 56",
     "Bukit Larut, 4, 45, 100, 44",
-    "Bukit Fraser, 4, 28, 101, 22",
     "Gerik , 4, 46, 100, 56",
-    "Ipoh , 6, 6, 100, 21",
+    "Ipoh , 4, 36, 101, 5",
     "Kampar , 4, 46, 100, 56",
     "Kg Gajah, 5, 8, 100, 28",
     "Kuala Kangsar, 4, 46, 100, 56",
@@ -223,14 +230,6 @@ char upper_byte(char c) {
     // Only a..z: a byte of a multi-byte UTF-8 sequence (0x80 and above) is
     // never touched, so no other letter can turn into an ASCII one.
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trim_blanks(std::string_view s) {
-    while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
-    return s;
 }
 
 }  // namespace

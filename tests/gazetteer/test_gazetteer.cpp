@@ -68,8 +68,8 @@ TEST(GazetteerData, StatesInListOrderWithTheirTownCounts) {
         int towns;
     };
     const std::vector<Case> cases = {
-        {"Johor", 14},    {"Kedah", 7},      {"Kelantan", 1},   {"Melaka", 5},
-        {"N. Sembilan", 10}, {"Pahang", 18}, {"Perak", 21},     {"Perlis", 4},
+        {"Johor", 13},    {"Kedah", 8},      {"Kelantan", 1},   {"Melaka", 4},
+        {"N. Sembilan", 11}, {"Pahang", 19}, {"Perak", 20},     {"Perlis", 4},
         {"P. Pinang", 4}, {"Sabah", 11},     {"Sarawak", 8},    {"Selangor", 10},
         {"Terengganu", 6}, {"W. Persekutuan", 2},
     };
@@ -141,21 +141,23 @@ TEST(GazetteerData, TableIsUnchangedToTheLastBlank) {
         feed(gazetteer::negeri_names()[s]);
         for (int r = 0; r <= gazetteer::bandar_count(s); ++r) feed(gazetteer::bandar_row(s, r));
     }
-    EXPECT_EQ(h, 0x9802de3a79e51cccULL);
+    EXPECT_EQ(h, 0x57d535464377da30ULL);
 }
 
 TEST(GazetteerData, ListNamesKeepTheirTrailingBlank) {
-    EXPECT_THAT(list_names_of(1), ElementsAre("Alor Setar", "Gunung Jerai", "Jitra ", "Kuala Nerang",
-                                              "Kulim ", "Pulau Langkawi", "Sungai Petani"));
+    EXPECT_THAT(list_names_of(1), ElementsAre("Alor Setar", "Changlun", "Gunung Jerai", "Jitra ",
+                                              "Kuala Nerang", "Kulim ", "Pulau Langkawi", "Sungai Petani"));
     EXPECT_THAT(list_names_of(2), ElementsAre("Kota Baharu"));
     EXPECT_THAT(list_names_of(13), ElementsAre("Kuala Lumpur", "Labuan "));
     // Listed order, not alphabetical.
     EXPECT_EQ(list_names_of(3)[1], "Melaka ");
-    EXPECT_EQ(list_names_of(3)[2], "Durian Tipus");
+    EXPECT_EQ(list_names_of(3)[2], "Masjid Tanah");
+    EXPECT_EQ(list_names_of(4)[1], "Durian Tipus");
+    EXPECT_EQ(list_names_of(5)[2], "Bukit Fraser");
     EXPECT_EQ(list_names_of(6)[2], "Bukit Larut");
-    EXPECT_EQ(list_names_of(6)[3], "Bukit Fraser");
-    EXPECT_EQ(list_names_of(6).size(), 21u);
-    EXPECT_EQ(list_names_of(0)[5], "Keluang ");
+    EXPECT_EQ(list_names_of(6)[3], "Gerik ");
+    EXPECT_EQ(list_names_of(6).size(), 20u);
+    EXPECT_EQ(list_names_of(0)[4], "Keluang ");
 }
 
 TEST(GazetteerSplit, KeepsEveryBlank) {
@@ -177,7 +179,7 @@ TEST(GazetteerSplit, KeepsEveryBlank) {
         EXPECT_EQ(gazetteer::split_row(c.row), c.want);
     }
     EXPECT_EQ(gazetteer::list_name("No commas"), "No commas");
-    EXPECT_EQ(gazetteer::split_row(0, 6), (CoordTexts{"1", " 44", " 103", " 54"}));
+    EXPECT_EQ(gazetteer::split_row(0, 5), (CoordTexts{"1", " 44", " 103", " 54"}));
     EXPECT_EQ(gazetteer::split_row(5, 0), (CoordTexts{"3", "56", "102", "21"}));
 }
 
@@ -185,7 +187,7 @@ TEST(GazetteerSplit, KeepsEveryBlank) {
 // Johor towns share them exactly.
 TEST(GazetteerSplit, JohorTownsWithTheSameCoordinatesGiveTheSameTexts) {
     const CoordTexts want{" 2", " 2", " 103", " 19"};
-    for (int row : {4, 5, 7, 10}) {
+    for (int row : {3, 4, 6, 9}) {
         SCOPED_TRACE(row);
         EXPECT_EQ(gazetteer::split_row(0, row), want);
     }
@@ -261,7 +263,7 @@ TEST_F(FillTest, FillNegeriListsAllStatesAndFillsTheMatchedOnesTowns) {
     EXPECT_EQ(negeri.items, states);
     EXPECT_THAT(bandar.items, ElementsAreArray(list_names_of(1)));
     EXPECT_EQ(sel.select_negeri, 1);
-    EXPECT_EQ(sel.select_bandar, 2);
+    EXPECT_EQ(sel.select_bandar, 3);
 
     // The town list is filled right after its state is appended, emptied first.
     std::vector<std::string> want = {"negeri add Johor", "negeri add Kedah", "bandar clear"};
@@ -284,11 +286,11 @@ TEST_F(FillTest, NoMatchKeepsThePreviousSelection) {
         {"Wilayah", "Kuala Lumpur", {9, 3}, 9, 3, 0},
         // A known state but no town: the old town position stays, even past
         // the end of the new list.
-        {"Kedah", "Jitra", {4, 17}, 1, 17, 7},
-        {"Johor", "Keluang", {0, 0}, 0, 0, 14},
+        {"Kedah", "Jitra", {4, 17}, 1, 17, 8},
+        {"Johor", "Keluang", {0, 0}, 0, 0, 13},
         {"Kelantan", "Kota Bharu", {6, 20}, 2, 20, 1},
         // Matches for comparison.
-        {"johor", "keluang ", {0, 0}, 0, 5, 14},
+        {"johor", "keluang ", {0, 0}, 0, 4, 13},
         {"W. PERSEKUTUAN", "labuan ", {0, 0}, 13, 1, 2},
     };
     for (const Case& c : cases) {
@@ -316,10 +318,10 @@ TEST_F(FillTest, FillBandarReplacesTheListAndSelectsNothingElse) {
                                  "bandar add Labuan "));
 
     gazetteer::Fill_Bandar(6, "Ipoh", bandar, sel);  // "Ipoh " in the list
-    EXPECT_EQ(bandar.items.size(), 21u);
+    EXPECT_EQ(bandar.items.size(), 20u);
     EXPECT_EQ(sel.select_bandar, 0);
     gazetteer::Fill_Bandar(6, "ipoh ", bandar, sel);
-    EXPECT_EQ(sel.select_bandar, 5);
+    EXPECT_EQ(sel.select_bandar, 4);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "settings/settings.h"
+
 namespace gazetteer {
 
 inline constexpr int kStateCount = 14;
@@ -63,6 +65,9 @@ void Fill_Bandar(int num, std::string_view bandar, NameList& list_bandar, Select
 /// `negeri` sets `select_negeri` and runs `Fill_Bandar` for it.
 void Fill_Negeri(std::string_view negeri, std::string_view bandar, NameList& list_negeri,
                  NameList& list_bandar, Selection& sel);
+
+/// The blanks around a name: the settings record's one rule.
+using settings::trim_blanks;
 
 /// A state index for a name as the timetable tool takes it (blanks around
 /// it ignored, letters compared as `upper`), or -1.

@@ -1,0 +1,40 @@
+// gazetteer: JAKIM's prayer-time zones (the 60 codes of e-solat, their
+// states and the areas each covers, in JAKIM's Malay) and the zone each town
+// of the gazetteer lies in. Pure C++; no toolkit.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace gazetteer {
+
+struct Zone {
+    std::string_view code;     // "PRK02"
+    std::string_view negeri;   // the state as JAKIM names it ("Perak", "Kuala Lumpur (FT)")
+    std::string_view kawasan;  // the districts and places it covers, as JAKIM lists them
+};
+
+inline constexpr int kZoneCount = 60;
+
+/// The zones in JAKIM's order (JHR01 .. WLY02).
+std::span<const Zone> zones();
+
+/// The zone of a code, upper or lower case alike; blanks around it ignored.
+std::optional<Zone> find_zone(std::string_view code);
+
+/// One row of the towns' table: a town of the gazetteer and its zone.
+struct TownZone {
+    std::string_view negeri;  // the gazetteer's state name ("N. Sembilan")
+    std::string_view bandar;  // the town's list name, without its blanks
+    std::string_view zone;
+};
+
+/// Every town of the gazetteer with its zone, state by state.
+std::span<const TownZone> town_zones();
+
+/// The zone code of a town given by its state and list name, both matched as
+/// the lists match names (letters as `upper`, blanks around them ignored).
+std::optional<std::string_view> town_zone(std::string_view negeri, std::string_view bandar);
+
+}  // namespace gazetteer

@@ -1,0 +1,162 @@
+#include "gazetteer/lookup.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "gazetteer/gazetteer.h"
+#include "settings/settings.h"
+
+namespace gazetteer {
+namespace {
+
+std::size_t edit_distance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    std::iota(row.begin(), row.end(), std::size_t{0});
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diag = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t up = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diag + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diag = up;
+        }
+    }
+    return row[b.size()];
+}
+
+std::string_view town_name(const Town& t) { return trim_blanks(list_name(t.row)); }
+
+}  // namespace
+
+Location default_location() {
+    constexpr DefaultPlace p = default_place();
+    return Location{std::string(p.negeri), std::string(p.bandar), p.coord};
+}
+
+std::string quoted(std::string_view s) {
+    std::string out = "\"";
+    for (char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        out.push_back(b < 0x20 || b == 0x7f ? '?' : c);
+    }
+    out.push_back('"');
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) {
+        if (!out.empty()) out += ", ";
+        out += n;
+    }
+    return out;
+}
+
+std::vector<Town> towns() {
+    std::vector<Town> all;
+    for (int s = 0; s < kStateCount; ++s) {
+        for (int r = 0; r <= bandar_count(s); ++r) all.push_back(Town{s, bandar_row(s, r)});
+    }
+    return all;
+}
+
+std::vector<std::string> nearest_names(std::string_view name, std::span<const std::string_view> candidates,
+                                       std::size_t count) {
+    // Long input cannot be near any name; cap it so the distance stays cheap.
+    const std::string wanted = upper(trim_blanks(name).substr(0, 64));
+    struct Scored {
+        std::size_t distance;
+        std::string_view name;
+    };
+    std::vector<Scored> scored;
+    for (const std::string_view candidate : candidates) {
+        const std::string_view c = trim_blanks(candidate);
+        const bool repeated = std::any_of(scored.begin(), scored.end(), [&](const Scored& s) { return s.name == c; });
+        if (!repeated) scored.push_back({edit_distance(wanted, upper(c)), c});
+    }
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const Scored& a, const Scored& b) { return a.distance < b.distance; });
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < scored.size() && i < count; ++i) out.emplace_back(scored[i].name);
+    return out;
+}
+
+LookupResult find_bandar(std::span<const Town> towns, std::span<const std::string_view> negeri_names,
+                         int negeri, std::string_view name) {
+    LookupResult result;
+    const std::string_view wanted = trim_blanks(name);
+    auto state_name = [&](int s) {
+        return s >= 0 && static_cast<std::size_t>(s) < negeri_names.size() ? std::string(negeri_names[s])
+                                                                          : std::string("?");
+    };
+    auto in_scope = [&](const Town& t) { return negeri < 0 || t.negeri == negeri; };
+
+    std::vector<const Town*> found;      // in the chosen state (or any)
+    std::vector<std::string> elsewhere;  // states that hold it outside the chosen one
+    for (const Town& t : towns) {
+        if (!names_match(town_name(t), wanted)) continue;
+        if (in_scope(t)) {
+            found.push_back(&t);
+        } else if (std::find(elsewhere.begin(), elsewhere.end(), state_name(t.negeri)) == elsewhere.end()) {
+            elsewhere.push_back(state_name(t.negeri));
+        }
+    }
+
+    if (found.empty()) {
+        if (negeri >= 0 && !elsewhere.empty()) {
+            result.error = "bandar " + quoted(wanted) + " tiada dalam negeri " + state_name(negeri) +
+                           "; bandar itu dalam negeri " + joined(elsewhere);
+            return result;
+        }
+        std::vector<std::string_view> scope;
+        for (const Town& t : towns) {
+            if (in_scope(t)) scope.push_back(list_name(t.row));
+        }
+        const std::vector<std::string> near = nearest_names(wanted, scope);
+        result.error = negeri >= 0 ? "bandar " + quoted(wanted) + " tiada dalam negeri " + state_name(negeri)
+                                   : "bandar tidak dikenali: " + quoted(wanted);
+        if (!near.empty()) result.error += "; mungkin maksud anda: " + joined(near);
+        return result;
+    }
+
+    std::vector<std::string> states;
+    for (const Town* t : found) {
+        if (std::find(states.begin(), states.end(), state_name(t->negeri)) == states.end())
+            states.push_back(state_name(t->negeri));
+    }
+    if (states.size() > 1) {
+        result.error = "bandar " + quoted(wanted) + " ada dalam lebih daripada satu negeri (" + joined(states) +
+                       "); pilih dengan --negeri";
+        return result;
+    }
+
+    // The first in list order when a state lists the same name twice.
+    const Town& t = *found.front();
+    const CoordTexts c = split_row(t.row);
+    const auto latd = settings::coord_value(c.latd), latm = settings::coord_value(c.latm);
+    const auto longd = settings::coord_value(c.longd), longm = settings::coord_value(c.longm);
+    if (!latd || !latm || !longd || !longm) {
+        result.error = "koordinat bandar " + quoted(wanted) + " dalam senarai rosak";
+        return result;
+    }
+    result.location = Location{state_name(t.negeri), std::string(town_name(t)), Coord{*latd, *latm, *longd, *longm}};
+    return result;
+}
+
+LookupResult lookup_bandar(const std::optional<std::string>& negeri, std::string_view bandar) {
+    const auto& names = negeri_names();
+    int index = -1;
+    if (negeri) {
+        index = find_negeri(*negeri);
+        if (index < 0) {
+            LookupResult r;
+            r.error = "negeri tidak dikenali: " + quoted(trim_blanks(*negeri)) +
+                      "; mungkin maksud anda: " + joined(nearest_names(*negeri, names));
+            return r;
+        }
+    }
+    const std::vector<Town> all = towns();
+    return find_bandar(all, names, index, bandar);
+}
+
+}  // namespace gazetteer
