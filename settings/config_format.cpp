@@ -189,28 +189,31 @@ std::optional<int64_t> read_whole_number(std::string_view value, int64_t lo, int
     return result;
 }
 
+// Each returns whether the value was taken.
 template <typename Int>
-void take_number(std::string_view value, Int& field) {
+bool take_number(std::string_view value, Int& field) {
     if (const auto n = read_whole_number(value, std::numeric_limits<Int>::min(),
                                          std::numeric_limits<Int>::max())) {
         field = static_cast<Int>(*n);
+        return true;
     }
+    return false;
 }
 
-void take_location(std::string_view line, Settings& s) {
+bool take_location(std::string_view line, Settings& s) {
     const std::size_t eq = line.find('=');
-    if (eq == std::string_view::npos) return;
+    if (eq == std::string_view::npos) return false;
     std::string_view rest = line.substr(eq + 1);
     std::array<std::string_view, 6> parts;
     for (std::size_t k = 0; k < 5; ++k) {
         const std::size_t comma = rest.find(',');
-        if (comma == std::string_view::npos) return;
+        if (comma == std::string_view::npos) return false;
         parts[k] = rest.substr(0, comma);
         rest.remove_prefix(comma + 1);
     }
     parts[5] = rest;
     for (std::size_t k = 2; k < 6; ++k) {
-        if (!coord_value(parts[k])) return;
+        if (!coord_value(parts[k])) return false;
     }
     s.negeri = cp1252_to_utf8(parts[0]);
     s.bandar = cp1252_to_utf8(parts[1]);
@@ -219,12 +222,14 @@ void take_location(std::string_view line, Settings& s) {
     s.latm = std::string(parts[3]);
     s.longd = std::string(parts[4]);
     s.longm = std::string(parts[5]);
+    return true;
 }
 
 enum class Kind { Number16, Number32, Text, Location };
 
 struct Key {
     std::string_view word;  // lower case
+    std::string_view name;  // as the file writes it
     Kind kind;
     int16_t Settings::*field16 = nullptr;
     int32_t Settings::*field32 = nullptr;
@@ -233,15 +238,15 @@ struct Key {
 // In the order the keys are tried. No word is a prefix of another, so a line
 // matches one key at most.
 const std::array<Key, 9> kKeys = {{
-    {"latarbelakang", Kind::Number16, &Settings::latar_belakang, nullptr},
-    {"tarikh/masa", Kind::Number32, nullptr, &Settings::tarikh_masa},
-    {"tajuk", Kind::Number32, nullptr, &Settings::tajuk},
-    {"label", Kind::Number32, nullptr, &Settings::label},
-    {"mesej", Kind::Number32, nullptr, &Settings::mesej},
-    {"bayang", Kind::Number32, nullptr, &Settings::bayang},
-    {"peringatan", Kind::Number16, &Settings::peringatan, nullptr},
-    {"teks", Kind::Text},
-    {"lokasi", Kind::Location},
+    {"latarbelakang", "LatarBelakang", Kind::Number16, &Settings::latar_belakang, nullptr},
+    {"tarikh/masa", "Tarikh/Masa", Kind::Number32, nullptr, &Settings::tarikh_masa},
+    {"tajuk", "Tajuk", Kind::Number32, nullptr, &Settings::tajuk},
+    {"label", "Label", Kind::Number32, nullptr, &Settings::label},
+    {"mesej", "Mesej", Kind::Number32, nullptr, &Settings::mesej},
+    {"bayang", "Bayang", Kind::Number32, nullptr, &Settings::bayang},
+    {"peringatan", "Peringatan", Kind::Number16, &Settings::peringatan, nullptr},
+    {"teks", "Teks", Kind::Text},
+    {"lokasi", "Lokasi", Kind::Location},
 }};
 
 char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -257,18 +262,34 @@ bool starts_with_key(std::string_view line, std::string_view word) {
     return true;
 }
 
-void apply_line(std::string_view line, Settings& s) {
+// What the lines so far have met: which keys came (good or bad), and the
+// last verdict on each.
+struct Tally {
+    std::array<bool, kKeys.size()> seen{};
+    std::array<bool, kKeys.size()> bad{};
+    int unknown_lines = 0;
+};
+
+void apply_line(std::string_view line, Settings& s, Tally& tally) {
     const std::size_t eq = line.find('=');
     const std::string_view value = eq == std::string_view::npos ? line : line.substr(eq + 1);
-    for (const Key& key : kKeys) {
+    bool matched = false;
+    for (std::size_t k = 0; k < kKeys.size(); ++k) {
+        const Key& key = kKeys[k];
         if (!starts_with_key(line, key.word)) continue;
+        matched = true;
+        bool taken = true;
         switch (key.kind) {
-            case Kind::Number16: take_number(value, s.*key.field16); break;
-            case Kind::Number32: take_number(value, s.*key.field32); break;
+            case Kind::Number16: taken = take_number(value, s.*key.field16); break;
+            case Kind::Number32: taken = take_number(value, s.*key.field32); break;
             case Kind::Text: s.teks = cp1252_to_utf8(value); break;
-            case Kind::Location: take_location(line, s); break;
+            case Kind::Location: taken = take_location(line, s); break;
         }
+        tally.seen[k] = true;
+        // The last line of a key wins, also when it is the good one.
+        tally.bad[k] = !taken;
     }
+    if (!matched && !trim_blanks(line).empty()) ++tally.unknown_lines;
 }
 
 // A number as the file holds it: a blank or a minus sign, the digits, a blank.
@@ -293,21 +314,35 @@ void set_reader_defaults(Settings& s) {
     s.teks = defaults.teks;
 }
 
-void parse_config(std::string_view bytes, Settings& s) {
+void parse_config(std::string_view bytes, Settings& s) { parse_config_report(bytes, s); }
+
+ConfigReport parse_config_report(std::string_view bytes, Settings& s) {
+    Tally tally;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         const std::size_t end = bytes.find_first_of("\r\n", pos);
         if (end == std::string_view::npos) {
-            apply_line(bytes.substr(pos), s);
+            apply_line(bytes.substr(pos), s, tally);
             break;
         }
-        apply_line(bytes.substr(pos, end - pos), s);
+        apply_line(bytes.substr(pos, end - pos), s, tally);
         pos = end + 1;
         if (bytes[end] == '\r' && pos < bytes.size() && bytes[pos] == '\n') ++pos;
     }
     // Three background pictures.
     if (s.latar_belakang > 3) s.latar_belakang = 3;
     if (s.latar_belakang < 1) s.latar_belakang = 1;
+
+    ConfigReport report;
+    report.empty = bytes.empty();
+    report.last_line_open = !bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n';
+    report.unknown_lines = tally.unknown_lines;
+    for (std::size_t k = 0; k < kKeys.size(); ++k) {
+        const std::string name(kKeys[k].name);
+        if (!tally.seen[k]) report.missing_keys.push_back(name);
+        else if (tally.bad[k]) report.bad_values.push_back(name);
+    }
+    return report;
 }
 
 std::optional<std::string> format_config(const Settings& s) {

@@ -7,21 +7,21 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
 namespace settings {
 namespace {
 
 // The whole file, or, when a read fails part-way, the complete lines read
-// before the failure.
-QByteArray read_lines(QFile& file) {
+// before the failure (and the failure in `error`).
+QByteArray read_lines(QFile& file, std::string& error) {
     QByteArray data;
     char chunk[64 * 1024];
     for (;;) {
         const qint64 n = file.read(chunk, sizeof chunk);
         if (n == 0) break;
         if (n < 0) {
+            error = file.errorString().toStdString();
             const qsizetype last_end = std::max(data.lastIndexOf('\r'), data.lastIndexOf('\n'));
             data.truncate(last_end + 1);
             break;
@@ -33,35 +33,43 @@ QByteArray read_lines(QFile& file) {
 
 }  // namespace
 
-void get_config(const std::string& path, Settings& s) {
+void get_config(const std::string& path, Settings& s) { read_config(path, s); }
+
+ConfigReport read_config(const std::string& path, Settings& s) {
     set_reader_defaults(s);
     const QString name = QString::fromStdString(path);
+    const QFileInfo info(name);
     QByteArray data;
+    ConfigReport::Access access = ConfigReport::Access::missing;
+    std::string error;
     // Only a regular file is opened: a pipe or a device could keep the reader
     // waiting for a writer, and the reader never waits.
-    if (QFileInfo(name).isFile()) {
+    if (info.isFile()) {
         QFile file(name);
-        if (file.open(QIODevice::ReadOnly)) data = read_lines(file);
+        if (file.open(QIODevice::ReadOnly)) {
+            access = ConfigReport::Access::read;
+            data = read_lines(file, error);
+        } else {
+            access = ConfigReport::Access::unreadable;
+            error = file.errorString().toStdString();
+        }
+    } else if (info.exists() || info.isSymLink()) {
+        access = ConfigReport::Access::not_a_file;
     }
-    parse_config(std::string_view(data.constData(), static_cast<std::size_t>(data.size())), s);
+    ConfigReport report =
+        parse_config_report(std::string_view(data.constData(), static_cast<std::size_t>(data.size())), s);
+    report.access = access;
+    report.error = error;
+    if (access != ConfigReport::Access::read) report.empty = false;
+    // A read that failed part-way kept whole lines only.
+    if (!error.empty()) report.last_line_open = false;
+    return report;
 }
 
-bool save_config(const std::string& path, const Settings& s) {
+SaveResult save_config(const std::string& path, const Settings& s, const SaveFault& fault) {
     const std::optional<std::string> bytes = format_config(s);
-    if (!bytes) return false;
-    // The lines go to a new file beside the old one, which replaces it only
-    // once all of them are written; on any failure the old file stays whole.
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    // The buffer is flushed here, not left to commit(): commit() does not see
-    // a write that fails while it flushes (a full disk, a file size limit)
-    // and would put the short file in place of the old one.
-    const qint64 size = static_cast<qint64>(bytes->size());
-    if (file.write(bytes->data(), size) != size || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    if (!bytes) return {SaveResult::Error::unencodable, {}};
+    return replace_file(path, *bytes, fault);
 }
 
 }  // namespace settings

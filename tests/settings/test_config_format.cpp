@@ -358,6 +358,53 @@ TEST(FormatConfig, AWindows1252FileIsWrittenBackByteForByte) {
     EXPECT_EQ(format_config(read(file)), file);
 }
 
+TEST(ParseConfigReport, TellsWhatAFileHeldThatWasNotTaken) {
+    const std::string written = *format_config(Settings{});
+    const std::vector<std::string> all = {"LatarBelakang", "Tarikh/Masa", "Tajuk", "Label", "Mesej",
+                                          "Bayang", "Peringatan", "Teks", "Lokasi"};
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool empty;
+        int unknown_lines;
+        std::vector<std::string> bad, missing;
+        bool open_end = false;
+    };
+    const std::vector<Case> cases = {
+        {"as the program writes it", written, false, 0, {}, {}},
+        {"line feeds only", "LatarBelakang= 2 \nTarikh/Masa= 0 \nTajuk= 1 \nLabel= 1 \nMesej= 1 \n"
+                            "Bayang= 1 \nPeringatan= 1 \nTeks=x\nLokasi=a,b,1,2,3,4\n",
+         false, 0, {}, {}},
+        {"blank lines between", "\r\n   \r\n" + written + "\r\n", false, 0, {}, {}},
+        {"empty", "", true, 0, {}, all},
+        {"cut inside the location",
+         written.substr(0, written.find("Lokasi=") + 12), false, 0, {"Lokasi"}, {}, true},
+        {"cut inside a number of the location: taken, but the end is open",
+         written.substr(0, written.size() - 3), false, 0, {}, {}, true},
+        {"cut after four lines", written.substr(0, written.find("Mesej=")), false, 0, {},
+         {"Mesej", "Bayang", "Peringatan", "Teks", "Lokasi"}},
+        {"garbage lines and values", "\x01\x02\xff\r\n#x\r\nTajuk=biru\r\nLabel=99999999999\r\n"
+                                     "Lokasi=Perak,Ipoh,300,9,101,42\r\n" + written.substr(0, written.find("Tajuk=")),
+         false, 2, {"Tajuk", "Label", "Lokasi"}, {"Mesej", "Bayang", "Peringatan", "Teks"}},
+        {"a good line after a bad one wins", "Tajuk=biru\r\n" + written, false, 0, {}, {}},
+        {"a bad line after a good one counts", written + "Tajuk=biru\r\n", false, 0, {"Tajuk"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings s;
+        const ConfigReport r = parse_config_report(c.bytes, s);
+        EXPECT_EQ(r.empty, c.empty);
+        EXPECT_EQ(r.unknown_lines, c.unknown_lines);
+        EXPECT_EQ(r.bad_values, c.bad);
+        EXPECT_EQ(r.missing_keys, c.missing);
+        EXPECT_EQ(r.last_line_open, c.open_end);
+        // The record is what the plain reader makes of the same bytes.
+        Settings plain;
+        parse_config(c.bytes, plain);
+        EXPECT_EQ(s, plain);
+    }
+}
+
 }  // namespace
 }  // namespace settings
 

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -17,8 +18,12 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
+#ifdef Q_OS_UNIX
+#include "fakes/file_size_limit.h"
+#endif
 #include "settings/config_file.h"
 #include "settings_print.h"
 
@@ -152,29 +157,90 @@ TEST_F(ConfigFile, SavingFailsWhereNoFileCanBeMade) {
     }
 }
 
+TEST_F(ConfigFile, TheReportTellsHowTheFileCouldBeRead) {
+    ASSERT_TRUE(QDir(dir()).mkdir("folder"));
+    write_file(at("empty.ini"), "");
+    write_file(at("good.ini"), QByteArray::fromStdString(*format_config(changed_record())));
+    struct Case {
+        const char* name;
+        ConfigReport::Access access;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"missing.ini", ConfigReport::Access::missing, true},
+        {"folder", ConfigReport::Access::not_a_file, false},
+        {"empty.ini", ConfigReport::Access::read, false},
+        {"good.ini", ConfigReport::Access::read, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings s;
+        const ConfigReport r = read_config(u8(at(c.name)), s);
+        EXPECT_EQ(r.access, c.access);
+        EXPECT_EQ(r.ok(), c.ok);
+        EXPECT_EQ(r.empty, std::string(c.name) == "empty.ini");
+    }
 #ifdef Q_OS_UNIX
-// Holds the size a file of this process may grow to, as the operating system
-// enforces it for every user, root included; a write beyond it fails.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ok_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    // Root reads a file of mode 0000 all the same.
+    if (geteuid() != 0) {
+        ASSERT_EQ(chmod(at("good.ini").toLocal8Bit().constData(), 0), 0);
+        Settings s = changed_record();
+        const ConfigReport r = read_config(u8(at("good.ini")), s);
+        EXPECT_EQ(r.access, ConfigReport::Access::unreadable);
+        EXPECT_FALSE(r.error.empty());
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(s, defaults_over(changed_record()));
     }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
-    bool ok() const { return ok_; }
+#endif
+}
 
-private:
-    rlimit saved_{};
-    void (*old_handler_)(int) = nullptr;
-    bool ok_ = false;
-};
+// Every file of the fuzz corpus (and the corpus's files as the program would
+// write them): what the program writes, it reads back to the same record, and
+// writes again to the same bytes.
+TEST_F(ConfigFile, WhatIsWrittenReadsBackOverTheCorpus) {
+    int files = 0;
+    QDirIterator it(QStringLiteral(WAKTU_SETTINGS_CORPUS), QDir::Files);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        SCOPED_TRACE(source.toStdString());
+        ++files;
+        Settings first;
+        read_config(u8(source), first);
+        const QString path = at("vorel.ini");
+        ASSERT_TRUE(save_config(u8(path), first));
+        Settings back;
+        back.negeri = back.bandar = "?";
+        const ConfigReport r = read_config(u8(path), back);
+        EXPECT_TRUE(r.ok()) << "a written file has nothing to report";
+        EXPECT_EQ(back, first);
+        EXPECT_EQ(file_bytes(path), QByteArray::fromStdString(*format_config(back)));
+    }
+    EXPECT_GT(files, 0) << "no corpus at " << WAKTU_SETTINGS_CORPUS;
+}
+
+TEST_F(ConfigFile, EachFailingStepOfASaveLeavesTheOldFileWhole) {
+    const QString path = at("vorel.ini");
+    const QByteArray old = "LatarBelakang= 1 \r\nTeks=lama\r\n";
+    struct Case {
+        SaveStep step;
+        SaveResult::Error error;
+    };
+    for (const Case& c : {Case{SaveStep::open, SaveResult::Error::open},
+                          Case{SaveStep::write, SaveResult::Error::write},
+                          Case{SaveStep::commit, SaveResult::Error::commit}}) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        write_file(path, old);
+        const SaveResult r = save_config(u8(path), changed_record(),
+                                         [&c](SaveStep step) { return step == c.step; });
+        EXPECT_EQ(r.error, c.error);
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(file_bytes(path), old);
+        EXPECT_EQ(entries(dir()), QStringList{"vorel.ini"}) << "no new file left behind";
+    }
+}
+
+#ifdef Q_OS_UNIX
+using fakes::FileSizeLimit;
 
 TEST_F(ConfigFile, AWriteFailingPartWayLeavesTheOldFileWhole) {
     const QString path = at("vorel.ini");
@@ -186,7 +252,7 @@ TEST_F(ConfigFile, AWriteFailingPartWayLeavesTheOldFileWhole) {
         // The new file stops growing after its first few bytes.
         FileSizeLimit limit(16);
         ASSERT_TRUE(limit.ok());
-        saved = save_config(u8(path), s);
+        saved = save_config(u8(path), s).ok();
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(file_bytes(path), old);

@@ -40,6 +40,14 @@ struct Settings {
 /// negative, no blanks.
 inline std::string coord_text(long value) { return std::to_string(value); }
 
+/// `s` with the blanks (spaces and tabs) around it removed: the one rule for
+/// the blanks around a typed or listed name or value, wherever one is read.
+inline std::string_view trim_blanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
 /// A coordinate text as the whole number the engine takes: the decimal
 /// digits of a number from 0 to 255, with blanks around them allowed;
 /// nothing for any other text. The one rule for the settings file's
