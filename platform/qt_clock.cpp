@@ -11,4 +11,6 @@ DateTime QtClock::now() const {
     return {d.year(), d.month(), d.day(), tm.hour(), tm.minute(), tm.second(), tm.msec()};
 }
 
+int QtClock::utc_offset_seconds() const { return QDateTime::currentDateTime().offsetFromUtc(); }
+
 }  // namespace platform

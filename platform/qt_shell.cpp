@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -24,8 +25,15 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/autostart.h"
 #include "platform/colour.h"
 #include "platform/paths.h"
+#include "platform/session.h"
+#include "platform/single_instance.h"
+
+#ifdef WAKTU_HAVE_DBUS
+#include "platform/desktop_notifier.h"
+#endif
 
 #ifdef Q_OS_WIN
 #ifndef NOMINMAX
@@ -44,7 +52,6 @@ constexpr double kFallbackTwipsPerPixel = 15.0;
 constexpr int kFallbackScreenWidthPx = 1280;
 constexpr int kFallbackScreenHeightPx = 1024;
 
-const char* const kLockFileName = "waktu-solat.lock";
 const char* const kTaskListProperty = "taskListVisible";
 // The window type a frameless window had before it became a tool window.
 const char* const kNormalTypeProperty = "taskListNormalWindowType";
@@ -159,11 +166,15 @@ int tray_message_for(QSystemTrayIcon::ActivationReason reason) {
     switch (reason) {
     case QSystemTrayIcon::DoubleClick:
         return kTrayDoubleClick;
+#ifndef Q_OS_WIN
+    case QSystemTrayIcon::Trigger:
+        return kTrayDoubleClick;
+#endif
     case QSystemTrayIcon::Context:
         return kTrayContextMenu;
     default:
-        // A single click (which also comes first in every double-click), the
-        // middle button, and whatever else the desktop reports.
+        // The middle button, on Windows a single click (which also comes
+        // first in every double-click), and whatever else the desktop reports.
         return 0;
     }
 }
@@ -173,45 +184,55 @@ int tray_message_for(QSystemTrayIcon::ActivationReason reason) {
 QtShell::QtShell() = default;
 
 QtShell::~QtShell() {
+    // Sound effects and the icon going now tell nobody.
+    wave_finished_handler_ = nullptr;
+    tray_handler_ = nullptr;
+    if (wave_) QObject::disconnect(wave_.get(), nullptr, nullptr, nullptr);
     if (tray_) tray_->hide();
 }
 
-QString QtShell::lock_file_path() {
-    QString dir;
-#ifndef Q_OS_WIN
-    dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-#endif
-    if (dir.isEmpty()) dir = QDir::tempPath();
-    return QDir(dir).filePath(QString::fromLatin1(kLockFileName));
-}
+QString QtShell::lock_file_path() { return SingleInstance::default_lock_path(); }
 
 bool QtShell::previous_instance() {
-    if (previous_) return *previous_;
-
-    const QString path = lock_file_path();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    auto lock = std::make_unique<QLockFile>(path);
-    // The lock is held for the whole run, so its age says nothing: only a
-    // holder that is gone (or a restart since) makes it stale.
-    lock->setStaleLockTime(0);
-    bool taken = lock->tryLock(0);
-    if (!taken && lock->error() == QLockFile::LockFailedError &&
-        !lock->getLockInfo(nullptr, nullptr, nullptr)) {
-        // An empty or garbled lock file, as a copy leaves that dies while
-        // writing it. A running copy keeps a native lock on its file, so the
-        // removal fails while one holds it.
-        if (lock->removeStaleLockFile()) taken = lock->tryLock(0);
+    if (!instance_) {
+        instance_ = std::make_unique<SingleInstance>(lock_file_path(), SingleInstance::default_server_name());
+        instance_->set_handler([this] {
+            if (bring_forward_handler_) {
+                const auto handler = bring_forward_handler_;
+                handler();
+            }
+        });
     }
+    return instance_->another_running();
+}
 
-    if (taken) {
-        lock_ = std::move(lock);
-        previous_ = false;
-    } else {
-        // A lock that cannot be made at all (no permission, a full disk) says
-        // nothing about another copy.
-        previous_ = lock->error() == QLockFile::LockFailedError;
-    }
-    return *previous_;
+bool QtShell::bring_previous_forward() {
+    constexpr int kWaitMs = 5000;
+    if (!previous_instance()) return false;
+    return instance_->ask_running_copy(kWaitMs);
+}
+
+void QtShell::set_bring_forward_handler(std::function<void()> handler) {
+    bring_forward_handler_ = std::move(handler);
+}
+
+bool QtShell::set_start_at_login(bool on) {
+#ifdef Q_OS_WIN
+    QSettings run(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run"),
+                  QSettings::NativeFormat);
+    if (on)
+        run.setValue(QStringLiteral("Waktu Solat"),
+                     QLatin1Char('"') + QDir::toNativeSeparators(QCoreApplication::applicationFilePath()) +
+                         QStringLiteral("\" ") + QLatin1String(kHiddenOption));
+    else
+        run.remove(QStringLiteral("Waktu Solat"));
+    run.sync();
+    return run.status() == QSettings::NoError;
+#else
+    const QString program = QCoreApplication::applicationFilePath();
+    const QString on_path = QStandardPaths::findExecutable(QFileInfo(program).fileName());
+    return set_autostart_entry(autostart_entry_path(), on, autostart_entry(autostart_exec(program, on_path)));
+#endif
 }
 
 std::string QtShell::windows_dir() { return config_dir(); }
@@ -231,6 +252,8 @@ double QtShell::twips_per_pixel_y() {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? twips_per_pixel(s->logicalDotsPerInchY()) : kFallbackTwipsPerPixel;
 }
+
+bool QtShell::can_place_windows() { return platform_places_windows(QGuiApplication::platformName().toUtf8()); }
 
 void QtShell::make_topmost(QWidget* w) {
     if (!w) return;
@@ -292,6 +315,13 @@ QSystemTrayIcon* QtShell::tray_icon() {
             [this](QSystemTrayIcon::ActivationReason reason) {
                 const int message = tray_message_for(reason);
                 if (message == 0 || !tray_handler_) return;
+                // The icon shows its own menu.
+                if (message == kTrayContextMenu && tray_has_menu_) return;
+                // A click and the double-click that follows restore once.
+                if (message == kTrayDoubleClick) {
+                    if (tray_restored_ == tray_shown_) return;
+                    tray_restored_ = tray_shown_;
+                }
                 const auto handler = tray_handler_;  // the handler may replace itself
                 handler(message);
             },
@@ -304,6 +334,7 @@ void QtShell::tray_add(const QIcon& icon, const QString& tip) {
     QSystemTrayIcon* tray = tray_icon();
     tray->setIcon(icon);
     tray->setToolTip(tip);
+    if (!tray->isVisible()) ++tray_shown_;
     tray->show();
 }
 
@@ -314,6 +345,15 @@ void QtShell::tray_delete() {
 void QtShell::set_tray_handler(std::function<void(int message)> handler) {
     tray_handler_ = std::move(handler);
     tray_icon();
+}
+
+void QtShell::set_tray_menu(QMenu* menu) {
+#ifdef Q_OS_WIN
+    (void)menu;
+#else
+    tray_icon()->setContextMenu(menu);
+    tray_has_menu_ = menu != nullptr;
+#endif
 }
 
 void QtShell::popup_menu(QMenu* menu) {
@@ -340,6 +380,34 @@ std::optional<int32_t> QtShell::choose_colour(QWidget* parent, int32_t initial) 
     return to_bgr(c);
 }
 
+void QtShell::notify(const QString& summary, const QString& body, const QString& action) {
+#ifdef WAKTU_HAVE_DBUS
+    if (!notifier_) {
+        notifier_ = std::make_unique<DesktopNotifier>();
+        notifier_->set_action_handler([this] {
+            if (notification_handler_) {
+                const auto handler = notification_handler_;
+                handler();
+            }
+        });
+    }
+    notifier_->notify(summary, body, action);
+#else
+    (void)action;
+    if (tray_ && tray_->isVisible()) tray_->showMessage(summary, body);
+#endif
+}
+
+void QtShell::close_notification() {
+#ifdef WAKTU_HAVE_DBUS
+    if (notifier_) notifier_->close();
+#endif
+}
+
+void QtShell::set_notification_handler(std::function<void()> on_action) {
+    notification_handler_ = std::move(on_action);
+}
+
 int QtShell::wave_out_device_count() {
     return static_cast<int>(QMediaDevices::audioOutputs().size());
 }
@@ -361,6 +429,25 @@ void QtShell::play_wave(const QString& name) {
     const QString path = find_wave_file(name, wave_search_dirs());
     if (path.isEmpty() || wave_out_device_count() <= 0) return;
     play_effect(wave_, path);
+    // Each new sound effect is watched once.
+    static const char* const kWatched = "finishWatched";
+    if (!wave_->property(kWatched).toBool()) {
+        wave_->setProperty(kWatched, true);
+        QObject::connect(wave_.get(), &QSoundEffect::playingChanged, wave_.get(), [this] {
+            if (wave_ && !wave_->isPlaying() && wave_finished_handler_) {
+                const auto handler = wave_finished_handler_;
+                handler();
+            }
+        });
+    }
+}
+
+void QtShell::stop_wave() {
+    if (wave_) wave_->stop();
+}
+
+void QtShell::set_wave_finished_handler(std::function<void()> handler) {
+    wave_finished_handler_ = std::move(handler);
 }
 
 void QtShell::beep() {

@@ -24,4 +24,21 @@ TEST(QtClock, ReadsLocalTimeWithMilliseconds) {
     EXPECT_LE(read, after);
 }
 
+// The offset is read afresh: a computer whose zone changes while the program
+// runs answers the new one (POSIX zones, no tz data needed).
+TEST(QtClock, TellsHowFarLocalTimeIsAheadOfUtc) {
+    const platform::QtClock clock;
+    EXPECT_EQ(clock.utc_offset_seconds(), platform::kMalaysiaUtcOffsetSeconds);
+    struct Case {
+        const char* tz;
+        int offset;
+    };
+    const Case cases[] = {{"UTC0", 0}, {"EST5", -5 * 3600}, {"IST-5:30", 19800}, {"MYT-8", 8 * 3600}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tz);
+        qputenv("TZ", c.tz);
+        EXPECT_EQ(clock.utc_offset_seconds(), c.offset);
+    }
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -247,6 +248,7 @@ TEST(TrayIcon, ActivationsArriveAsMouseMessagesFromTheEventLoop) {
         std::vector<R> activations;
         std::vector<int> messages;
     };
+#ifdef Q_OS_WIN
     const std::vector<Case> cases = {
         {"single click", {R::Trigger}, {}},
         {"double-click (a click, then the double-click)", {R::Trigger, R::DoubleClick}, {515}},
@@ -254,6 +256,17 @@ TEST(TrayIcon, ActivationsArriveAsMouseMessagesFromTheEventLoop) {
         {"middle click", {R::MiddleClick}, {}},
         {"two double-clicks", {R::Trigger, R::DoubleClick, R::Trigger, R::DoubleClick}, {515, 515}},
     };
+#else
+    // A single activation restores; the window it restores takes the icon
+    // away, so whatever follows before the icon is added again restores nothing.
+    const std::vector<Case> cases = {
+        {"single click (a StatusNotifierItem activation)", {R::Trigger}, {515}},
+        {"double-click (a click, then the double-click)", {R::Trigger, R::DoubleClick}, {515}},
+        {"right click", {R::Context}, {517}},
+        {"middle click", {R::MiddleClick}, {}},
+        {"two double-clicks", {R::Trigger, R::DoubleClick, R::Trigger, R::DoubleClick}, {515}},
+    };
+#endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QtShell shell;
@@ -265,6 +278,35 @@ TEST(TrayIcon, ActivationsArriveAsMouseMessagesFromTheEventLoop) {
         EXPECT_EQ(got, c.messages);
     }
 }
+
+#ifndef Q_OS_WIN
+TEST(TrayIcon, AnAttachedMenuShowsItselfAndEachAdditionRestoresOnce) {
+    using R = QSystemTrayIcon::ActivationReason;
+    QtShell shell;
+    std::vector<int> got;
+    shell.set_tray_handler([&got](int message) { got.push_back(message); });
+    QMenu menu;
+    shell.set_tray_menu(&menu);
+    EXPECT_EQ(shell.tray_icon()->contextMenu(), &menu);
+    QPixmap picture(32, 32);
+    picture.fill(Qt::darkGreen);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        got.clear();
+        shell.tray_add(QIcon(picture), "Waktu Solat");
+        for (R r : {R::Context, R::Trigger, R::DoubleClick, R::Trigger}) emit shell.tray_icon()->activated(r);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(got, (std::vector<int>{515})) << "no 517: the icon's own menu pops up";
+        shell.tray_delete();
+    }
+    shell.set_tray_menu(nullptr);
+    EXPECT_EQ(shell.tray_icon()->contextMenu(), nullptr);
+    got.clear();
+    emit shell.tray_icon()->activated(R::Context);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(got, (std::vector<int>{517})) << "without a menu of its own, the window pops up its menu";
+}
+#endif
 
 TEST(TrayIcon, NoContextMenuOfItsOwnAndDeletingIsHarmless) {
     QtShell shell;

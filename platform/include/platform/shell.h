@@ -37,6 +37,16 @@ public:
     /// takes the instance lock for this process (kept until it ends); later
     /// calls answer the same.
     virtual bool previous_instance() = 0;
+    /// Asks the copy that already runs to bring its window forward, waiting a
+    /// few seconds at most for its answer. True once it has answered (this
+    /// copy then has nothing left to do); false when none could be reached.
+    virtual bool bring_previous_forward() = 0;
+    /// Where the requests of later copies to bring the window forward go;
+    /// they arrive from the event loop.
+    virtual void set_bring_forward_handler(std::function<void()> handler) = 0;
+    /// Starts the program when the user logs in (hidden in the notification
+    /// area), or no longer. False when that could not be arranged.
+    virtual bool set_start_at_login(bool on) = 0;
 
     /// The folder that holds the settings file, without a trailing
     /// separator; created when it does not exist yet.
@@ -52,6 +62,11 @@ public:
     virtual double twips_per_pixel_y() = 0;
 
     // ---- Windows ---------------------------------------------------------------
+
+    /// False where the desktop places the windows itself and does not keep a
+    /// window above the others on request (a Wayland session without X): a
+    /// banner along the bottom of the screen cannot be had there.
+    virtual bool can_place_windows() = 0;
 
     /// Keeps `w` above every window that is not itself topmost; no move, no
     /// resize. Call before the window is first shown.
@@ -71,6 +86,10 @@ public:
     virtual void tray_delete() = 0;
     /// Where the icon's mouse messages (TrayMessage numbers) go.
     virtual void set_tray_handler(std::function<void(int message)> handler) = 0;
+    /// The menu the icon offers itself where the desktop draws the icon's menu
+    /// (a right click then sends no kTrayContextMenu); null takes it away.
+    /// Where the desktop leaves the menu to the program, nothing changes.
+    virtual void set_tray_menu(QMenu* menu) = 0;
 
     /// Pops `menu` up at the mouse position and returns when it has closed.
     virtual void popup_menu(QMenu* menu) = 0;
@@ -83,6 +102,18 @@ public:
     /// colour as 0x00BBGGRR, nothing on cancel.
     virtual std::optional<int32_t> choose_colour(QWidget* parent, int32_t initial) = 0;
 
+    // ---- Desktop notifications -------------------------------------------------
+
+    /// Shows the program's one desktop notification, replacing the one shown
+    /// before. A non-empty `action` adds a button with that caption; pressing
+    /// it calls the notification handler. Nothing happens where the desktop
+    /// has no notifications.
+    virtual void notify(const QString& summary, const QString& body, const QString& action) = 0;
+    /// Takes the notification away; without one, nothing changes.
+    virtual void close_notification() = 0;
+    /// Where a press of the notification's button goes (from the event loop).
+    virtual void set_notification_handler(std::function<void()> on_action) = 0;
+
     // ---- Sound ---------------------------------------------------------------
 
     /// Count of sound output devices; 0 or less means none.
@@ -91,6 +122,11 @@ public:
     /// up in the current folder, beside the program, then in its data folder.
     /// A missing or unplayable file plays nothing (no default sound).
     virtual void play_wave(const QString& name) = 0;
+    /// Stops the wave file that plays; without one, nothing changes.
+    virtual void stop_wave() = 0;
+    /// Called from the event loop when a wave file stops playing, at its end
+    /// or stopped (not when it never started).
+    virtual void set_wave_finished_handler(std::function<void()> handler) = 0;
     /// A short audible beep.
     virtual void beep() = 0;
 

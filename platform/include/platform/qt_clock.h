@@ -10,6 +10,7 @@ namespace platform {
 class QtClock final : public Clock {
 public:
     DateTime now() const override;
+    int utc_offset_seconds() const override;
 };
 
 }  // namespace platform

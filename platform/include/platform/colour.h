@@ -7,6 +7,19 @@
 
 namespace platform {
 
+/// The colours the windows use by name, 0x00BBGGRR.
+namespace palette {
+inline constexpr int32_t kBlack = 0x000000;
+inline constexpr int32_t kWhite = 0xFFFFFF;       // bright white of the 16-colour palette
+inline constexpr int32_t kLightRed = 0x0000FF;    // light red of the 16-colour palette
+inline constexpr int32_t kBlue = 0xFF0000;        // pure blue
+inline constexpr int32_t kDarkGrey = 0x808080;
+inline constexpr int32_t kLightGrey = 0xC0C0C0;
+inline constexpr int32_t kPaleGrey = 0xE0E0E0;
+inline constexpr int32_t kPink = 0xC0C0FF;        // the main window's own back
+inline constexpr int32_t kPaleYellow = 0x80FFFF;  // a tip's back
+}  // namespace palette
+
 /// 0x00BBGGRR to a QColor (the top byte is ignored).
 inline QColor from_bgr(int32_t bgr) {
     const auto v = static_cast<uint32_t>(bgr);

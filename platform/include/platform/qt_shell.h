@@ -21,11 +21,13 @@
 #include "platform/qt_clock.h"
 #include "platform/shell.h"
 
-class QLockFile;
 class QSoundEffect;
 class QTemporaryDir;
 
 namespace platform {
+
+class DesktopNotifier;
+class SingleInstance;
 
 // ---- Helpers the shell is built from (pure, so tests can reach them) ----
 
@@ -60,7 +62,10 @@ TimeDesignators time_designators(const QLocale& locale);
 
 /// The notification-area icon's message number for a Qt activation reason
 /// (kTrayDoubleClick, kTrayContextMenu), or 0 for one the windows ignore
-/// (a single click, the middle button).
+/// (the middle button). A single click (Trigger) is 0 on Windows, where a
+/// double-click restores; elsewhere it restores as well (kTrayDoubleClick):
+/// a StatusNotifierItem host reports nothing but an activation, whether the
+/// user clicks once or twice.
 int tray_message_for(QSystemTrayIcon::ActivationReason reason);
 
 /// Make it after the QApplication and let it go before the application ends
@@ -78,13 +83,16 @@ public:
     /// home folder).
     static QString lock_file_path();
 
-    /// Takes the lock file (see lock_file_path) on the first call and keeps it
-    /// for the life of this shell. A lock left behind by a copy that crashed
-    /// (its process is gone, or the machine has restarted since) is taken
-    /// over, and so is an empty or unreadable lock file that no living copy
-    /// holds. When the lock cannot be made at all (no writable folder) the
-    /// answer is false: the program runs rather than refuse to.
+    /// SingleInstance::another_running over lock_file_path and the socket
+    /// beside it: takes the lock on the first call and keeps it, listening for
+    /// later copies, for the life of this shell.
     bool previous_instance() override;
+    /// SingleInstance::ask_running_copy, for five seconds at most.
+    bool bring_previous_forward() override;
+    void set_bring_forward_handler(std::function<void()> handler) override;
+    /// Outside Windows, writes or removes the autostart entry (autostart.h)
+    /// for this program file; on Windows, the per-user Run key.
+    bool set_start_at_login(bool on) override;
     std::string windows_dir() override;
 
     /// The primary screen's full geometry, the task bar included, in twips:
@@ -98,6 +106,8 @@ public:
     double twips_per_pixel_x() override;
     double twips_per_pixel_y() override;
 
+    /// platform_places_windows of the running platform plugin.
+    bool can_place_windows() override;
     /// Sets Qt::WindowStaysOnTopHint; a window already shown is shown again,
     /// since a change of flags hides it.
     void make_topmost(QWidget* w) override;
@@ -125,15 +135,20 @@ public:
 
     bool tray_available() override;
     /// Sets the icon and tip and shows it; the icon docks when a notification
-    /// area appears later. No context menu is attached: a right click reaches
-    /// the handler as kTrayContextMenu and the window pops up its own menu.
+    /// area appears later.
     void tray_add(const QIcon& icon, const QString& tip) override;
     void tray_delete() override;
     /// Messages reach the handler from the event loop, after the click that
-    /// caused them has been handled: a double-click gives exactly one
-    /// kTrayDoubleClick (the single click before it gives nothing), a right
-    /// click kTrayContextMenu.
+    /// caused them has been handled. A click and the double-click after it
+    /// give exactly one kTrayDoubleClick for each time the icon was added
+    /// (the window it restores takes the icon away); a right click gives
+    /// kTrayContextMenu unless the icon has a menu of its own.
     void set_tray_handler(std::function<void(int message)> handler) override;
+    /// Outside Windows the menu becomes the icon's context menu (a
+    /// StatusNotifierItem host shows it from its own process, and an X11 icon
+    /// pops it up on a right click); on Windows nothing changes and the window
+    /// pops up its own menu on kTrayContextMenu.
+    void set_tray_menu(QMenu* menu) override;
     /// The notification-area icon itself, created on first use.
     QSystemTrayIcon* tray_icon();
 
@@ -146,6 +161,12 @@ public:
     /// run (black before any choice).
     std::optional<int32_t> choose_colour(QWidget* parent, int32_t initial) override;
 
+    /// DesktopNotifier over the session bus, made on first use; outside
+    /// Linux and the BSDs, the icon's balloon while it is shown.
+    void notify(const QString& summary, const QString& body, const QString& action) override;
+    void close_notification() override;
+    void set_notification_handler(std::function<void()> on_action) override;
+
     /// The number of audio outputs the desktop offers.
     int wave_out_device_count() override;
     /// Resolves the name (find_wave_file over wave_search_dirs) and plays the
@@ -154,6 +175,9 @@ public:
     /// Nothing plays, and nothing is said, when the file is missing, cannot be
     /// decoded, or there is no audio output.
     void play_wave(const QString& name) override;
+    void stop_wave() override;
+    /// Told when the wave file's sound effect stops playing.
+    void set_wave_finished_handler(std::function<void()> handler) override;
     /// An 880 Hz tone of 120 ms through the audio output (make_tone_wave with
     /// its defaults, written once into a temporary folder of this shell); each
     /// beep starts it again from the beginning. Without an audio output,
@@ -169,10 +193,17 @@ private:
     void play_effect(std::unique_ptr<QSoundEffect>& effect, const QString& path);
 
     QtClock clock_;
-    std::unique_ptr<QLockFile> lock_;
-    std::optional<bool> previous_;
+    std::unique_ptr<SingleInstance> instance_;
+    std::function<void()> bring_forward_handler_;
     std::unique_ptr<QSystemTrayIcon> tray_;
     std::function<void(int)> tray_handler_;
+    bool tray_has_menu_ = false;
+    // Counts the icon's additions; a restore is passed on once per addition.
+    int tray_shown_ = 0;
+    int tray_restored_ = -1;
+    std::unique_ptr<DesktopNotifier> notifier_;
+    std::function<void()> notification_handler_;
+    std::function<void()> wave_finished_handler_;
     std::unique_ptr<QSoundEffect> wave_;
     std::unique_ptr<QSoundEffect> beep_;
     std::unique_ptr<QTemporaryDir> beep_dir_;

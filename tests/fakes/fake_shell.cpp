@@ -1,4 +1,4 @@
-#include "platform/fake_shell.h"
+#include "fakes/fake_shell.h"
 
 #include <QMenu>
 
@@ -34,6 +34,21 @@ bool FakeShell::previous_instance() {
     return previous_instance_answer;
 }
 
+bool FakeShell::bring_previous_forward() {
+    calls.push_back({"bring_previous_forward", {}, nullptr, false});
+    return previous_instance_answer && previous_answers;
+}
+
+void FakeShell::set_bring_forward_handler(std::function<void()> handler) {
+    calls.push_back({"set_bring_forward_handler", {}, nullptr, false});
+    bring_forward_handler = std::move(handler);
+}
+
+bool FakeShell::set_start_at_login(bool on) {
+    calls.push_back({"set_start_at_login", {}, nullptr, on});
+    return start_at_login_answer;
+}
+
 std::string FakeShell::windows_dir() {
     calls.push_back({"windows_dir", {}, nullptr, false});
     return windows_dir_answer;
@@ -63,6 +78,44 @@ void FakeShell::set_tray_handler(std::function<void(int)> handler) {
     tray_handler = std::move(handler);
 }
 
+void FakeShell::set_tray_menu(QMenu* menu) {
+    calls.push_back({"set_tray_menu", {}, nullptr, menu != nullptr});
+    tray_menu = menu;
+}
+
+void FakeShell::notify(const QString& summary, const QString& body, const QString& action) {
+    calls.push_back({"notify", summary + QLatin1Char('|') + body + QLatin1Char('|') + action, nullptr, false});
+    notice = Notice{summary, body, action};
+}
+
+void FakeShell::close_notification() {
+    calls.push_back({"close_notification", {}, nullptr, false});
+    notice.reset();
+}
+
+void FakeShell::set_notification_handler(std::function<void()> on_action) {
+    notification_handler = std::move(on_action);
+}
+
+void FakeShell::press_notification_button() {
+    if (notice && !notice->action.isEmpty() && notification_handler) notification_handler();
+}
+
+void FakeShell::stop_wave() {
+    calls.push_back({"stop_wave", {}, nullptr, false});
+    if (wave_playing) finish_wave();
+}
+
+void FakeShell::set_wave_finished_handler(std::function<void()> handler) {
+    wave_finished_handler = std::move(handler);
+}
+
+void FakeShell::finish_wave() {
+    if (!wave_playing) return;
+    wave_playing = false;
+    if (wave_finished_handler) wave_finished_handler();
+}
+
 void FakeShell::popup_menu(QMenu* menu) {
     calls.push_back({"popup_menu", {}, nullptr, false});
     if (on_popup) on_popup(menu);
@@ -81,7 +134,10 @@ std::optional<int32_t> FakeShell::choose_colour(QWidget* parent, int32_t initial
     return a;
 }
 
-void FakeShell::play_wave(const QString& name) { calls.push_back({"play_wave", name, nullptr, false}); }
+void FakeShell::play_wave(const QString& name) {
+    calls.push_back({"play_wave", name, nullptr, false});
+    wave_playing = true;
+}
 
 void FakeShell::beep() { calls.push_back({"beep", {}, nullptr, false}); }
 

@@ -24,18 +24,31 @@ public:
     virtual ~Clock() = default;
     /// The current local date and time.
     virtual DateTime now() const = 0;
+    /// How far the local time stands ahead of UTC now, in seconds (west of
+    /// Greenwich negative). The prayer times are always for UTC+8; a clock
+    /// that knows no zone (one set by hand) stands on that dial.
+    virtual int utc_offset_seconds() const;
 };
+
+/// Malaysia's offset from UTC, the one the prayer times are computed for.
+inline constexpr int kMalaysiaUtcOffsetSeconds = 8 * 3600;
+
+inline int Clock::utc_offset_seconds() const { return kMalaysiaUtcOffsetSeconds; }
 
 /// A clock that always answers the same instant; handy where one fixed
 /// day is wanted (the timetable tool computes each day this way).
 class FixedClock final : public Clock {
 public:
-    explicit FixedClock(DateTime at = {}) : at_(at) {}
+    explicit FixedClock(DateTime at = {}, int utc_offset_seconds = kMalaysiaUtcOffsetSeconds)
+        : at_(at), offset_(utc_offset_seconds) {}
     void set(DateTime at) { at_ = at; }
+    void set_utc_offset_seconds(int seconds) { offset_ = seconds; }
     DateTime now() const override { return at_; }
+    int utc_offset_seconds() const override { return offset_; }
 
 private:
     DateTime at_;
+    int offset_;
 };
 
 }  // namespace platform
