@@ -1,26 +1,47 @@
 // Waktu Solat: the credits window first; when it closes it loads the main
 // window, and the program ends when its last window has been unloaded.
+// With --tersembunyi (as the desktop starts it at login) it goes straight
+// into the notification area. A copy started while another runs brings the
+// running copy's window forward and ends.
 #include <QApplication>
 #include <QIcon>
 
 #include "forms/program.h"
+#include "platform/autostart.h"
 #include "platform/fonts.h"
+#include "platform/pictures.h"
 #include "platform/qt_shell.h"
+#include "platform/session.h"
 
 int main(int argc, char** argv) {
+    // Before the application: which window system to run on.
+    platform::choose_platform(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("waktu-solat"));
     QApplication::setApplicationDisplayName(QStringLiteral("Waktu Solat"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.waktusolat.WaktuSolat"));
+    QApplication::setWindowIcon(platform::program_icon());
     // A main window hidden in the notification area is still loaded: the
     // program object, not the count of visible windows, decides the end.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::install_font_substitutions();
+    const bool hidden = QApplication::arguments().contains(QLatin1String(platform::kHiddenOption));
 
     platform::QtShell shell;
+    // A running copy that answers has brought its window forward. One that
+    // cannot be reached gets this copy's usual start, which ends in its
+    // message.
+    if (shell.previous_instance() && shell.bring_previous_forward()) return 0;
+
     forms::Program program(shell);
+    shell.set_bring_forward_handler([&program] { program.bring_forward(); });
     QObject::connect(&program, &forms::Program::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    program.show_intro();
-    return app.exec();
+    if (hidden)
+        program.load_form1(true);
+    else
+        program.show_intro();
+    const int rc = app.exec();
+    shell.set_bring_forward_handler({});
+    return rc;
 }

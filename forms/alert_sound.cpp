@@ -2,12 +2,13 @@
 
 namespace forms {
 
-void play_alert_sound(platform::Shell& shell) {
+bool play_alert_sound(platform::Shell& shell) {
     if (shell.wave_out_device_count() <= 0) {
         shell.beep();
-        return;
+        return false;
     }
     shell.play_wave(QStringLiteral("Azan.wav"));
+    return true;
 }
 
 }  // namespace forms

@@ -18,9 +18,9 @@
 #include <string_view>
 
 #include "forms/controls.h"
-#include "forms/form1.h"
 #include "forms/program.h"
 #include "gazetteer/gazetteer.h"
+#include "gazetteer/zones.h"
 #include "platform/twips.h"
 #include "settings/config_file.h"
 
@@ -255,6 +255,35 @@ void Config::build() {
     longm_ = box("longm", 1755, 4515, 315, 345);
     label("Label13", 2145, 4560, 270, 270, "E", true);
 
+    // 9. The method and its zone, beside the coordinates.
+    auto list = [&](const char* name, double tp, const char* tip) {
+        auto* c = new QComboBox(f);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setEditable(false);
+        c->setToolTip(QString::fromUtf8(tip));
+        c->setAccessibleName(QString::fromUtf8(tip));
+        c->setMaxVisibleItems(12);
+        place(c, 2490, tp, 1890, 330, t);
+        return c;
+    };
+    kaedah_ = list("kaedah", 4110, "Kaedah pengiraan waktu");
+    for (const char* caption : {"Asal (kiraan jam ini)", "JAKIM (zon rasmi)"}) kaedah_->addItem(QString::fromUtf8(caption));
+    zon_ = list("zon", 4515, "Zon waktu solat JAKIM");
+    int widest_zone = 0;
+    const QFontMetrics zfm = zon_->view()->fontMetrics();
+    for (const gazetteer::Zone& z : gazetteer::zones()) {
+        const QString item = QString::fromUtf8(z.code.data(), static_cast<qsizetype>(z.code.size())) +
+                             QString::fromUtf8(" \u2014 ") +
+                             QString::fromUtf8(z.kawasan.data(), static_cast<qsizetype>(z.kawasan.size()));
+        zon_->addItem(item, QString::fromUtf8(z.code.data(), static_cast<qsizetype>(z.code.size())));
+        widest_zone = std::max(widest_zone, zfm.horizontalAdvance(item));
+    }
+    // Wide enough for the areas, within reason.
+    zon_->view()->setMinimumWidth(std::clamp(widest_zone + 32, zon_->width(), 640));
+    kaedah_->view()->setMinimumWidth(kaedah_->width() + 32);
+    connect(kaedah_, &QComboBox::activated, this, [this](int) { kaedah_click(); });
+    connect(zon_, &QComboBox::activated, this, [this](int) { zon_click(); });
+
     // An etched rule above the two buttons.
     new Line(f, QStringLiteral("Line1"), t, 30, 4935, 4440, 4935, 0x808080);
     new Line(f, QStringLiteral("Line2"), t, 30, 4950, 4440, 4950, 0xFFFFFF);
@@ -350,12 +379,31 @@ void Config::form_load() {
 
     // 10. The current town, picked when the list has it: its coordinate texts
     // replace those of step 6.
+    const settings::Preferences& p = st.prefs;
+    zone_picked_ = !p.zon.empty();
+    zon_->setCurrentIndex(zone_picked_ ? zon_->findData(QString::fromStdString(p.zon)) : -1);
     const int sb = st.selection.select_bandar;
     if (sb >= 0 && sb < list_bandar_->count()) {
         list_bandar_->setCurrentIndex(sb);
         bandar_click();
     }
+
+    // 11. The method and its zone: the one picked, else the town's.
+    kaedah_->setCurrentIndex(p.kaedah == settings::Kaedah::jakim ? 1 : 0);
+    follow_town_zone();
+    kaedah_click();
 }
+
+void Config::follow_town_zone() {
+    if (zone_picked_) return;
+    const std::optional<std::string_view> z =
+        gazetteer::town_zone(list_negeri_->currentText().toStdString(), list_bandar_->currentText().toStdString());
+    zon_->setCurrentIndex(z ? zon_->findData(QString::fromUtf8(z->data(), static_cast<qsizetype>(z->size()))) : -1);
+}
+
+void Config::kaedah_click() { zon_->setEnabled(kaedah_->currentIndex() == 1); }
+
+void Config::zon_click() { zone_picked_ = zon_->currentIndex() >= 0; }
 
 void Config::show_preview() {
     image1_->set_picture(QStringLiteral(":/assets/latar%1.jpg").arg(imgidx));
@@ -401,6 +449,7 @@ void Config::bandar_click() {
     latm_->setText(QString::fromStdString(c.latm));
     longd_->setText(QString::fromStdString(c.longd));
     longm_->setText(QString::fromStdString(c.longm));
+    follow_town_zone();
 }
 
 std::optional<QString> Config::refusal(bool location_changed, QWidget** culprit) const {
@@ -450,17 +499,15 @@ std::optional<QString> Config::refusal(bool location_changed, QWidget** culprit)
 }
 
 void Config::terima_click() {
-    AppState& st = program_.state();
-    settings::Settings& s = st.cur_settings;
-    Form1* form1 = program_.form1();
+    const settings::Settings& cur = program_.state().cur_settings;
 
     const std::string box_latd = latd_->text().toStdString();
     const std::string box_latm = latm_->text().toStdString();
     const std::string box_longd = longd_->text().toStdString();
     const std::string box_longm = longm_->text().toStdString();
     // Character for character: " 3" is not "3".
-    const bool changed = box_latd != s.latd || box_latm != s.latm || box_longd != s.longd ||
-                         box_longm != s.longm;
+    const bool changed = box_latd != cur.latd || box_latm != cur.latm || box_longd != cur.longd ||
+                         box_longm != cur.longm;
 
     QWidget* culprit = nullptr;
     if (const std::optional<QString> why = refusal(changed, &culprit)) {
@@ -473,47 +520,32 @@ void Config::terima_click() {
         return;
     }
 
-    // 1.
-    s.latar_belakang = imgidx;
-    s.peringatan = flg_reminder;
-
-    // 2. The colours, applied to the main window.
-    s.tajuk = swatches_[3]->back_colour();
-    s.tarikh_masa = swatches_[0]->back_colour();
-    s.label = swatches_[1]->back_colour();
-    s.mesej = swatches_[2]->back_colour();
-    s.bayang = swatches_[4]->back_colour();
-    if (form1) form1->apply_colours();
-
-    // 3. The message.
-    s.teks = msg_->text().toStdString();
-    if (form1) form1->set_message_caption(msg_->text());
-
-    // 4., 5. A changed location: new times, then the texts and names as they
-    // stand in the boxes (the engine stores the plain numbers first).
+    // The dialog's own copy of the record takes what the controls hold; the
+    // program applies it and saves it.
+    settings::Settings next = cur;
+    next.latar_belakang = imgidx;
+    next.peringatan = flg_reminder;
+    next.tajuk = swatches_[3]->back_colour();
+    next.tarikh_masa = swatches_[0]->back_colour();
+    next.label = swatches_[1]->back_colour();
+    next.mesej = swatches_[2]->back_colour();
+    next.bayang = swatches_[4]->back_colour();
+    next.teks = msg_->text().toStdString();
+    // A changed location: the texts and names as they stand in the boxes.
     if (changed) {
-        // The refusals above made sure all four are whole numbers 0..255.
-        st.engine.compute_waktu(*settings::coord_value(box_latd), *settings::coord_value(box_latm),
-                                *settings::coord_value(box_longd), *settings::coord_value(box_longm));
-        s.latd = box_latd;
-        s.latm = box_latm;
-        s.longd = box_longd;
-        s.longm = box_longm;
-        s.bandar = list_bandar_->currentText().toStdString();
-        s.negeri = list_negeri_->currentText().toStdString();
-        if (form1) form1->set_location_title();
+        next.latd = box_latd;
+        next.latm = box_latm;
+        next.longd = box_longd;
+        next.longm = box_longm;
+        next.bandar = list_bandar_->currentText().toStdString();
+        next.negeri = list_negeri_->currentText().toStdString();
     }
-
-    // 6. The file; the settings stay in force when it cannot be written.
-    const std::string path = st.config_path();
-    if (!settings::save_config(path, s)) {
-        program_.shell().message_box(
-            this, kTitle,
-            QStringLiteral("Tetapan sudah digunakan, tetapi tidak dapat disimpan ke %1.")
-                .arg(QString::fromStdString(path)));
-    }
-
-    // 7.
+    // The method and the zone go to tetapan.ini; a zone that follows the
+    // town is kept as none, so that it goes on following it.
+    settings::Preferences next_prefs = program_.state().prefs;
+    next_prefs.kaedah = kaedah_->currentIndex() == 1 ? settings::Kaedah::jakim : settings::Kaedah::asal;
+    next_prefs.zon = zone_picked_ && zon_->currentIndex() >= 0 ? zon_->currentData().toString().toStdString() : "";
+    program_.apply_settings(next, next_prefs, this);
     accept();
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/colour.h"
+#include "platform/pictures.h"
 #include "platform/twips.h"
 
 namespace forms {
@@ -64,12 +65,16 @@ Label::Label(QWidget* parent, const QString& name, double twips_per_pixel)
     : TwipsWidget(parent, name, twips_per_pixel) {}
 
 void Label::set_caption(const QString& caption) {
-    caption_ = caption;
+    // Painted again only when the text differs; the size is taken afresh
+    // either way (it may have been set since), which moves nothing when it holds.
+    const bool changed = caption != caption_;
+    if (changed) caption_ = caption;
     if (auto_size_) fit_to_caption();
-    update();
+    if (changed) update();
 }
 
 void Label::set_fore_colour(int32_t bgr) {
+    if (bgr == fore_) return;
     fore_ = bgr;
     update();
 }
@@ -142,19 +147,44 @@ Picture::Picture(QWidget* parent, const QString& name, double twips_per_pixel)
 
 void Picture::set_picture(const QPixmap& pixmap) {
     pixmap_ = pixmap;
+    scaled_ = QPixmap();
     picture_name_.clear();
+    note_opaque();
     update();
 }
 
 void Picture::set_picture(const QString& resource) {
-    pixmap_ = QPixmap(resource);
+    if (resource == picture_name_ && !pixmap_.isNull()) return;
+    // A picture's twice-as-large twin on a screen of high pixel density.
+    pixmap_ = platform::load_picture(resource, devicePixelRatioF());
+    scaled_ = QPixmap();
     picture_name_ = resource;
+    note_opaque();
     update();
 }
 
 void Picture::set_stretch(bool on) {
     stretch_ = on;
+    note_opaque();
     update();
+}
+
+void Picture::note_opaque() {
+    // A picture without transparency stretched over the whole box covers
+    // what lies behind it: Qt then leaves that unpainted on each repaint
+    // (the message moving over the background repaints ten times a second).
+    setAttribute(Qt::WA_OpaquePaintEvent, stretch_ && !pixmap_.isNull() && !pixmap_.hasAlphaChannel());
+}
+
+const QPixmap& Picture::stretched() {
+    // Scaled once per size: the message moving over the background repaints
+    // a strip of it ten times a second.
+    const QSize want = size() * devicePixelRatioF();
+    if (scaled_.size() != want) {
+        scaled_ = pixmap_.scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled_.setDevicePixelRatio(devicePixelRatioF());
+    }
+    return scaled_;
 }
 
 void Picture::set_border(bool on) {
@@ -172,9 +202,8 @@ void Picture::paintEvent(QPaintEvent*) {
     QRect r = rect();
     if (back_ >= 0) p.fillRect(r, from_bgr(back_));
     if (!pixmap_.isNull()) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
         if (stretch_)
-            p.drawPixmap(r, pixmap_);
+            p.drawPixmap(0, 0, stretched());
         else
             p.drawPixmap(0, 0, pixmap_);
     }

@@ -14,48 +14,21 @@
 #include <algorithm>
 
 #include "forms/controls.h"
+#include "forms/form1_layout.h"
+#include "forms/form1_text.h"
 #include "forms/program.h"
+#include "forms/settings_load.h"
+#include "forms/start_at_login.h"
 #include "platform/colour.h"
 #include "platform/fonts.h"
+#include "platform/pictures.h"
 #include "platform/twips.h"
 
 namespace forms {
 
 namespace {
 
-constexpr int32_t kBackColour = 0xC0C0FF;
-constexpr int32_t kDarkGrey = 0x808080;
-constexpr int32_t kLightGrey = 0xC0C0C0;
-constexpr int32_t kBarColour = 0xFF0000;  // pure blue
-constexpr int32_t kTipBack = 0x80FFFF;
-
-// The table of the six prayer rows: captions and the tops of both texts.
-struct Row {
-    const char* name;
-    double name_top;
-    double time_top;
-};
-constexpr std::array<Row, 6> kRows = {{
-    {"SUBUH", 1050, 1035},
-    {"SYURUK", 1365, 1350},
-    {"ZOHOR", 1665, 1680},
-    {"ASAR", 1980, 2010},
-    {"MAGHRIB", 2310, 2325},
-    {"ISYAK", 2625, 2640},
-}};
-constexpr double kNameLeft = 1215;
-constexpr double kTimeLeft = 2640;
-
-constexpr std::array<double, 4> kButtonLefts = {2655, 3105, 3555, 4005};
-constexpr double kButtonTop = 3030;
-constexpr double kButtonWidth = 435;
-constexpr double kButtonHeight = 285;
-
-// The title box and the part of it that lies inside the client area.
-constexpr double kTitleLeft = 1485;
-constexpr double kTitleTop = -135;
-constexpr double kTitleWidth = 1800;
-constexpr double kTitleHeight = 615;
+using namespace layout;
 
 QFont font_of(const char* family, double points, bool bold) {
     QFont f(QString::fromLatin1(family));
@@ -97,7 +70,7 @@ protected:
         // The part of the box below the client area's top edge, in the
         // box's own pixels; the same for both twins, so the shadow keeps
         // its offset.
-        const double view_top = -kTitleTop / twips_per_pixel();
+        const double view_top = -kTitle.top / twips_per_pixel();
         const double view_height = height() - view_top;
         const double x = (width() - ink.width()) / 2 - ink.left();
         const double baseline = view_top + (view_height - ink.height()) / 2 - ink.top();
@@ -130,10 +103,10 @@ Form1::Form1(Program& program, QWidget* parent)
     if (tpp_y_ <= 0) tpp_y_ = platform::kDefaultTwipsPerPixel;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Waktu Solat"));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    setWindowIcon(platform::program_icon());
     setFixedSize(platform::twips_rect(0, 0, kClientWidth, kClientHeight, tpp_x_).size());
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, platform::from_bgr(kBackColour));
+    pal.setColor(QPalette::Window, platform::from_bgr(kBack));
     setPalette(pal);
     setAutoFillBackground(true);
 
@@ -158,9 +131,9 @@ void Form1::build_background() {
     connect(image1_, &TwipsWidget::mouse_move, this, [this](double, double) { image1_mouse_move(); });
 
     // The bar takes no mouse events: what lies under it gets them.
-    shape1_ = new Shape(this, QStringLiteral("Shape1"), tpp_x_, kBarColour);
+    shape1_ = new Shape(this, QStringLiteral("Shape1"), tpp_x_, kBar);
     shape1_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    shape1_->move_twips(960, kRows[0].name_top - 20, 2550, 285);
+    shape1_->move_twips(kBarLeft, kRows[0].name_top - kBarAboveName, kBarWidth, kBarHeight);
     shape1_->hide();
 }
 
@@ -175,52 +148,40 @@ void Form1::build_texts() {
         l->set_auto_size(auto_size);
         return l;
     };
-    auto fixed_pair = [&](std::array<Label*, 2>& pair, const char* name, double left, double top,
-                          double width, double height, const QFont& f) {
-        for (int k = 0; k < 2; ++k) {
-            pair[k] = make(array_name(name, k), f, false);
-            pair[k]->move_twips(left, top, width, height);
-        }
-    };
 
     // The title in Arabic script.
     for (int k = 0; k < 2; ++k) {
         auto* l = new TitleLabel(this, array_name("Label4", k), tpp_x_);
         l->set_auto_size(false);
-        l->move_twips(kTitleLeft, kTitleTop, kTitleWidth, kTitleHeight);
-        label4_[k] = l;
+        l->move_twips(kTitle.left, kTitle.top, kTitle.width, kTitle.height);
+        label4_[static_cast<size_t>(k)] = l;
     }
     choose_title_font();
 
-    // The date.
-    fixed_pair(label2_, "Label2", 75, 30, 1095, 210, arial);
-    label2_[0]->set_caption(QStringLiteral("00/00/0000"));
-    label2_[1]->set_caption(QStringLiteral("00/00/0000"));
-
-    // The clock: the coloured text sizes to its caption, its shadow keeps a
-    // fixed box.
-    label3_[0] = make(array_name("Label3", 0), arial, false);
-    label3_[0]->move_twips(3480, 30, 975, 210);
-    label3_[1] = make(array_name("Label3", 1), arial, false);
-    label3_[1]->move_twips(3480, 30, 765, 225);
-    label3_[1]->set_auto_size(true);
-    for (Label* l : label3_) l->set_caption(QStringLiteral("12:00:00AM"));
-
-    // The location title: centred, breaking at blanks.
-    fixed_pair(label1_, "Label1", 255, 465, 3840, 495, arial);
-    for (Label* l : label1_) {
-        l->set_centred(true);
-        l->set_caption(QStringLiteral("Bagi"));
+    // The date, the clock and the location title, as twins.
+    const std::array<std::array<Label*, 2>*, 3> twins = {&label2_, &label3_, &label1_};
+    for (size_t t = 0; t < kTwins.size(); ++t) {
+        const Twins& spec = kTwins[t];
+        std::array<Label*, 2>& pair = *twins[t];
+        for (size_t k = 0; k < 2; ++k) {
+            const Box& b = k == 0 ? spec.shadow : spec.text;
+            pair[k] = make(array_name(spec.name, static_cast<int>(k)), arial, false);
+            pair[k]->move_twips(b.left, b.top, b.width, b.height);
+            pair[k]->set_centred(spec.centred);
+        }
+        pair[1]->set_auto_size(spec.text_auto_size);
+        for (Label* l : pair) l->set_caption(QString::fromLatin1(spec.caption));
     }
 
     // The six rows: names and times, each text sized to its caption.
-    for (int i = 0; i < 6; ++i) {
-        const Row& r = kRows[static_cast<size_t>(i)];
-        const QString name = QString::fromLatin1(r.name);
-        lwaktu_[i] = make(array_name("lwaktu", i), arial, true);
-        lwaktu1_[i] = make(array_name("lwaktu1", i), arial, true);
-        waktu_[i] = make(array_name("waktu", i), arial, true);
-        waktu1_[i] = make(array_name("waktu1", i), arial, true);
+    for (size_t i = 0; i < kRows.size(); ++i) {
+        const Row& r = kRows[i];
+        const QString name = text::row_name(static_cast<hisab::Prayer>(i));
+        const int n = static_cast<int>(i);
+        lwaktu_[i] = make(array_name("lwaktu", n), arial, true);
+        lwaktu1_[i] = make(array_name("lwaktu1", n), arial, true);
+        waktu_[i] = make(array_name("waktu", n), arial, true);
+        waktu1_[i] = make(array_name("waktu1", n), arial, true);
         lwaktu1_[i]->move_twips(kNameLeft, r.name_top);
         waktu1_[i]->move_twips(kTimeLeft, r.time_top);
         for (Label* l : {lwaktu_[i], lwaktu1_[i]}) l->set_caption(name);
@@ -229,7 +190,7 @@ void Form1::build_texts() {
 
     // The scrolling message; its place and width are set at load.
     label9_ = make(QStringLiteral("Label9"), font_of("MS Sans Serif", 8.25, true), false);
-    label9_->move_twips(kButtonLefts[0] - kMarqueeStep, 3090, kMarqueeStep, 195);
+    label9_->move_twips(kButtonLefts[0] - kMarqueeStep, kMessageTop, kMarqueeStep, kMessageHeight);
     label9_->set_auto_size(true);
     label9_->set_caption(QStringLiteral("Label9"));
     connect(label9_, &TwipsWidget::mouse_move, this, [this](double, double) { label9_mouse_move(); });
@@ -251,8 +212,8 @@ void Form1::choose_title_font() {
     const QString family = platform::arabic_title_font();
     // The largest size up to 18 points whose letters fit the visible part of
     // the box with a little room on every side.
-    const double box_w = platform::twips_to_px(kTitleWidth, tpp_x_);
-    const double view_h = platform::twips_to_px(kTitleHeight + kTitleTop, tpp_x_);
+    const double box_w = platform::twips_to_px(kTitle.width, tpp_x_);
+    const double view_h = platform::twips_to_px(kTitle.height + kTitle.top, tpp_x_);
     const QString text = title_arabic();
     QFont f(family);
     f.setBold(true);
@@ -274,34 +235,17 @@ void Form1::build_frame() {
             new Line(this, QStringLiteral("Line%1").arg(n), tpp_x_, x1, y1, x2, y2, colour);
     };
 
-    // The outer frame, raised: light top and left, dark bottom and right.
-    line(3, 900, 975, 900, 2925, kLightGrey);
-    line(4, 915, 975, 3585, 975, kLightGrey);
-    line(1, 3570, 990, 3570, 2925, kDarkGrey);
-    line(2, 915, 2910, 3570, 2910, kDarkGrey);
-
-    // Twelve sunken cells: dark left and top, light bottom and right. The
-    // four line numbers of each cell, in that order.
-    struct Column {
-        double left, right, right_edge;
-    };
-    constexpr std::array<Column, 2> columns = {{{960, 2220, 2205}, {2265, 3525, 3510}}};
-    auto numbers = [](int column, int row) -> std::array<int, 4> {
-        if (column == 0) return {9 + 4 * row, 10 + 4 * row, 11 + 4 * row, 12 + 4 * row};
-        if (row < 4) return {33 + 4 * row, 34 + 4 * row, 35 + 4 * row, 36 + 4 * row};
-        if (row == 4) return {7, 8, 5, 6};
-        return {49, 50, 51, 52};
-    };
-    for (int c = 0; c < 2; ++c) {
-        const Column& col = columns[static_cast<size_t>(c)];
-        for (int r = 0; r < 6; ++r) {
-            const double top = 1020 + 315 * r;
-            const double bottom = top + 270;
-            const std::array<int, 4> n = numbers(c, r);
-            line(n[0], col.left, bottom, col.left, top, kDarkGrey);
-            line(n[1], col.left, top, col.right, top, kDarkGrey);
-            line(n[2], col.left, bottom, col.right, bottom, kLightGrey);
-            line(n[3], col.right_edge, bottom, col.right_edge, top, kLightGrey);
+    for (const LineSpec& l : kOuterFrame) line(l.n, l.x1, l.y1, l.x2, l.y2, l.colour);
+    for (size_t c = 0; c < kColumns.size(); ++c) {
+        const Column& col = kColumns[c];
+        for (size_t r = 0; r < 6; ++r) {
+            const double top = kCellTop + kCellPitch * static_cast<double>(r);
+            const double bottom = top + kCellHeight;
+            const std::array<int, 4>& n = kCellLines[c][r];
+            line(n[0], col.left, bottom, col.left, top, kFrameDark);
+            line(n[1], col.left, top, col.right, top, kFrameDark);
+            line(n[2], col.left, bottom, col.right, bottom, kFrameLight);
+            line(n[3], col.right_edge, bottom, col.right_edge, top, kFrameLight);
         }
     }
 }
@@ -313,7 +257,7 @@ void Form1::build_toolbar() {
     tip_->set_border(true);
     tip_->set_fore_colour(platform::to_bgr(QApplication::palette().color(QPalette::WindowText)));
     tip_->set_label_font(QApplication::font());
-    tip_->move_twips(2340, 3825);
+    tip_->move_twips(kTipLeft, kTipTop);
     tip_->set_auto_size(true);
     tip_->set_caption(QStringLiteral("Tip"));
     connect(tip_, &TwipsWidget::mouse_move, this, [this](double, double) { tip_mouse_move(); });
@@ -333,7 +277,7 @@ void Form1::build_toolbar() {
     // The icon's picture box, below the client area, never seen.
     picture1_ = new Picture(this, array_name("Picture1", 0), tpp_x_);
     picture1_->set_stretch(false);
-    picture1_->move_twips(240, 3825, 510, 510);
+    picture1_->move_twips(kIconBox.left, kIconBox.top, kIconBox.width, kIconBox.height);
     picture1_->set_picture(QStringLiteral(":/assets/icon.png"));
 }
 
@@ -342,10 +286,18 @@ void Form1::build_menu_and_timers() {
     mnusub_->setObjectName(QStringLiteral("mnusub"));
     tutup_ = mnusub_->addAction(QStringLiteral("&Sembunyi"));
     tutup_->setObjectName(QStringLiteral("tutup"));
+    mula_ = mnusub_->addAction(QString::fromLatin1(kStartAtLoginCaption));
+    mula_->setObjectName(QStringLiteral("mula"));
+    mula_->setCheckable(true);
     keluar_ = mnusub_->addAction(QStringLiteral("&Keluar"));
     keluar_->setObjectName(QStringLiteral("Keluar"));
     connect(tutup_, &QAction::triggered, this, [this] { tutup_click(); });
     connect(keluar_, &QAction::triggered, this, [this] { keluar_click(); });
+    // The item shows what tetapan.ini records, whatever became of the click.
+    connect(mula_, &QAction::triggered, this, [this](bool on) {
+        choose_start_at_login(program_.state(), on);
+        mula_->setChecked(start_at_login_chosen(program_.state()));
+    });
 
     // Timer1 is aimed afresh at every tick at the next second of the clock.
     timer1_ = new QTimer(this);
@@ -378,17 +330,21 @@ void Form1::adjust_shadow() {
 }
 
 void Form1::apply_colours() {
+    // The five colour groups of the settings, by their members.
     const settings::Settings& s = program_.state().cur_settings;
-    for (Label* l : {label2_[1], label3_[1], label4_[1]}) l->set_fore_colour(s.tarikh_masa);
-    label1_[1]->set_fore_colour(s.tajuk);
+    std::vector<std::pair<int32_t, std::vector<Label*>>> groups = {
+        {s.tarikh_masa, {label2_[1], label3_[1], label4_[1]}},
+        {s.tajuk, {label1_[1]}},
+        {s.label, {}},
+        {s.mesej, {label9_}},
+        {s.bayang, {label1_[0], label2_[0], label3_[0], label4_[0]}},
+    };
     for (size_t i = 0; i < 6; ++i) {
-        lwaktu1_[i]->set_fore_colour(s.label);
-        waktu1_[i]->set_fore_colour(s.label);
-        lwaktu_[i]->set_fore_colour(s.bayang);
-        waktu_[i]->set_fore_colour(s.bayang);
+        groups[2].second.insert(groups[2].second.end(), {lwaktu1_[i], waktu1_[i]});
+        groups[4].second.insert(groups[4].second.end(), {lwaktu_[i], waktu_[i]});
     }
-    label9_->set_fore_colour(s.mesej);
-    for (Label* l : {label1_[0], label2_[0], label3_[0], label4_[0]}) l->set_fore_colour(s.bayang);
+    for (const auto& [colour, members] : groups)
+        for (Label* l : members) l->set_fore_colour(colour);
 }
 
 void Form1::set_background() {
@@ -404,9 +360,10 @@ void Form1::apply_settings() {
 }
 
 void Form1::set_location_title() {
-    const QString title = QStringLiteral("Bagi ") +
-                          QString::fromStdString(program_.state().cur_settings.bandar) +
-                          QStringLiteral(" dan kawasan yang sewaktu dengannya");
+    const AppState& st = program_.state();
+    const std::optional<std::string> jakim = method_title(st.cur_settings, st.engine.method());
+    const QString title = jakim ? QString::fromStdString(*jakim)
+                                : text::location_title(QString::fromStdString(st.cur_settings.bandar));
     for (Label* l : label1_) l->set_caption(title);
 }
 

@@ -8,10 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "forms/alert_notice.h"
 #include "forms/alert_sound.h"
 #include "forms/controls.h"
 #include "forms/form1.h"
+#include "forms/form1_layout.h"
+#include "forms/form1_text.h"
 #include "forms/program.h"
+#include "forms/start_at_login.h"
+#include "gazetteer/lookup.h"
 #include "platform/twips.h"
 #include "settings/config_file.h"
 
@@ -20,51 +25,17 @@ namespace forms {
 namespace {
 
 // The location the program starts with, and falls back to.
-constexpr const char* kDefaultNegeri = "W. Persekutuan";
-constexpr const char* kDefaultBandar = "Kuala Lumpur";
-constexpr int kDefaultLatd = 3, kDefaultLatm = 9, kDefaultLongd = 101, kDefaultLongm = 42;
+constexpr std::string_view kDefaultNegeri = gazetteer::default_place().negeri;
+constexpr std::string_view kDefaultBandar = gazetteer::default_place().bandar;
+constexpr gazetteer::Coord kDefaultCoord = gazetteer::default_place().coord;
+constexpr int kDefaultLatd = kDefaultCoord.latd, kDefaultLatm = kDefaultCoord.latm,
+              kDefaultLongd = kDefaultCoord.longd, kDefaultLongm = kDefaultCoord.longm;
 
-// Light red and bright white of the standard 16-colour palette, 0x00BBGGRR.
-constexpr int32_t kBlinkRed = 0x0000FF;
-constexpr int32_t kBlinkWhite = 0xFFFFFF;
-
-// The prayers that raise an alert, in the order they are tested.
-constexpr std::array<int, 5> kAlertPrayers = {0, 2, 3, 4, 5};
-
-QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 }  // namespace
 
-// ---- Text forms -----------------------------------------------------------------
-
-QString Form1::date_text(const platform::DateTime& t) {
-    return two(t.day) + QLatin1Char('/') + two(t.month) + QLatin1Char('/') +
-           QStringLiteral("%1").arg(t.year, 4, 10, QLatin1Char('0'));
-}
-
-QString Form1::clock_text(const platform::DateTime& t, const QString& am, const QString& pm) {
-    const int h12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
-    return two(h12) + QLatin1Char(':') + two(t.minute) + QLatin1Char(':') + two(t.second) +
-           (t.hour < 12 ? am : pm);
-}
-
-QString Form1::alert_text(const platform::DateTime& t) {
-    return two(t.hour) + QLatin1Char(':') + two(t.minute) + QLatin1Char(':') + two(t.second);
-}
-
 int Form1::next_tick_delay_ms(int millisecond) {
     return 1000 - std::clamp(millisecond, 0, 999) + kTickSlackMs;
-}
-
-QString Form1::prayer_name(int i) {
-    switch (i) {
-        case 0: return QStringLiteral("Subuh");
-        case 2: return QStringLiteral("Zohor");
-        case 3: return QStringLiteral("Asar");
-        case 4: return QStringLiteral("Maghrib");
-        case 5: return QStringLiteral("Isyak");
-        default: return {};
-    }
 }
 
 // ---- Load ------------------------------------------------------------------------
@@ -104,7 +75,7 @@ void Form1::moveEvent(QMoveEvent* e) {
 
 bool Form1::Program_Is_Already_Running() { return program_.shell().previous_instance(); }
 
-void Form1::load() {
+void Form1::load(bool hidden) {
     platform::Shell& shell = program_.shell();
     AppState& st = program_.state();
     settings::Settings& s = st.cur_settings;
@@ -125,12 +96,10 @@ void Form1::load() {
     centre();
 
     // 5. Date and clock.
-    const QString date = date_text(shell.clock().now());
+    const QString date = text::date(shell.clock().now());
     label2_[0]->set_caption(date);
     label2_[1]->set_caption(date);
-    const QString clock = clock_text(shell.clock().now(), shell.am_text(), shell.pm_text());
-    label3_[0]->set_caption(clock);
-    label3_[1]->set_caption(clock);
+    show_clock(shell.clock().now());
 
     // 6.
     s.negeri = kDefaultNegeri;
@@ -143,20 +112,9 @@ void Form1::load() {
     s.longd = settings::coord_text(kDefaultLongd);
     s.longm = settings::coord_text(kDefaultLongm);
 
-    // 9. The settings file. Its reader takes a location only with four whole
-    // coordinates from 0 to 255, so they always are; should they be anything
-    // else, the whole default location stands, so that the title and the
-    // times always belong to the same place.
-    settings::get_config(st.config_path(), s);
-    if (!settings::coord_value(s.latd) || !settings::coord_value(s.latm) || !settings::coord_value(s.longd) ||
-        !settings::coord_value(s.longm)) {
-        s.negeri = kDefaultNegeri;
-        s.bandar = kDefaultBandar;
-        s.latd = settings::coord_text(kDefaultLatd);
-        s.latm = settings::coord_text(kDefaultLatm);
-        s.longd = settings::coord_text(kDefaultLongd);
-        s.longm = settings::coord_text(kDefaultLongm);
-    }
+    // 9. The settings files, over the default location (the program keeps a
+    // sound fallback for whatever they hold).
+    program_.load_settings();
     apply_settings();
 
     // 10.
@@ -166,24 +124,35 @@ void Form1::load() {
     compute_times();
 
     // 12.
-    prev = -1;
-    flag = 0;
-    msg_show = 0;
-    started_.clear();
+    prev_ = -1;
+    planner_.reset(shell.clock().now());
 
     // 13.
     restart_message();
+    // A computer whose clock keeps another zone than Malaysia's hears so once,
+    // on the message's first run.
+    const QString notice = text::zone_notice(shell.clock().utc_offset_seconds());
+    zone_notice_ = !notice.isEmpty();
+    if (zone_notice_) label9_->set_caption(notice);
 
     // The notification-area icon's messages come to this window.
-    tray_busy = false;
+    tray_busy_ = false;
     install_tray_handler();
 
+    // Start at login, as tetapan.ini records it.
+    renew_start_at_login(program_.state());
+    mula_->setChecked(start_at_login_chosen(program_.state()));
+
     // 14.
+    aim_timer1();
+    timer2_->start();
+    if (hidden) {
+        hide_by_menu();
+        return;
+    }
     show();
     raise();
     activateWindow();
-    aim_timer1();
-    timer2_->start();
 }
 
 void Form1::compute_times() {
@@ -202,108 +171,102 @@ void Form1::compute_times() {
 // The timer is not a plain 1000 ms timer: one of those drifts against the
 // clock, and a tick that falls late can jump over the first second of a
 // prayer's minute. Each tick is aimed at the next second of the clock
-// instead, a few milliseconds in. And an alert starts on the first tick
-// within its prayer's minute, not only on a tick at second 00, and only once
-// for that day, prayer and time: a late or skipped tick no longer loses the
-// alert, and two ticks within one second no longer start it twice (the call
-// to prayer would begin again). A time that a recomputation (a new location)
-// moves to another minute is a new time of that prayer: its alert starts at
-// the new minute, even if it already ran at the old one today; a time moved
-// to a minute that has already passed gets no alert.
+// instead, a few milliseconds in. Which alert starts, runs and ends on a tick
+// is the alert planner's to say (alert_planner.h): once per prayer, date and
+// time, however late, doubled or skipped the ticks fall, and never for a
+// moment the computer slept through.
 
-void Form1::aim_timer1() {
-    timer1_->start(next_tick_delay_ms(program_.shell().clock().now().millisecond));
-}
+void Form1::aim_timer1() { aim_timer1(program_.shell().clock().now()); }
+
+void Form1::aim_timer1(const platform::DateTime& now) { timer1_->start(next_tick_delay_ms(now.millisecond)); }
 
 void Form1::on_timer1_timeout() {
     // Aimed first, so that whatever the tick does (even stopping the timer
-    // through the closing steps) has the last word.
-    aim_timer1();
-    timer1_tick();
+    // through the closing steps) has the last word; one reading of the clock
+    // serves both.
+    const platform::DateTime now = program_.shell().clock().now();
+    aim_timer1(now);
+    tick(now);
 }
 
-void Form1::timer1_tick() {
+void Form1::show_clock(const platform::DateTime& now) {
     platform::Shell& shell = program_.shell();
-    AppState& st = program_.state();
-    const settings::Settings& s = st.cur_settings;
+    const QString clock = text::clock(now, shell.am_text(), shell.pm_text());
+    label3_[0]->set_caption(clock);
+    label3_[1]->set_caption(clock);
+}
+
+DayTextsView Form1::day_texts() const {
+    return DayTextsView(program_.state().engine.waktu_str.data(), hisab::kPrayerCount);
+}
+
+void Form1::timer1_tick() { tick(program_.shell().clock().now()); }
+
+void Form1::tick(const platform::DateTime& now) {
+    platform::Shell& shell = program_.shell();
+    const settings::Settings& s = program_.state().cur_settings;
 
     // 1. A new day: the date, and the new day's times.
-    const QString today = date_text(shell.clock().now());
-    if (today != label2_[0]->caption()) {
+    if (planner_.new_day(now)) {
+        const QString today = text::date(now);
         label2_[0]->set_caption(today);
         label2_[1]->set_caption(today);
         compute_times();
     }
 
-    // 2. The clock.
-    const QString clock = clock_text(shell.clock().now(), shell.am_text(), shell.pm_text());
-    label3_[0]->set_caption(clock);
-    label3_[1]->set_caption(clock);
+    // 2. The clock, where it can be seen.
+    if (!is_hidden()) show_clock(now);
+
+    const Reminder reminder = s.peringatan == settings::Alarm   ? Reminder::Alarm
+                              : s.peringatan == settings::Tiada ? Reminder::Tiada
+                                                                : Reminder::Azan;
+    const TickPlan plan = planner_.tick(now, day_texts(), {reminder, is_hidden()});
 
     // 3. An alert in progress: the alarm, and one blink phase.
-    const auto row = static_cast<size_t>(std::clamp(ind, 0, 5));
-    if (flag == 1) {
-        if (s.peringatan == settings::Alarm) {
-            if (is_hidden() && msg_show == 0) {
-                program_.show_msg();
-                msg_show = 1;
-            } else if (msg_show == 0) {
-                shell.beep();
-            }
-        }
-        if (!shape1_->isHidden()) {
-            waktu1_[row]->set_fore_colour(kBlinkRed);
-            lwaktu1_[row]->set_fore_colour(kBlinkRed);
-            shape1_->hide();
-        } else {
-            shape1_->show();
-            waktu1_[row]->set_fore_colour(kBlinkWhite);
-            lwaktu1_[row]->set_fore_colour(kBlinkWhite);
-        }
-    }
+    if (plan.open_banner) program_.show_msg();
+    if (plan.beep) shell.beep();
+    if (plan.blink) blink(plan.step_prayer);
 
     // 4. Its end, five minutes on or at the turn of the hour.
-    if (flag == 1) {
-        const platform::DateTime now = shell.clock().now();
-        if (now.minute - minit > 4 || now.hour != jam) end_alert();
-    }
+    if (plan.end_alert) end_alert(plan.ended_prayer);
+    if (plan.slept_through) shell.stop_wave();
 
     // 5. The start of an alert, once per prayer and day.
-    const platform::DateTime now = shell.clock().now();
-    const QString minute = alert_text(now).left(5);
-    const QString date = date_text(now);
-    std::erase_if(started_, [&](const StartedAlert& a) { return a.date != date; });
-    for (const int i : kAlertPrayers) {
-        const std::string& time = st.engine.waktu_str[static_cast<size_t>(i)];
-        if (minute != QString::fromStdString(time)) continue;
-        const StartedAlert key{date, i, time};
-        if (std::find(started_.begin(), started_.end(), key) != started_.end()) continue;
-        started_.push_back(key);
-        start_alert(i, now);
+    if (plan.start) start_alert(*plan.start, plan.play_azan);
+}
+
+void Form1::blink(hisab::Prayer p) {
+    const auto row = static_cast<size_t>(p);
+    if (!shape1_->isHidden()) {
+        waktu1_[row]->set_fore_colour(layout::kBlinkOff);
+        lwaktu1_[row]->set_fore_colour(layout::kBlinkOff);
+        shape1_->hide();
+    } else {
+        shape1_->show();
+        waktu1_[row]->set_fore_colour(layout::kBlinkOn);
+        lwaktu1_[row]->set_fore_colour(layout::kBlinkOn);
     }
 }
 
-void Form1::start_alert(int i, const platform::DateTime& now) {
+void Form1::start_alert(hisab::Prayer p, bool play_azan) {
     AppState& st = program_.state();
     const settings::Settings& s = st.cur_settings;
-    if (s.peringatan == settings::Azan) play_alert_sound(program_.shell());
-    flag = 1;
-    ind = i;
-    minit = now.minute;
-    jam = now.hour;
-    const QString name = prayer_name(i);
-    label9_->set_caption(QStringLiteral("Sekarang masuk waktu ") + name + QStringLiteral(" bagi ") +
-                         QString::fromStdString(s.bandar) + QStringLiteral("..."));
+    const bool azan = play_azan && play_alert_sound(program_.shell());
+    const QString name = text::prayer_name(p);
+    program_.notice().begin(name, QString::fromStdString(st.engine.waktu_str[static_cast<size_t>(p)]),
+                            QString::fromStdString(s.bandar), azan);
+    label9_->set_caption(text::announcement(name, QString::fromStdString(s.bandar)));
+    zone_notice_ = false;
     label9_->set_width_twips(kMarqueeStep);
     st.alert_name = name.toStdString();
     label9_->set_left(button_[0]->left() - kMarqueeStep);
     // The bar stays hidden until the next tick's blink shows it.
-    shape1_->set_top(lwaktu1_[static_cast<size_t>(i)]->top() - 20);
+    shape1_->set_top(lwaktu1_[static_cast<size_t>(p)]->top() - layout::kBarAboveName);
 }
 
-void Form1::end_alert() {
+void Form1::end_alert(hisab::Prayer p) {
     const settings::Settings& s = program_.state().cur_settings;
-    const auto row = static_cast<size_t>(std::clamp(ind, 0, 5));
+    const auto row = static_cast<size_t>(p);
     shape1_->hide();
     waktu1_[row]->set_fore_colour(s.label);
     lwaktu1_[row]->set_fore_colour(s.label);
@@ -311,8 +274,6 @@ void Form1::end_alert() {
     lwaktu_[row]->set_fore_colour(s.bayang);
     label9_->set_caption(QString::fromStdString(s.teks));
     restart_message();
-    flag = 0;
-    msg_show = 0;
 }
 
 // ---- Timer2: the scrolling message ---------------------------------------------
@@ -327,7 +288,15 @@ void Form1::restart_message() {
 }
 
 void Form1::timer2_tick() {
-    if (label9_->left() < kMarqueeLimit) {
+    // The time-zone notice is longer than a message's run: it goes on until
+    // the whole of it has passed.
+    const double limit = zone_notice_ ? std::min(kMarqueeLimit, -label9_->caption_width_twips()) : kMarqueeLimit;
+    if (label9_->left() < limit) {
+        // The time-zone notice has had its run: the message of the settings follows.
+        if (zone_notice_) {
+            zone_notice_ = false;
+            label9_->set_caption(QString::fromStdString(program_.state().cur_settings.teks));
+        }
         restart_message();
         return;
     }

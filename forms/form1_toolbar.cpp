@@ -12,6 +12,7 @@
 #include "forms/controls.h"
 #include "forms/form1.h"
 #include "forms/program.h"
+#include "forms/tray_roads.h"
 
 namespace forms {
 
@@ -26,9 +27,6 @@ const std::array<const char*, 4> tip_texts = {"Setup ", "Bantuan ", "Sembunyi ",
 const char* const kHide = "&Sembunyi";
 const char* const kOpen = "&Buka";
 
-// The icon's tip tells how the window was put away: by the toolbar or by the menu.
-const char* const kTipByToolbar = "Waktu Solat";
-const char* const kTipByMenu = "Waktu solat";
 
 QString normal_picture(int i) { return QStringLiteral(":/assets/button%1.png").arg(i); }
 QString lit_picture(int i) { return QStringLiteral(":/assets/button%1_lit.png").arg(i); }
@@ -39,29 +37,29 @@ bool is_button(int i) { return i >= 0 && i < 4; }
 
 // ---- Toolbar and tip ----------------------------------------------------------
 //
-// prev is the button showing its lit picture (-1 for none). The tip shows the
-// moment the mouse comes onto a button other than prev; it goes, and the
+// prev_ is the button showing its lit picture (-1 for none). The tip shows the
+// moment the mouse comes onto a button other than prev_; it goes, and the
 // button goes dark, when the mouse leaves the toolbar for the background or
 // the message, or presses a button. Onto the tip itself (or when the window
-// loses the focus) only the tip goes: the button stays lit and, being prev
+// loses the focus) only the tip goes: the button stays lit and, being prev_
 // still, shows no tip again until the mouse has been somewhere else.
 
 void Form1::hover(int i) {
-    if (i != prev) {
+    if (i != prev_) {
         Picture* b = button_[static_cast<size_t>(i)];
         tip_->set_caption(QString::fromLatin1(tip_texts[static_cast<size_t>(i)]));
         tip_->move_twips(b->left(), b->top() - tip_->height_twips());
         tip_->show();
-        if (is_button(prev)) button_[static_cast<size_t>(prev)]->set_picture(normal_picture(prev));
+        if (is_button(prev_)) button_[static_cast<size_t>(prev_)]->set_picture(normal_picture(prev_));
         b->set_picture(lit_picture(i));
     }
-    prev = i;
+    prev_ = i;
 }
 
 void Form1::leave() {
     tip_->hide();
-    if (is_button(prev)) button_[static_cast<size_t>(prev)]->set_picture(normal_picture(prev));
-    prev = -1;
+    if (is_button(prev_)) button_[static_cast<size_t>(prev_)]->set_picture(normal_picture(prev_));
+    prev_ = -1;
 }
 
 void Form1::hide_tip() { tip_->hide(); }
@@ -132,46 +130,31 @@ void Form1::tutup_click() {
         restore_by_menu();
 }
 
-void Form1::hide_by_toolbar() {
-    platform::Shell& shell = program_.shell();
-    const bool tray = shell.tray_available();
-    tutup_->setText(QString::fromLatin1(kOpen));
-    if (tray) add_icon(QString::fromLatin1(kTipByToolbar));
-    timer2_->stop();
-    put_away(tray);
-    if (tray) shell.set_task_list_visible(this, false);
-}
+void Form1::hide_by_toolbar() { take_road(TrayRoad::hide_by_toolbar); }
+void Form1::hide_by_menu() { take_road(TrayRoad::hide_by_menu); }
+void Form1::restore_by_menu() { take_road(TrayRoad::restore_by_menu); }
+void Form1::restore_by_icon() { take_road(TrayRoad::restore_by_icon); }
 
-void Form1::hide_by_menu() {
+void Form1::take_road(TrayRoad road) {
     platform::Shell& shell = program_.shell();
-    const bool tray = shell.tray_available();
-    if (tray) add_icon(QString::fromLatin1(kTipByMenu));
-    timer2_->stop();
-    put_away(tray);
-    if (tray) shell.set_task_list_visible(this, false);
-    tutup_->setText(QString::fromLatin1(kOpen));
-}
-
-void Form1::restore_by_menu() {
-    platform::Shell& shell = program_.shell();
+    const bool going = road == TrayRoad::hide_by_toolbar || road == TrayRoad::hide_by_menu;
+    const bool tray = going && shell.tray_available();
     const bool minimised = minimised_away_;
-    minimised_away_ = false;  // from here on a change of window state is our own
-    tutup_->setText(QString::fromLatin1(kHide));
-    bring_back(minimised);
-    timer2_->start();  // the message goes on from where it stood
-    shell.tray_delete();
-    if (!minimised) shell.set_task_list_visible(this, false);
-}
-
-void Form1::restore_by_icon() {
-    platform::Shell& shell = program_.shell();
-    const bool minimised = minimised_away_;
-    minimised_away_ = false;
-    bring_back(minimised);
-    timer2_->start();
-    shell.tray_delete();
-    if (!minimised) shell.set_task_list_visible(this, false);
-    tutup_->setText(QString::fromLatin1(kHide));
+    // From here on a change of window state is our own.
+    if (!going) minimised_away_ = false;
+    for (const TrayStep step : tray_steps(road, tray, minimised)) {
+        switch (step) {
+            case TrayStep::caption_open: tutup_->setText(QString::fromLatin1(kOpen)); break;
+            case TrayStep::caption_hide: tutup_->setText(QString::fromLatin1(kHide)); break;
+            case TrayStep::add_icon: add_icon(QString::fromLatin1(tray_tip(road))); break;
+            case TrayStep::stop_message: timer2_->stop(); break;
+            case TrayStep::start_message: timer2_->start(); break;
+            case TrayStep::put_away: put_away(tray); break;
+            case TrayStep::bring_back: bring_back(minimised); break;
+            case TrayStep::delete_icon: shell.tray_delete(); break;
+            case TrayStep::task_list_off: shell.set_task_list_visible(this, false); break;
+        }
+    }
 }
 
 void Form1::add_icon(const QString& tip) {
@@ -192,7 +175,17 @@ void Form1::put_away(bool tray) {
     showMinimized();
 }
 
+void Form1::bring_forward() {
+    if (is_hidden()) {
+        restore_by_menu();
+        return;
+    }
+    bring_back(isMinimized());
+}
+
 void Form1::bring_back(bool minimised) {
+    // The clock stood still while out of sight.
+    show_clock(program_.shell().clock().now());
     if (minimised || isMinimized())
         showNormal();
     else
@@ -210,22 +203,25 @@ void Form1::install_tray_handler() {
     program_.shell().set_tray_handler([self](int message) {
         if (self) self->tray_message(message);
     });
+    // Where the desktop draws the icon's menu itself, it is this one.
+    program_.shell().set_tray_menu(mnusub_);
 }
 
 void Form1::tray_message(int message) {
     // The shell hands over the icon's mouse message by its number; nothing
     // needs to be worked out from a mouse position.
-    if (tray_busy) return;
-    tray_busy = true;
+    if (tray_busy_) return;
+    tray_busy_ = true;
     const QPointer<Form1> self(this);
-    if (message == platform::kTrayDoubleClick) {
+    const TrayAction action = tray_action(message);
+    if (action == TrayAction::restore) {
         restore_by_icon();
-    } else if (message == platform::kTrayContextMenu) {
+    } else if (action == TrayAction::menu) {
         // The menu waits for the user's choice here; icon messages meanwhile
-        // find tray_busy set. Its Keluar may close this window.
+        // find tray_busy_ set. Its Keluar may close this window.
         program_.shell().popup_menu(mnusub_);
     }
-    if (self) tray_busy = false;
+    if (self) tray_busy_ = false;
 }
 
 // ---- Closing -------------------------------------------------------------------

@@ -1,12 +1,14 @@
 #include "forms/program.h"
 
-#include <QDir>
+#include <QMessageBox>
 #include <QWidget>
 
+#include "forms/alert_notice.h"
 #include "forms/config.h"
 #include "forms/form1.h"
 #include "forms/intro.h"
 #include "forms/msg.h"
+#include "forms/settings_load.h"
 #include "settings/config_file.h"
 
 namespace forms {
@@ -15,12 +17,15 @@ AppState::AppState(platform::Shell& shell_)
     : shell(shell_), engine(shell_.clock(), cur_settings) {}
 
 std::string AppState::config_path() const {
-    const QString dir = QString::fromStdString(shell.windows_dir());
-    return QDir::toNativeSeparators(QDir(dir).filePath(QString::fromLatin1(settings::kConfigFileName)))
-        .toStdString();
+    return settings::path_in(shell.windows_dir(), settings::kConfigFileName);
 }
 
-Program::Program(platform::Shell& shell, QObject* parent) : QObject(parent), state_(shell) {}
+std::string AppState::preferences_path() const {
+    return settings::path_in(shell.windows_dir(), settings::kPreferencesFileName);
+}
+
+Program::Program(platform::Shell& shell, QObject* parent)
+    : QObject(parent), state_(shell), notice_(std::make_unique<AlertNotice>(shell)) {}
 
 Program::~Program() {
     // Windows still loaded at the end of the run go with the program.
@@ -69,14 +74,25 @@ void Program::show_intro() {
     intro_->load();
 }
 
-void Program::load_form1() {
+void Program::load_form1(bool hidden) {
     if (form1_ || ended_) return;
     form1_ = new Form1(*this);
     track(form1_);
-    form1_->load();
+    form1_->load(hidden);
+    if (pending_notice_ && form1_ && !ended_) {
+        notify(*pending_notice_);
+        pending_notice_.reset();
+    }
+}
+
+void Program::bring_forward() {
+    if (ended_) return;
+    if (form1_) form1_->bring_forward();
+    else if (intro_) show_intro();
 }
 
 void Program::show_msg() {
+    if (!shell().can_place_windows()) return;
     if (msg_) {
         msg_->show();
         return;
@@ -93,6 +109,86 @@ void Program::show_config_modal() {
     }
     Config dialog(*this, form1_);
     dialog.exec();
+}
+
+void Program::load_settings() {
+    const LoadedSettings loaded =
+        forms::load_settings(state_.config_path(), state_.preferences_path(), state_.cur_settings);
+    state_.cur_settings = loaded.settings;
+    state_.prefs = loaded.prefs;
+    pending_notice_.reset();
+    if (loaded.notice) pending_notice_ = QString::fromStdString(*loaded.notice);
+    const hisab::Method chosen = chosen_method(state_.cur_settings, state_.prefs);
+    const hisab::Method method = usable_method(chosen, state_.cur_settings, today());
+    state_.engine.set_method(method);
+    if (method != chosen) {
+        const QString zone = QString::fromStdString(chosen.zone);
+        const QString more = QStringLiteral("Waktu rasmi zon %1 tiada untuk hari ini; kaedah JAKIM dikira pada "
+                                            "koordinat lokasi.").arg(zone);
+        pending_notice_ = pending_notice_ ? *pending_notice_ + QStringLiteral("\n\n") + more : more;
+    }
+}
+
+bool Program::apply_settings(const settings::Settings& next, const settings::Preferences& next_prefs,
+                             QWidget* parent) {
+    settings::Settings& cur = state_.cur_settings;
+    // Character for character: " 3" is not "3".
+    const bool place_changed = next.latd != cur.latd || next.latm != cur.latm || next.longd != cur.longd ||
+                               next.longm != cur.longm;
+    const hisab::Method method = usable_method(chosen_method(next, next_prefs), next, today());
+    const bool method_changed = method != state_.engine.method();
+    const bool title_changed =
+        place_changed || method_changed || next.bandar != cur.bandar || next.negeri != cur.negeri;
+    if (place_changed || method_changed) {
+        state_.engine.set_method(method);
+        // The engine stores the plain numbers into the record; the texts
+        // that were typed replace them just below.
+        const std::optional<int> latd = settings::coord_value(next.latd), latm = settings::coord_value(next.latm),
+                                 longd = settings::coord_value(next.longd),
+                                 longm = settings::coord_value(next.longm);
+        if (latd && latm && longd && longm) state_.engine.compute_waktu(*latd, *latm, *longd, *longm);
+    }
+    cur = next;
+    state_.prefs = next_prefs;
+
+    if (form1_) {
+        form1_->apply_colours();
+        form1_->set_message_caption(QString::fromStdString(cur.teks));
+        if (title_changed) form1_->set_location_title();
+    }
+
+    const std::string config_path = state_.config_path();
+    const std::string prefs_path = state_.preferences_path();
+    const settings::SaveResult config = settings::save_config(config_path, cur, state_.save_fault);
+    const settings::SaveResult prefs = settings::save_preferences(prefs_path, state_.prefs, state_.save_fault);
+    if (const auto message = save_failure_message(config_path, config, prefs_path, prefs)) {
+        state_.shell.message_box(parent, QStringLiteral("Waktu Solat"), QString::fromStdString(*message));
+        return false;
+    }
+    return true;
+}
+
+hisab::Date Program::today() const {
+    const platform::DateTime now = state_.shell.clock().now();
+    return {now.year, now.month, now.day};
+}
+
+void Program::notify(const QString& text) {
+    if (notice_runner) {
+        notice_runner(text);
+        return;
+    }
+    // A window of its own beside the main window: start-up goes on, and the
+    // user reads it when they like.
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tetapan"), text,
+                                QMessageBox::Ok, form1_.data());
+    box->setObjectName(QStringLiteral("notice"));
+    // The path and the words can be copied (to pass them on, or to look).
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 void Program::end() {

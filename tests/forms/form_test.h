@@ -21,7 +21,7 @@
 #include "forms/controls.h"
 #include "forms/form1.h"
 #include "forms/program.h"
-#include "platform/fake_shell.h"
+#include "fakes/fake_shell.h"
 
 namespace form_test {
 

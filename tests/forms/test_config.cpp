@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -18,19 +19,36 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "form_test.h"
 #include "forms/controls.h"
 #include "forms/form1.h"
 #include "forms/program.h"
-#include "hisab/hisab.h"
-#include "platform/fake_shell.h"
+#include "forms/waktu_today.h"
+#include "fakes/fake_shell.h"
+#include "hisab/times.h"
 #include "platform/twips.h"
+#ifdef Q_OS_UNIX
+#include "fakes/file_size_limit.h"
+#endif
 #include "settings/config_file.h"
+#include "settings/preferences.h"
 #include "settings/settings.h"
 
 namespace {
+
+#ifdef Q_OS_UNIX
+using fakes::FileSizeLimit;
+#endif
 
 using namespace form_test;
 using forms::Config;
@@ -50,6 +68,16 @@ protected:
     settings::Settings& s() { return program->state().cur_settings; }
     gazetteer::Selection& sel() { return program->state().selection; }
     QString ini_path() const { return QDir(dir.path()).filePath("vorel.ini"); }
+    QString prefs_path() const { return QDir(dir.path()).filePath("tetapan.ini"); }
+    static void write(const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    static QByteArray read(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+    }
 
     /// A control of the dialog, wherever it lies inside it.
     template <class T>
@@ -127,16 +155,16 @@ TEST_F(ConfigTest, OpensOnTheStateAndTownItFinds) {
          13, 0, "Kuala Lumpur", {" 3", " 9", " 101", " 42"}, 2},
         {"names in any letter case, trailing blank counts",
          "kedah", "JITRA ", "1", "1", "1", "1", 0,
-         1, 2, "Jitra ", {" 5", " 48", " 100", " 1"}, 7},
+         1, 3, "Jitra ", {" 5", " 48", " 100", " 1"}, 8},
         {"typed town of a known state: the town at select_bandar (first of the run)",
          "Johor", "Kampung Baru", "1", "30", "103", "40", 0,
-         0, 0, "Batu Pahat", {" 2", " 16", " 103", " 32"}, 14},
+         0, 0, "Batu Pahat", {" 2", " 16", " 103", " 32"}, 13},
         {"typed town: select_bandar from an earlier opening",
-         "Johor", "Kampung Baru", "1", "30", "103", "40", 5,
-         0, 5, "Keluang ", {" 2", " 2", " 103", " 19"}, 14},
+         "Johor", "Kampung Baru", "1", "30", "103", "40", 4,
+         0, 4, "Keluang ", {" 2", " 2", " 103", " 19"}, 13},
         {"unknown state: Johor and its first town",
          "Narnia", "Cair Paravel", "1", "30", "103", "40", 0,
-         0, 0, "Batu Pahat", {" 2", " 16", " 103", " 32"}, 14},
+         0, 0, "Batu Pahat", {" 2", " 16", " 103", " 32"}, 13},
         {"select_bandar beyond the list: no town, the record's coordinates",
          "W. Persekutuan", "Putrajaya", "2", " 55", "101", "41", 5,
          13, -1, "", {"2", " 55", "101", "41"}, 2},
@@ -171,7 +199,7 @@ TEST_F(ConfigTest, SelectionOutlivesTheDialog) {
     s().bandar = "Keluang ";
     { Config d(*program, form1); }
     EXPECT_EQ(sel().select_negeri, 0);
-    EXPECT_EQ(sel().select_bandar, 5);
+    EXPECT_EQ(sel().select_bandar, 4);
 
     // A typed town of the same state opens where the last one stood.
     s().bandar = "Kampung Baru";
@@ -286,6 +314,8 @@ TEST_F(ConfigTest, LaysItselfOutInTwipsCentredWithoutTitleBar) {
         {"longd", 1245, 4515, 420, 330, nullptr},
         {"longm", 1755, 4515, 315, 345, nullptr},
         {"Label13", 2145, 4560, 270, 270, "E"},
+        {"kaedah", 2490, 4110, 1890, 330, nullptr},
+        {"zon", 2490, 4515, 1890, 330, nullptr},
         {"terima", 810, 5010, 1035, 435, "&Terima"},
         {"Batal", 2190, 5010, 1035, 435, "&Batal"},
     };
@@ -300,6 +330,15 @@ TEST_F(ConfigTest, LaysItselfOutInTwipsCentredWithoutTitleBar) {
         }
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             EXPECT_EQ(b->text(), p.caption) << p.name;
+        }
+    }
+    // The method and the zone lie in space of their own, inside the frame.
+    for (const char* added : {"kaedah", "zon"}) {
+        const QRect r = child<QWidget>(d, added)->geometry();
+        EXPECT_TRUE(child<QFrame>(d, "Frame1")->rect().contains(r)) << added;
+        for (const Place& p : places) {
+            if (std::string_view(p.name) == added) continue;
+            EXPECT_FALSE(r.intersects(platform::twips_rect(p.l, p.t, p.w, p.h))) << added << " over " << p.name;
         }
     }
     const std::vector<std::pair<const char*, bool>> fonts = {
@@ -338,15 +377,15 @@ TEST_F(ConfigTest, LaysItselfOutInTwipsCentredWithoutTitleBar) {
 TEST_F(ConfigTest, StatePickFillsTownsAndSelectsNone) {
     Config d(*program, form1);
     pick_negeri(d, 1);  // Kedah
-    ASSERT_EQ(bandar(d)->count(), 7);
+    ASSERT_EQ(bandar(d)->count(), 8);
     EXPECT_EQ(bandar(d)->itemText(0), "Alor Setar");
-    EXPECT_EQ(bandar(d)->itemText(6), "Sungai Petani");
+    EXPECT_EQ(bandar(d)->itemText(7), "Sungai Petani");
     EXPECT_EQ(bandar(d)->currentIndex(), -1);
     EXPECT_EQ(bandar(d)->currentText(), "");
     EXPECT_EQ(boxes(d), (std::vector<QString>{" 3", " 9", " 101", " 42"})) << "boxes stay";
 
     // The town pick then splits the row of the state the list holds.
-    pick_bandar(d, 5);
+    pick_bandar(d, 6);
     EXPECT_EQ(boxes(d), (std::vector<QString>{" 6", " 19", " 99", " 51"}));
     EXPECT_EQ(s().bandar, "Kuala Lumpur") << "names wait for OK";
 }
@@ -524,7 +563,7 @@ TEST_F(ConfigTest, OkWithAChangedLocationTakesBoxesAndNames) {
          [](Config&) {}, "W. Persekutuan", "Kuala Lumpur", {" 3", " 9", " 101", " 42"},
          {3, 9, 101, 42}, "Lokasi=W. Persekutuan,Kuala Lumpur, 3, 9, 101, 42"},
         {"Keluang keeps the blank of its list name",
-         [](Config& d) { pick_negeri(d, 0); pick_bandar(d, 5); }, "Johor", "Keluang ",
+         [](Config& d) { pick_negeri(d, 0); pick_bandar(d, 4); }, "Johor", "Keluang ",
          {" 2", " 2", " 103", " 19"}, {2, 2, 103, 19}, "Lokasi=Johor,Keluang , 2, 2, 103, 19"},
         {"a state pick without a town: empty town, the boxes as they stand",
          [](Config& d) { pick_negeri(d, 1); }, "Kedah", "", {" 3", " 9", " 101", " 42"},
@@ -555,7 +594,7 @@ TEST_F(ConfigTest, OkWithAChangedLocationTakesBoxesAndNames) {
         EXPECT_EQ(file_line(9), c.line9);
 
         settings::Settings scratch;
-        hisab::Engine reference(shell.clock(), scratch);
+        forms::WaktuToday reference(shell.clock(), scratch);
         ASSERT_TRUE(reference.compute_waktu(c.numbers[0], c.numbers[1], c.numbers[2], c.numbers[3]));
         EXPECT_EQ(program->state().engine.waktu_str, reference.waktu_str);
     }
@@ -565,7 +604,7 @@ TEST_F(ConfigTest, SameTextsFromAnotherTownDoNotCountAsChanged) {
     {
         Config d(*program, form1);
         pick_negeri(d, 0);
-        pick_bandar(d, 4);  // Johor Baharu
+        pick_bandar(d, 3);  // Johor Baharu
         d.terima_click();
     }
     ASSERT_EQ(s().bandar, "Johor Baharu");
@@ -577,7 +616,7 @@ TEST_F(ConfigTest, SameTextsFromAnotherTownDoNotCountAsChanged) {
     {
         Config d(*program, form1);
         EXPECT_EQ(bandar(d)->currentText(), "Johor Baharu");
-        pick_bandar(d, 5);  // Keluang: the same four texts
+        pick_bandar(d, 4);  // Keluang: the same four texts
         d.terima_click();
     }
     EXPECT_EQ(s().negeri, "Johor");
@@ -616,6 +655,85 @@ TEST_F(ConfigTest, ChangeTestComparesEachBoxCharacterForCharacter) {
         EXPECT_EQ(s().negeri, c.changed ? "Kedah" : "W. Persekutuan");
         EXPECT_EQ(s().bandar, c.changed ? "Alor Setar" : "Kuala Lumpur");
     }
+}
+
+// ---- Method and zone ----------------------------------------------------------------
+
+TEST_F(ConfigTest, TheZoneFollowsTheTownUntilOneIsPicked) {
+    const QString kl = QStringLiteral("WLY01");
+    {
+        Config d(*program, form1);
+        auto* kaedah = child<QComboBox>(d, "kaedah");
+        auto* zon = child<QComboBox>(d, "zon");
+        EXPECT_EQ(kaedah->currentIndex(), 0) << "the clock's own method by default";
+        EXPECT_EQ(kaedah->itemText(0), "Asal (kiraan jam ini)");
+        EXPECT_EQ(kaedah->itemText(1), "JAKIM (zon rasmi)");
+        EXPECT_EQ(zon->count(), 60);
+        EXPECT_TRUE(zon->itemText(0).startsWith(QString::fromUtf8("JHR01 \u2014 "))) << zon->itemText(0).toStdString();
+        EXPECT_EQ(zon->currentData().toString(), kl) << "the town's zone";
+        EXPECT_FALSE(zon->isEnabled()) << "no zone for the clock's own method";
+
+        kaedah->setCurrentIndex(1);
+        d.kaedah_click();
+        EXPECT_TRUE(zon->isEnabled());
+        pick_negeri(d, 6);  // Perak
+        pick_bandar(d, bandar(d)->findText("Ipoh ", Qt::MatchExactly));
+        EXPECT_EQ(zon->currentData().toString(), "PRK02") << "follows the town";
+        d.terima_click();
+    }
+    EXPECT_EQ(program->state().prefs.kaedah, settings::Kaedah::jakim);
+    EXPECT_EQ(program->state().prefs.zon, "") << "a zone that follows the town is kept as none";
+    const settings::PreferencesRead saved = settings::read_preferences(prefs_path().toStdString());
+    EXPECT_EQ(saved.prefs, program->state().prefs);
+    EXPECT_FALSE(file_bytes().contains("jakim")) << "vorel.ini keeps its nine lines";
+    EXPECT_EQ(file_bytes().count('\n'), 9);
+
+    {
+        // A zone picked by hand stays when the town changes.
+        Config d(*program, form1);
+        auto* zon = child<QComboBox>(d, "zon");
+        EXPECT_EQ(child<QComboBox>(d, "kaedah")->currentIndex(), 1);
+        zon->setCurrentIndex(zon->findData("PRK05"));
+        d.zon_click();
+        pick_bandar(d, 0);
+        EXPECT_EQ(zon->currentData().toString(), "PRK05");
+        d.terima_click();
+    }
+    EXPECT_EQ(program->state().prefs.zon, "PRK05");
+    EXPECT_EQ(settings::read_preferences(prefs_path().toStdString()).prefs.zon, "PRK05");
+    {
+        Config d(*program, form1);
+        EXPECT_EQ(child<QComboBox>(d, "zon")->currentData().toString(), "PRK05") << "opens on the picked zone";
+    }
+}
+
+TEST_F(ConfigTest, OkWithJakimComputesTheZonesTimesAndShowsTheZone) {
+    {
+        Config d(*program, form1);
+        child<QComboBox>(d, "kaedah")->setCurrentIndex(1);
+        d.kaedah_click();
+        pick_negeri(d, 0);  // Johor
+        pick_bandar(d, bandar(d)->findText("Johor Baharu", Qt::MatchExactly));  // JHR02
+        d.terima_click();
+    }
+    const auto official = hisab::day_times(*hisab::Place::from_dm(2, 2, 103, 19), {2026, 12, 20},
+                                           {hisab::Kaedah::jakim, "JHR02"});
+    ASSERT_TRUE(official);
+    for (int i = 0; i < hisab::kPrayerCount; ++i)
+        EXPECT_EQ(program->state().engine.waktu_str[static_cast<size_t>(i)], official->waktu_str(i)) << i;
+    EXPECT_EQ(title().toStdString(), "Bagi Johor Baharu, Johor \u00B7 JAKIM JHR02");
+
+    // Back to the clock's own method: its times and its title as always.
+    {
+        Config d(*program, form1);
+        child<QComboBox>(d, "kaedah")->setCurrentIndex(0);
+        d.kaedah_click();
+        d.terima_click();
+    }
+    const auto asal = hisab::day_times(*hisab::Place::from_dm(2, 2, 103, 19), {2026, 12, 20});
+    for (int i = 0; i < hisab::kPrayerCount; ++i)
+        EXPECT_EQ(program->state().engine.waktu_str[static_cast<size_t>(i)], asal->waktu_str(i)) << i;
+    EXPECT_EQ(title().toStdString(), "Bagi Johor Baharu" + std::string(kTitleTail));
 }
 
 // ---- Refusals -------------------------------------------------------------------
@@ -717,20 +835,104 @@ TEST_F(ConfigTest, CharactersOfWindows1252AreTaken) {
     EXPECT_EQ(file_line(8), QByteArray("Teks=Selamat \x96 \x93hari\x94 raya"));
 }
 
-TEST_F(ConfigTest, FailedSaveSaysSoAndKeepsTheSettingsInForce) {
-    ASSERT_TRUE(QDir(dir.path()).mkdir("vorel.ini"));  // a folder where the file should go
-    Config d(*program, form1);
-    Closing closing(d);
-    child<QLineEdit>(d, "msg")->setText("Baru");
-    d.terima_click();
-    const QString path = QString::fromStdString(program->state().config_path());
-    EXPECT_EQ(messages(), std::vector<QString>{
-                              "Tetapan sudah digunakan, tetapi tidak dapat disimpan ke " + path + "."});
-    EXPECT_EQ(closing.result, QDialog::Accepted);
-    EXPECT_EQ(s().teks, "Baru");
-    EXPECT_EQ(s().latd, " 3");
-    EXPECT_EQ(get("Label9")->caption(), "Baru");
+// Each way a save can fail: the user is told in Malay, the settings stay in
+// force, and neither old file changes nor does anything half-written stay.
+TEST_F(ConfigTest, FailedSaveSaysSoAndLeavesTheOldFilesWhole) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;  // after the old files are written
+        const char* says;                           // part of the message
+    };
+    const std::vector<Case> cases = {
+        {"a folder in the place of vorel.ini",
+         [this] {
+             QFile::remove(ini_path());
+             ASSERT_TRUE(QDir(dir.path()).mkdir("vorel.ini"));
+         },
+         "fail baharu tidak dapat dibuat"},
+        {"the disk refuses the bytes",
+         [this] {
+             program->state().save_fault = [](settings::SaveStep s) { return s == settings::SaveStep::write; };
+         },
+         "cakera penuh"},
+        {"the new file cannot take the old one's name",
+         [this] {
+             program->state().save_fault = [](settings::SaveStep s) { return s == settings::SaveStep::commit; };
+         },
+         "fail lama tidak dapat diganti"},
+    };
+    const QByteArray old_ini = "LatarBelakang= 1 \r\nTeks=lama\r\n";
+    // What the program writes for its record as it stands.
+    QTemporaryDir scratch;
+    ASSERT_TRUE(settings::save_preferences(scratch.filePath("p").toStdString(), program->state().prefs));
+    const QByteArray old_prefs = read(scratch.filePath("p"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reload();
+        ASSERT_NO_FATAL_FAILURE(load_form1());
+        shell.clear_calls();
+        QDir(ini_path()).removeRecursively();
+        write(ini_path(), old_ini);
+        write(prefs_path(), old_prefs);
+        c.arrange();
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+        Config d(*program, form1);
+        Closing closing(d);
+        child<QLineEdit>(d, "msg")->setText("Baru");
+        d.terima_click();
+
+        ASSERT_EQ(messages().size(), 1u);
+        const QString m = messages()[0];
+        EXPECT_TRUE(m.startsWith("Tetapan tidak dapat disimpan: ")) << m.toStdString();
+        EXPECT_TRUE(m.contains(QString::fromUtf8(c.says))) << m.toStdString();
+        EXPECT_EQ(closing.result, QDialog::Accepted);
+        EXPECT_EQ(s().teks, "Baru") << "the settings stay in force";
+        EXPECT_EQ(get("Label9")->caption(), "Baru");
+        if (QFileInfo(ini_path()).isFile()) {
+            EXPECT_EQ(file_bytes(), old_ini);
+        }
+        EXPECT_EQ(read(prefs_path()), old_prefs);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before)
+            << "no new file left behind";
+    }
 }
+
+#ifdef Q_OS_UNIX
+TEST_F(ConfigTest, AFullDiskLeavesTheOldFileWhole) {
+    const QByteArray old_ini = "LatarBelakang= 1 \r\nTeks=lama\r\n";
+    write(ini_path(), old_ini);
+    {
+        // The file may grow no further than a few bytes, for root as well:
+        // the disk is full as far as this save can tell.
+        FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.ok());
+        Config d(*program, form1);
+        child<QLineEdit>(d, "msg")->setText("Baru");
+        d.terima_click();
+    }
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].contains("cakera penuh")) << messages()[0].toStdString();
+    EXPECT_EQ(file_bytes(), old_ini);
+}
+
+TEST_F(ConfigTest, AReadOnlyFolderLeavesTheOldFileWhole) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root writes into a read-only folder: the end-to-end test runs this as nobody";
+    }
+    const QByteArray old_ini = "LatarBelakang= 1 \r\nTeks=lama\r\n";
+    write(ini_path(), old_ini);
+    ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0500), 0);
+    {
+        Config d(*program, form1);
+        d.terima_click();
+    }
+    chmod(dir.path().toLocal8Bit().constData(), 0700);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].startsWith("Tetapan tidak dapat disimpan: "));
+    EXPECT_EQ(file_bytes(), old_ini);
+}
+#endif
 
 // ---- Cancel -----------------------------------------------------------------------
 
@@ -759,12 +961,16 @@ TEST_F(ConfigTest, EveryOtherWayOutChangesNothing) {
         child<QLineEdit>(d, "msg")->setText("Lain");
         pick_negeri(d, 1);
         pick_bandar(d, 0);
+        child<QComboBox>(d, "kaedah")->setCurrentIndex(1);
+        d.kaedah_click();
         leave(d);
         EXPECT_EQ(closing.result, QDialog::Rejected);
         EXPECT_EQ(s(), before);
         EXPECT_EQ(title(), title_before);
         EXPECT_NE(get("Label9")->caption(), "Lain");
         EXPECT_FALSE(QFile::exists(ini_path()));
+        EXPECT_FALSE(QFile::exists(prefs_path()));
+        EXPECT_EQ(program->state().prefs, settings::Preferences{});
     }
     // What was changed and cancelled is gone at the next opening.
     Config d(*program, form1);

@@ -304,7 +304,9 @@ TEST_F(Form1Layout, ToolbarTipIconBoxBarAndMenu) {
 
     ASSERT_NE(form1->mnusub(), nullptr);
     EXPECT_EQ(form1->mnusub()->title(), QStringLiteral("&File"));
-    EXPECT_EQ(form1->mnusub()->actions(), (QList<QAction*>{form1->tutup(), form1->keluar()}));
+    EXPECT_EQ(form1->mnusub()->actions(), (QList<QAction*>{form1->tutup(), form1->mula(), form1->keluar()}));
+    EXPECT_EQ(form1->mula()->text(), QStringLiteral("&Mula semasa log masuk"));
+    EXPECT_TRUE(form1->mula()->isCheckable());
     EXPECT_EQ(form1->tutup()->text(), QStringLiteral("&Sembunyi"));
     EXPECT_EQ(form1->keluar()->text(), QStringLiteral("&Keluar"));
     EXPECT_FALSE(form1->is_hidden());

@@ -13,8 +13,8 @@
 #include "forms/controls.h"
 #include "forms/form1.h"
 #include "forms/program.h"
-#include "hisab/hisab.h"
-#include "platform/fake_shell.h"
+#include "forms/waktu_today.h"
+#include "fakes/fake_shell.h"
 #include "platform/twips.h"
 
 namespace {
@@ -25,7 +25,7 @@ using forms::Label;
 using forms::Picture;
 
 /// Today's six captions as an engine of its own computes them.
-class Captions final : public hisab::WaktuDisplay {
+class Captions final : public forms::WaktuDisplay {
 public:
     void show_waktu(int i, const std::string& caption) override {
         shown[static_cast<size_t>(i)] = caption;
@@ -38,7 +38,7 @@ std::array<std::string, 6> reference_captions(const platform::DateTime& day, int
     platform::FixedClock clock(day);
     settings::Settings s;
     Captions c;
-    hisab::Engine e(clock, s, &c);
+    forms::WaktuToday e(clock, s, &c);
     EXPECT_TRUE(e.compute_waktu(latd, latm, longd, longm));
     return c.shown;
 }
@@ -100,9 +100,8 @@ TEST_F(Form1Load, WithoutASettingsFileStartsInKualaLumpurWithTheDefaults) {
     auto* image = get<Picture>(QStringLiteral("Image1"));
     EXPECT_EQ(image->picture_name(), QStringLiteral(":/assets/latar2.jpg"));
 
-    EXPECT_EQ(w->flag, 0);
-    EXPECT_EQ(w->msg_show, 0);
-    EXPECT_EQ(w->prev, -1);
+    EXPECT_FALSE(w->alert());
+    EXPECT_EQ(w->lit_button(), -1);
 
     // Close taken away, centred in twips, shown, both timers running.
     ASSERT_EQ(shell.count("remove_close_menu"), 1);

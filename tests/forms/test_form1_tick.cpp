@@ -2,7 +2,13 @@
 // scrolling message, with the fake clock; the tick handlers are called directly.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +16,7 @@
 #include "form_test.h"
 #include "forms/controls.h"
 #include "forms/form1.h"
+#include "forms/form1_text.h"
 #include "forms/msg.h"
 #include "forms/program.h"
 
@@ -59,6 +66,13 @@ protected:
         }
     }
     void hide_to_tray() { form1->tutup()->setText(QStringLiteral("&Buka")); }
+    /// The alert state as the window holds it: running, its prayer, the hour
+    /// and minute it began at, and whether its banner has opened.
+    int flag() const { return form1->alert() ? 1 : 0; }
+    int ind() const { return form1->alert() ? form1->alert()->prayer : -1; }
+    int jam() const { return form1->alert() ? form1->alert()->started.hour : -1; }
+    int minit() const { return form1->alert() ? form1->alert()->started.minute : -1; }
+    int msg_show() const { return form1->alert() && form1->alert()->banner_shown ? 1 : 0; }
     void show_again() { form1->tutup()->setText(QStringLiteral("&Sembunyi")); }
 };
 
@@ -90,7 +104,7 @@ TEST_F(Form1Tick, ClockShowsTwelveHourTextWithTheDesignatorAndNoBlank) {
 TEST_F(Form1Tick, ANewDayChangesTheDateAndRecomputesTheTimesBeforeTheClock) {
     // A display between the engine and the window notes what the clock showed
     // when the new times arrived.
-    struct Spy final : hisab::WaktuDisplay {
+    struct Spy final : forms::WaktuDisplay {
         Form1* form;
         Label* clock;
         std::vector<QString> clock_when_shown;
@@ -148,10 +162,10 @@ TEST_F(Form1Tick, AnAlertStartsAtItsPrayersMinuteForEveryPrayerButSyuruk) {
         SCOPED_TRACE(c.name);
         shell.clear_calls();
         tick_at(QString::fromLatin1(c.time) + QStringLiteral(":00"));
-        EXPECT_EQ(form1->flag, 1);
-        EXPECT_EQ(form1->ind, c.i);
-        EXPECT_EQ(form1->jam, QString::fromLatin1(c.time).left(2).toInt());
-        EXPECT_EQ(form1->minit, QString::fromLatin1(c.time).mid(3).toInt());
+        EXPECT_EQ(flag(), 1);
+        EXPECT_EQ(ind(), c.i);
+        EXPECT_EQ(jam(), QString::fromLatin1(c.time).left(2).toInt());
+        EXPECT_EQ(minit(), QString::fromLatin1(c.time).mid(3).toInt());
         EXPECT_EQ(shell.count("play_wave"), 1);
         EXPECT_EQ(program->state().alert_name, c.name);
         Label* m = get("Label9");
@@ -163,19 +177,20 @@ TEST_F(Form1Tick, AnAlertStartsAtItsPrayersMinuteForEveryPrayerButSyuruk) {
         EXPECT_TRUE(bar()->isHidden()) << "the bar shows from the next tick";
         // Let it end before the next case.
         tick_at(QString::fromLatin1(c.time).left(3) + QStringLiteral("59:59"));
-        EXPECT_EQ(form1->flag, 0);
+        EXPECT_EQ(flag(), 0);
     }
 
     // SYURUK's minute passes without an alert.
     shell.clear_calls();
     tick_seconds(QStringLiteral("07:04:58"), 65);
-    EXPECT_EQ(form1->flag, 0);
+    EXPECT_EQ(flag(), 0);
     EXPECT_EQ(shell.count("play_wave"), 0);
     EXPECT_EQ(get("Label9")->caption(), QStringLiteral("Mesej biasa"));
 }
 
 // Ticks that come late, skip a second, or come twice within one second: the
-// alert starts exactly once, on the first tick within the prayer's minute.
+// alert starts exactly once, on the first tick within the prayer's minute (or
+// the first after it, when the clock jumped over the whole minute).
 TEST_F(Form1Tick, EachAlertStartsOnceOnTheFirstTickWithinItsMinute) {
     struct Case {
         const char* name;
@@ -189,7 +204,13 @@ TEST_F(Form1Tick, EachAlertStartsOnceOnTheFirstTickWithinItsMinute) {
         {"two ticks in second 00", {"13:11:00.004", "13:11:00.996", "13:11:01.005"}, 0},
         {"several ticks a second all minute",
          {"13:11:00.000", "13:11:00.250", "13:11:00.500", "13:11:15.000", "13:11:59.999"}, 0},
-        {"the whole minute skipped", {"13:10:59.500", "13:12:00.500"}, -1},
+        // A stalled timer or a short suspend jumps over the whole minute: the
+        // first tick after it still starts the alert if it lands less than a
+        // minute past the minute's end; later than that the moment is gone.
+        {"the whole minute jumped over, landing just past it", {"13:10:59.500", "13:12:00.500"}, 1},
+        {"... landing 59.9 s past it", {"13:10:59.500", "13:12:59.900", "13:13:00.900"}, 1},
+        {"... landing a minute past it", {"13:10:59.500", "13:13:00.000", "13:13:01.000"}, -1},
+        {"... landing an hour past it", {"13:10:59.500", "14:11:30.000"}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,7 +225,7 @@ TEST_F(Form1Tick, EachAlertStartsOnceOnTheFirstTickWithinItsMinute) {
         }
         EXPECT_EQ(started_at, c.start_tick);
         EXPECT_EQ(shell.count("play_wave"), c.start_tick < 0 ? 0 : 1) << "never a second start";
-        EXPECT_EQ(form1->flag, c.start_tick < 0 ? 0 : 1);
+        EXPECT_EQ(flag(), c.start_tick < 0 ? 0 : 1);
     }
 }
 
@@ -223,7 +244,7 @@ TEST_F(Form1Tick, ATimeMovedToALaterMinuteStartsAgainButTheSameTimeNever) {
     waktu_str()[2] = "13:14";
     tick_at(QStringLiteral("13:14:00"));
     EXPECT_EQ(shell.count("play_wave"), 2);
-    EXPECT_EQ(form1->minit, 14);
+    EXPECT_EQ(minit(), 14);
     EXPECT_EQ(get("Label9")->caption(), QStringLiteral("Sekarang masuk waktu Zohor bagi Kuantan..."));
 
     // Back to the first time, whose minute has passed: nothing to catch up.
@@ -282,7 +303,7 @@ TEST_F(Form1Tick, EachReminderModeSoundsAndShowsAsItShould) {
         tick_seconds(QStringLiteral("13:11:01"), 3);
         EXPECT_EQ(shell.count("beep"), c.beeps);
         EXPECT_EQ(program->msg() != nullptr, c.banner);
-        EXPECT_EQ(form1->msg_show, c.banner ? 1 : 0);
+        EXPECT_EQ(msg_show(), c.banner ? 1 : 0);
         EXPECT_EQ(shell.count("play_wave"), c.play_wave) << "the call to prayer starts once";
     }
 }
@@ -298,7 +319,7 @@ TEST_F(Form1Tick, AlarmHiddenDuringTheAlertOpensTheBannerOnceAndStopsTheBeeping)
     tick_at(QStringLiteral("19:21:03"));
     ASSERT_NE(program->msg(), nullptr);
     forms::Msg* banner = program->msg();
-    EXPECT_EQ(form1->msg_show, 1);
+    EXPECT_EQ(msg_show(), 1);
     const int beeps = shell.count("beep");  // the banner beeps on its own timer
 
     show_again();
@@ -307,7 +328,7 @@ TEST_F(Form1Tick, AlarmHiddenDuringTheAlertOpensTheBannerOnceAndStopsTheBeeping)
     tick_seconds(QStringLiteral("19:21:09"), 5);
     EXPECT_EQ(shell.count("beep"), beeps) << "the main window beeps no more";
     EXPECT_EQ(program->msg(), banner) << "one banner for the alert";
-    EXPECT_EQ(form1->msg_show, 1);
+    EXPECT_EQ(msg_show(), 1);
 }
 
 // ---- The end of an alert -------------------------------------------------------
@@ -333,10 +354,10 @@ TEST_F(Form1Tick, AnAlertEndsFiveMinutesOnOrAtTheTurnOfTheHour) {
         tick_at(QString::fromLatin1(c.start) + QStringLiteral(":00"));
         tick_at(QStringLiteral("%1:01").arg(QLatin1String(c.start)));  // the bar shows
         tick_at(QString::fromLatin1(c.last_on));
-        EXPECT_EQ(form1->flag, 1);
+        EXPECT_EQ(flag(), 1);
         tick_at(QString::fromLatin1(c.first_off));
-        EXPECT_EQ(form1->flag, 0);
-        EXPECT_EQ(form1->msg_show, 0);
+        EXPECT_EQ(flag(), 0);
+        EXPECT_EQ(msg_show(), 0);
         EXPECT_TRUE(bar()->isHidden());
         EXPECT_EQ(row_label("waktu1", 2)->fore_colour(), kLabel);
         EXPECT_EQ(row_label("lwaktu1", 2)->fore_colour(), kLabel);
@@ -348,15 +369,46 @@ TEST_F(Form1Tick, AnAlertEndsFiveMinutesOnOrAtTheTurnOfTheHour) {
     }
 }
 
+// The computer slept through the end of MAGHRIB's alert: at 23:00 it ends
+// with no last beep or banner, and what is left of the call to prayer stops.
+TEST_F(Form1Tick, AnAlertWhoseEndWasSleptThroughEndsQuietly) {
+    struct Case {
+        const char* name;
+        int16_t mode;
+        bool hidden;
+    };
+    const Case cases[] = {{"azan", settings::Azan, false},
+                          {"alarm, shown", settings::Alarm, false},
+                          {"alarm, hidden", settings::Alarm, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reload();
+        s().peringatan = c.mode;
+        waktu_str()[4] = "19:21";
+        if (c.hidden) hide_to_tray();
+        tick_at(QStringLiteral("19:21:00.400"));
+        ASSERT_EQ(flag(), 1);
+        shell.clear_calls();
+        tick_at(QStringLiteral("23:00:00.010"));
+        EXPECT_EQ(flag(), 0);
+        EXPECT_EQ(shell.count("beep"), 0);
+        EXPECT_EQ(program->msg(), nullptr) << "no banner for MAGHRIB at 23:00";
+        EXPECT_EQ(shell.count("stop_wave"), 1);
+        EXPECT_EQ(shell.count("play_wave"), 0);
+        EXPECT_TRUE(bar()->isHidden());
+        EXPECT_EQ(row_label("waktu1", 4)->fore_colour(), kLabel);
+    }
+}
+
 TEST_F(Form1Tick, TheBannersAlertStateIsResetAtTheEnd) {
     s().peringatan = settings::Alarm;
     waktu_str()[0] = "05:43";
     hide_to_tray();
     tick_seconds(QStringLiteral("05:43:00"), 2);
-    ASSERT_EQ(form1->msg_show, 1);
+    ASSERT_EQ(msg_show(), 1);
     tick_at(QStringLiteral("05:48:00"));
-    EXPECT_EQ(form1->flag, 0);
-    EXPECT_EQ(form1->msg_show, 0);
+    EXPECT_EQ(flag(), 0);
+    EXPECT_EQ(msg_show(), 0);
 }
 
 // A whole day of ticks, about one a second with the timer's jitter: some
@@ -395,16 +447,16 @@ TEST_F(Form1Tick, AWholeDayOfJitteryTicksStartsAndEndsEveryAlertOnce) {
                                   : 500 + static_cast<int>(random(500));
             shell.fake_clock.set(platform::DateTime{2026, 12, 20, second / 3600, second / 60 % 60,
                                                     second % 60, ms});
-            const int was_flag = form1->flag;
+            const int was_flag = flag();
             const int plays = shell.count("play_wave");
             form1->timer1_tick();
             const platform::DateTime now = shell.fake_clock.now();
-            if (was_flag == 1 && form1->flag == 0 && !alerts.empty() && !alerts.back().ended) {
+            if (was_flag == 1 && flag() == 0 && !alerts.empty() && !alerts.back().ended) {
                 alerts.back().end = now;
                 alerts.back().before_end = previous;
                 alerts.back().ended = true;
             }
-            if (shell.count("play_wave") > plays) alerts.push_back({form1->ind, now, {}, {}});
+            if (shell.count("play_wave") > plays) alerts.push_back({ind(), now, {}, {}});
             previous = now;
         }
     }
@@ -416,7 +468,7 @@ TEST_F(Form1Tick, AWholeDayOfJitteryTicksStartsAndEndsEveryAlertOnce) {
         const Alert& a = alerts[k];
         SCOPED_TRACE(a.ind);
         EXPECT_EQ(a.ind, order[k]);
-        const QString minute = Form1::alert_text(a.start).left(5);
+        const QString minute = forms::text::minute(a.start);
         EXPECT_EQ(minute.toStdString(), times[static_cast<size_t>(a.ind)]);
         ASSERT_TRUE(a.ended);
         // Due five minutes after the minute began, or at the next hour.
@@ -425,6 +477,62 @@ TEST_F(Form1Tick, AWholeDayOfJitteryTicksStartsAndEndsEveryAlertOnce) {
         EXPECT_LT(ms_of_day(a.before_end), due);
         EXPECT_GE(ms_of_day(a.end), due);
     }
+}
+
+// ---- What the tick costs ----------------------------------------------------------
+
+/// Counts the paint events a widget receives.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+/// Lets the window system deliver what is pending: the repaints.
+void settle() {
+    for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
+}
+
+// Shown, a tick repaints the clock only when its text changes and nothing
+// else of a quiet window; hidden, it touches no label at all, and the clock
+// is right again the moment the window comes back.
+TEST_F(Form1Tick, TheTickRepaintsOnlyWhatChangedAndNothingWhileHidden) {
+    Label* clock = get("Label3(1)");
+    Label* date = get("Label2(1)");
+    Label* row = row_label("waktu1", 2);
+    tick_at(QStringLiteral("09:00:01"));
+    settle();
+    PaintCounter clock_paints(clock), date_paints(date), row_paints(row);
+
+    tick_at(QStringLiteral("09:00:01.500"));  // the same second again
+    settle();
+    EXPECT_EQ(clock_paints.paints, 0) << "the same text is not drawn again";
+    tick_at(QStringLiteral("09:00:02"));
+    settle();
+    EXPECT_GE(clock_paints.paints, 1);
+    EXPECT_EQ(date_paints.paints, 0);
+    EXPECT_EQ(row_paints.paints, 0);
+
+    form1->tutup()->trigger();  // into the notification area
+    ASSERT_TRUE(form1->is_hidden());
+    settle();
+    clock_paints.paints = 0;
+    EXPECT_FALSE(form1->timer2()->isActive()) << "no marquee while hidden";
+    for (int k = 3; k < 9; ++k) tick_at(QStringLiteral("09:00:%1").arg(k, 2, 10, QLatin1Char('0')));
+    settle();
+    EXPECT_EQ(clock_paints.paints, 0);
+    EXPECT_EQ(clock->caption(), QStringLiteral("09:00:02AM")) << "left alone while hidden";
+
+    shell.fake_clock.set(kDay + QStringLiteral("09:00:09"));
+    form1->tutup()->trigger();  // back
+    EXPECT_EQ(clock->caption(), QStringLiteral("09:00:09AM")) << "right at once";
+    EXPECT_EQ(get("Label3(0)")->caption(), QStringLiteral("09:00:09AM"));
 }
 
 // ---- The scrolling message ------------------------------------------------------
@@ -446,6 +554,48 @@ TEST_F(Form1Tick, TheMessageRunsOutLeftwardsInACycleOfSixtyThreeTicks) {
         form1->timer2_tick();  // the 63rd tick: the restart
         EXPECT_EQ(m->left(), 2555);
         EXPECT_EQ(m->width_twips(), 100);
+    }
+}
+
+// A computer whose clock keeps another zone hears so once: the notice runs
+// the message's first cycle, then the message of the settings follows.
+TEST_F(Form1Tick, AnotherTimeZoneIsToldOnceOnTheMessagesFirstRun) {
+    struct Case {
+        const char* name;
+        int offset;
+        bool notice;
+    };
+    const Case cases[] = {{"UTC", 0, true}, {"UTC+9", 9 * 3600, true}, {"Malaysia", 8 * 3600, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        program.reset();
+        shell = platform::FakeShell();
+        ASSERT_NO_FATAL_FAILURE(FormTest::SetUp());
+        shell.fake_clock.utc_offset = c.offset;
+        ASSERT_NO_FATAL_FAILURE(load_form1());
+        const QString teks = QString::fromStdString(s().teks);
+        Label* m = get("Label9");
+        EXPECT_EQ(form1->showing_zone_notice(), c.notice);
+        EXPECT_EQ(m->caption(), c.notice ? forms::text::zone_notice(c.offset) : teks);
+        // The notice is longer than a message's run of 63 steps: it goes on
+        // until its last letter has left on the left.
+        const double width = m->caption_width_twips();
+        int steps = 0;
+        while (m->caption() != teks && steps < 1000) {
+            form1->timer2_tick();
+            ++steps;
+        }
+        if (c.notice) {
+            EXPECT_GT(width, 6300) << "wider than a message's run";
+            EXPECT_EQ(steps, static_cast<int>(std::ceil((2555 + width) / 100)) + 1);
+        } else {
+            EXPECT_EQ(steps, 0);
+        }
+        EXPECT_EQ(m->left(), 2555);
+        EXPECT_EQ(m->caption(), teks);
+        EXPECT_FALSE(form1->showing_zone_notice());
+        for (int k = 0; k < 63; ++k) form1->timer2_tick();
+        EXPECT_EQ(m->caption(), teks) << "once only";
     }
 }
 

@@ -101,7 +101,7 @@ TEST_F(Form1Toolbar, HoverLightsOneButtonAndPutsItsTipAboveIt) {
                 case Press: press(button(s.index), n % 2 ? Qt::RightButton : Qt::LeftButton); break;
                 case LostFocus: form1->form_lost_focus(); break;
             }
-            EXPECT_EQ(form1->prev, s.prev);
+            EXPECT_EQ(form1->lit_button(), s.prev);
             for (int i = 0; i < 4; ++i) {
                 const QString want = i == s.prev ? QStringLiteral(":/assets/button%1_lit.png").arg(i)
                                                  : QStringLiteral(":/assets/button%1.png").arg(i);
@@ -150,7 +150,7 @@ TEST_F(Form1Toolbar, ButtonZeroRunsTheDialogThenSetsTheBackgroundWhateverItsOutc
         program->config_runner = [&] {
             ++runs;
             // The press before the click has put the toolbar to rest.
-            EXPECT_EQ(form1->prev, -1);
+            EXPECT_EQ(form1->lit_button(), -1);
             EXPECT_FALSE(tip()->isVisible());
             EXPECT_EQ(button(0)->picture_name(), QStringLiteral(":/assets/button0.png"));
             EXPECT_TRUE(image1->picture_name().isEmpty()) << "the background waits for the dialog";
@@ -173,7 +173,7 @@ TEST_F(Form1Toolbar, ButtonOneShowsTheCreditsWithoutWaitingAndTheWindowStays) {
     EXPECT_TRUE(intro->timer1()->isActive()) << "its ten seconds run on after the click returned";
     EXPECT_EQ(program->form1(), form1);
     EXPECT_TRUE(form1->isVisible());
-    EXPECT_EQ(form1->prev, -1);
+    EXPECT_EQ(form1->lit_button(), -1);
     EXPECT_FALSE(tip()->isVisible());
 }
 
@@ -234,7 +234,7 @@ TEST_F(Form1Toolbar, OnlyARightPressOnTheBackgroundPopsUpTheMenu) {
     shell.on_popup = [&](QMenu* m) {
         menus.push_back(m);
         EXPECT_EQ(m->actions().at(0)->text(), QStringLiteral("&Sembunyi"));
-        EXPECT_EQ(m->actions().at(1)->text(), QStringLiteral("&Keluar"));
+        EXPECT_EQ(m->actions().at(2)->text(), QStringLiteral("&Keluar"));
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -252,7 +252,7 @@ TEST_F(Form1Toolbar, OnlyARightPressOnTheBackgroundPopsUpTheMenu) {
 
 TEST_F(Form1Toolbar, KeluarFromTheMenuClosesTheWindow) {
     shell.on_popup = [this](QMenu* m) {
-        m->actions().at(1)->trigger();
+        m->actions().at(2)->trigger();
         EXPECT_FALSE(form1->timer1()->isActive());
         // The menu's own event loop may let the window go before the menu
         // returns to the press that opened it.

@@ -141,7 +141,7 @@ TEST_F(Form1Tray, HiddenAndRestoredByEveryRoad) {
                     };
                     shell.tray_handler(platform::kTrayContextMenu);
                     shell.on_popup = nullptr;
-                    EXPECT_EQ(offered, (std::vector<QString>{kBuka, QStringLiteral("&Keluar")}));
+                    EXPECT_EQ(offered, (std::vector<QString>{kBuka, QStringLiteral("&Mula semasa log masuk"), QStringLiteral("&Keluar")}));
                     break;
             }
             expect_shown();
@@ -163,7 +163,7 @@ TEST_F(Form1Tray, HiddenAndRestoredByEveryRoad) {
                 EXPECT_FALSE(at_caption[0].visible);
                 EXPECT_FALSE(at_caption[0].scrolling);
             }
-            EXPECT_FALSE(form1->tray_busy);
+            EXPECT_FALSE(form1->tray_busy());
         }
     }
 }
@@ -207,7 +207,7 @@ TEST_F(Form1Tray, OnlyTheDoubleClickAndTheRightReleaseAct) {
             EXPECT_TRUE(shell.calls.empty());
             EXPECT_EQ(form1->is_hidden(), hidden);
             EXPECT_EQ(form1->isVisible(), !hidden);
-            EXPECT_FALSE(form1->tray_busy);
+            EXPECT_FALSE(form1->tray_busy());
         }
     }
 }
@@ -218,7 +218,7 @@ TEST_F(Form1Tray, MessagesArrivingWhileTheIconsMenuIsOpenAreTurnedAway) {
     int popups = 0;
     shell.on_popup = [&](QMenu*) {
         if (++popups > 1) return;  // a second menu, started inside the first
-        EXPECT_TRUE(form1->tray_busy);
+        EXPECT_TRUE(form1->tray_busy());
         shell.tray_handler(platform::kTrayDoubleClick);
         shell.tray_handler(platform::kTrayContextMenu);
         // Neither a restore nor a second menu started inside this one.
@@ -231,7 +231,7 @@ TEST_F(Form1Tray, MessagesArrivingWhileTheIconsMenuIsOpenAreTurnedAway) {
     EXPECT_EQ(ops(), std::vector<std::string>{"popup_menu"});
     expect_hidden();
     EXPECT_TRUE(shell.tray_present);
-    EXPECT_FALSE(form1->tray_busy) << "free again once the menu has closed";
+    EXPECT_FALSE(form1->tray_busy()) << "free again once the menu has closed";
 
     shell.on_popup = nullptr;
     shell.tray_handler(platform::kTrayDoubleClick);
@@ -266,7 +266,7 @@ TEST_F(Form1Tray, ClosingStopsTheClockAndDeletesTheIconByEveryRoad) {
                 // The menu's own event loop may let the window go before the
                 // menu returns.
                 shell.on_popup = [](QMenu* m) {
-                    m->actions().at(1)->trigger();
+                    m->actions().at(2)->trigger();
                     flush_deletes();
                 };
                 shell.tray_handler(platform::kTrayContextMenu);

@@ -16,7 +16,7 @@
 #include "forms/controls.h"
 #include "forms/msg.h"
 #include "forms/program.h"
-#include "platform/fake_shell.h"
+#include "fakes/fake_shell.h"
 #include "platform/twips.h"
 
 namespace {

@@ -2,13 +2,22 @@
 // program ends. Offscreen with the fake desktop.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
 #include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "form_test.h"
 #include "forms/form1.h"
 #include "forms/intro.h"
 #include "forms/msg.h"
 #include "forms/program.h"
+#include "hisab/times.h"
 
 namespace {
 
@@ -175,6 +184,142 @@ TEST_F(ProgramTest, CreditsClosedByTheDesktopStillHandOverToTheMainWindow) {
     EXPECT_NE(program->form1(), nullptr);
     EXPECT_FALSE(program->ended());
     EXPECT_EQ(finished, 0);
+}
+
+// ---- The settings at start-up -------------------------------------------------------
+
+class StartupSettingsTest : public ProgramTest {
+protected:
+    void write(const char* name, const QByteArray& bytes) {
+        QFile f(QDir(dir.path()).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    QByteArray read(const char* name) const {
+        QFile f(QDir(dir.path()).filePath(QString::fromLatin1(name)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+    }
+    /// Starts with the notices caught; when the first arrives, the main
+    /// window must already show.
+    void start_catching() {
+        program->notice_runner = [this](const QString& text) {
+            notices.push_back(text);
+            EXPECT_TRUE(program->form1() && program->form1()->isVisible()) << "told after the window shows";
+        };
+        start();
+        ASSERT_NE(program->form1(), nullptr);
+    }
+    std::vector<QString> notices;
+};
+
+TEST_F(StartupSettingsTest, OldLocationsAreUsedCorrectedAndTheFileStaysAsItWas) {
+    struct Case {
+        const char* name;
+        QByteArray lokasi;
+        // negeri, bandar, then the coordinates (the start-up keeps them as
+        // the plain numbers it computed from).
+        std::vector<std::string> want;
+    };
+    const std::vector<Case> cases = {
+        {"Ipoh with its old point", "Lokasi=Perak,Ipoh , 6, 6, 100, 21",
+         {"Perak", "Ipoh ", "4", "36", "101", "5"}},
+        {"a town once under the wrong state", "Lokasi=Johor,Changlun, 5, 48, 100, 1",
+         {"Kedah", "Changlun", "5", "48", "100", "1"}},
+        {"Ipoh at a point of the user's own stays", "Lokasi=Perak,Ipoh , 4, 40, 101, 10",
+         {"Perak", "Ipoh ", "4", "40", "101", "10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reload();
+        notices.clear();
+        const QByteArray file = "LatarBelakang= 2 \r\nTarikh/Masa= 0 \r\nTajuk= 1 \r\nLabel= 1 \r\nMesej= 1 \r\n"
+                                "Bayang= 0 \r\nPeringatan= 1 \r\nTeks=x\r\n" + c.lokasi + "\r\n";
+        write("vorel.ini", file);
+        start_catching();
+        const settings::Settings& s = program->state().cur_settings;
+        EXPECT_EQ((std::vector<std::string>{s.negeri, s.bandar, s.latd, s.latm, s.longd, s.longm}), c.want);
+        EXPECT_TRUE(notices.empty()) << notices.front().toStdString();
+        EXPECT_EQ(read("vorel.ini"), file) << "unchanged until the user saves";
+        const auto times = hisab::day_times(*hisab::Place::from_dm(std::stoi(c.want[2]), std::stoi(c.want[3]),
+                                                                   std::stoi(c.want[4]), std::stoi(c.want[5])),
+                                            {2026, 12, 20});
+        EXPECT_EQ(program->state().engine.waktu_str[0], times->waktu_str(0)) << "computed at the corrected point";
+    }
+}
+
+TEST_F(StartupSettingsTest, TetapanIniChoosesTheMethodAndAnUnknownZoneIsToldOnce) {
+    struct Case {
+        const char* name;
+        QByteArray prefs;
+        hisab::Method method;
+        const char* notice;  // part of the one notice; null: none
+    };
+    const std::vector<Case> cases = {
+        {"no file: the clock's own", "", {}, nullptr},
+        {"JAKIM, the town's zone", "[waktu]\nkaedah=jakim\nzon=\n", {hisab::Kaedah::jakim, "JHR02"}, nullptr},
+        {"JAKIM, a zone of its own", "[waktu]\nkaedah=jakim\nzon=jhr02\n", {hisab::Kaedah::jakim, "JHR02"},
+         nullptr},
+        {"a zone JAKIM does not have", "[waktu]\nkaedah=jakim\nzon=XYZ99\n", {hisab::Kaedah::jakim, "JHR02"},
+         "Zon XYZ99"},
+        {"a method not understood", "[waktu]\nkaedah=bulan\n", {}, "tidak dapat dibaca sepenuhnya"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reload();
+        notices.clear();
+        write("vorel.ini", "Lokasi=Johor,Johor Baharu, 2, 2, 103, 19\r\n");
+        if (!c.prefs.isEmpty()) write("tetapan.ini", c.prefs);
+        start_catching();
+        EXPECT_EQ(program->state().engine.method(), c.method);
+        const auto want = hisab::day_times(*hisab::Place::from_dm(2, 2, 103, 19), {2026, 12, 20}, c.method);
+        ASSERT_TRUE(want);
+        for (int i = 0; i < hisab::kPrayerCount; ++i)
+            EXPECT_EQ(program->state().engine.waktu_str[static_cast<size_t>(i)], want->waktu_str(i)) << i;
+        // The nine-line file is missing most keys: that is told, and only once.
+        ASSERT_EQ(notices.size(), 1u);
+        if (c.notice) {
+            EXPECT_TRUE(notices[0].contains(QString::fromUtf8(c.notice))) << notices[0].toStdString();
+        }
+        EXPECT_EQ(read("tetapan.ini"), c.prefs.isEmpty() ? QByteArray("<none>") : c.prefs);
+    }
+}
+
+TEST_F(StartupSettingsTest, AZoneWithoutOfficialTimesTodayGivesWayToTheMethodAtThePlace) {
+    // Whether the official tables hold PRK02 on this day decides which way
+    // the start-up must go; either way the window has times.
+    const hisab::Place ipoh = *hisab::Place::from_dm(4, 36, 101, 5);
+    const bool tabled = hisab::day_times(ipoh, {2026, 12, 20}, {hisab::Kaedah::jakim, "PRK02"}).has_value();
+    write("vorel.ini", "LatarBelakang= 2 \r\nTarikh/Masa= 0 \r\nTajuk= 1 \r\nLabel= 1 \r\nMesej= 1 \r\n"
+                       "Bayang= 0 \r\nPeringatan= 1 \r\nTeks=x\r\nLokasi=Perak,Ipoh , 4, 36, 101, 5\r\n");
+    write("tetapan.ini", "[waktu]\nkaedah=jakim\nzon=PRK02\n");
+    start_catching();
+    const hisab::Method want = tabled ? hisab::Method{hisab::Kaedah::jakim, "PRK02"}
+                                      : hisab::Method{hisab::Kaedah::jakim, ""};
+    EXPECT_EQ(program->state().engine.method(), want);
+    const auto times = hisab::day_times(ipoh, {2026, 12, 20}, want);
+    ASSERT_TRUE(times);
+    EXPECT_EQ(program->state().engine.waktu_str[0], times->waktu_str(0));
+    if (tabled) {
+        EXPECT_TRUE(notices.empty());
+    } else {
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_TRUE(notices[0].contains("Waktu rasmi zon PRK02")) << notices[0].toStdString();
+    }
+}
+
+TEST_F(StartupSettingsTest, TheNoticeIsAWindowOfItsOwnThatHoldsNothingUp) {
+    write("vorel.ini", "");
+    start();  // returns: nothing waits for the user
+    ASSERT_NE(program->form1(), nullptr);
+    EXPECT_TRUE(program->form1()->isVisible());
+    std::vector<QMessageBox*> boxes;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<QMessageBox*>(w); b && b->objectName() == "notice" && b->isVisible()) boxes.push_back(b);
+    ASSERT_EQ(boxes.size(), 1u) << "told once";
+    EXPECT_EQ(boxes[0]->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(boxes[0]->text().contains("kosong")) << boxes[0]->text().toStdString();
+    EXPECT_EQ(read("vorel.ini"), QByteArray());
+    boxes[0]->close();
 }
 
 }  // namespace

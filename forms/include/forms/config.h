@@ -1,5 +1,7 @@
 // The settings dialog: background picture, text colours, reminder mode,
-// scrolling message and location, taken into the settings record only on OK.
+// scrolling message, location, and the method with its zone. The controls
+// are filled from the program's settings; OK hands a new record of them back
+// to the program, which applies and saves it. Nothing changes before OK.
 #pragma once
 
 #include <QDialog>
@@ -10,6 +12,7 @@
 #include <optional>
 
 #include "settings/config_file.h"
+#include "settings/preferences.h"
 
 class QComboBox;
 class QFrame;
@@ -45,8 +48,14 @@ public:
     void negeri_click();
     /// A town picked in `list_bandar` (its current entry).
     void bandar_click();
-    /// OK: takes, applies, saves and closes; refuses (and stays open) when a
-    /// value cannot be used or stored.
+    /// A method picked in `kaedah` (its current entry).
+    void kaedah_click();
+    /// A zone picked in `zon` (its current entry): from now on the zone
+    /// stays when the town changes.
+    void zon_click();
+    /// OK: hands the settings the controls hold to the program (which applies
+    /// and saves them) and closes; refuses (and stays open) when a value
+    /// cannot be used or stored.
     void terima_click();
     /// Cancel: closes and changes nothing.
     void batal_click();
@@ -69,6 +78,8 @@ protected:
 private:
     void build();
     void show_preview();
+    /// The zone list shows the town's zone, unless one was picked.
+    void follow_town_zone();
     /// The first reason why OK cannot go on, or nothing.
     std::optional<QString> refusal(bool location_changed, QWidget** culprit) const;
 
@@ -89,9 +100,13 @@ private:
     QLineEdit* latm_ = nullptr;
     QLineEdit* longd_ = nullptr;
     QLineEdit* longm_ = nullptr;
+    QComboBox* kaedah_ = nullptr;
+    QComboBox* zon_ = nullptr;
     QPushButton* terima_ = nullptr;
     QPushButton* batal_ = nullptr;
 
+    /// The zone was picked (or read from tetapan.ini), not taken from the town.
+    bool zone_picked_ = false;
     /// The state whose towns `list_bandar` holds (-1 before the first fill).
     int bandar_negeri_ = -1;
     /// The colour the chooser opens at: black at each opening, then the

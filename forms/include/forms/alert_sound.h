@@ -6,7 +6,7 @@
 namespace forms {
 
 /// Plays "Azan.wav" without waiting and with no default sound; with no sound
-/// output at all, one beep instead.
-void play_alert_sound(platform::Shell& shell);
+/// output at all, one beep instead. True when the call to prayer was started.
+bool play_alert_sound(platform::Shell& shell);
 
 }  // namespace forms

@@ -18,7 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "hisab/hisab.h"
+#include "forms/alert_planner.h"
+#include "forms/form1_layout.h"
+#include "forms/waktu_today.h"
 #include "platform/clock.h"
 
 class QAction;
@@ -34,13 +36,14 @@ class Line;
 class Picture;
 class Program;
 class Shape;
+enum class TrayRoad;
 
-class Form1 : public QWidget, public hisab::WaktuDisplay {
+class Form1 : public QWidget, public WaktuDisplay {
     Q_OBJECT
 public:
     /// Client area in twips.
-    static constexpr double kClientWidth = 4545;
-    static constexpr double kClientHeight = 3390;
+    static constexpr double kClientWidth = layout::kClientWidth;
+    static constexpr double kClientHeight = layout::kClientHeight;
     /// Every shadow twin lies this far right of and below its coloured text.
     static constexpr double kShadowOffset = 20;
     /// The message moves this far left on each marquee step ...
@@ -69,15 +72,22 @@ public:
     /// reads and applies the settings, writes the location title, computes
     /// today's times, resets the alert state, places the message at its start,
     /// shows the window and starts both timers.
-    void load();
+    /// `hidden`: the load ends in the notification area (as the menu's hide
+    /// leaves the window) instead of showing the window.
+    void load(bool hidden = false);
     /// True when another copy of the program already runs.
     bool Program_Is_Already_Running();
+    /// Another copy asked for the window: out of the notification area (as the
+    /// menu's "&Buka"), back from minimised, or raised.
+    void bring_forward();
 
     /// Places every shadow twin 20 twips right of and below its coloured text.
     void adjust_shadow();
 
     /// Timer1's tick: date roll-over, clock, the alert in progress (sound,
-    /// banner, blink), its end, and the start of a new alert.
+    /// banner, blink), its end, and the start of a new alert, as the alert
+    /// planner says. Hidden, the clock's labels are left alone (nobody sees
+    /// them) and set again as the window comes back.
     void timer1_tick();
     /// Timer2's tick: one step of the scrolling message.
     void timer2_tick();
@@ -104,33 +114,21 @@ public:
     /// The engine hands over row i's time caption: both labels of the row.
     void show_waktu(int i, const std::string& caption) override;
 
-    // ---- Text forms of the clock's date and time ---------------------------
-
-    /// "DD/MM/YYYY": the date labels and the roll-over test.
-    static QString date_text(const platform::DateTime& t);
-    /// "hh:MM:ss" on the 12-hour clock (0 and 12 show as 12), then at once
-    /// `am` before noon or `pm` from noon on.
-    static QString clock_text(const platform::DateTime& t, const QString& am, const QString& pm);
-    /// "HH:mm:ss" on the 24-hour clock: the text the prayer times are matched against.
-    static QString alert_text(const platform::DateTime& t);
     /// Milliseconds from a clock reading at `millisecond` of its second to
     /// the next tick: the start of the next second plus kTickSlackMs.
     static int next_tick_delay_ms(int millisecond);
 
-    /// Prayer name used in the announcement, by prayer index; empty for SYURUK.
-    static QString prayer_name(int i);
+    // ---- The window's state, for reading ------------------------------------
 
-    // ---- The window's variables --------------------------------------------
-
-    /// The alert state: 1 while an alert runs; the prayer index of the
-    /// running alert; the hour and minute at which it began; 1 once the
-    /// banner has been opened for it. prev: the toolbar button showing its
-    /// hover picture (-1 for none).
-    int flag = 0, ind = 0, jam = 0, minit = 0, msg_show = 0, prev = -1;
-    /// Set while one message of the notification-area icon is being handled,
-    /// so that messages arriving meanwhile (during the pop-up menu's own wait)
-    /// are turned away.
-    bool tray_busy = false;
+    /// The alert in progress (its prayer, the reading it began at, whether
+    /// its banner has opened); nothing between alerts.
+    const std::optional<RunningAlert>& alert() const { return planner_.running(); }
+    /// The toolbar button showing its lit picture, -1 for none.
+    int lit_button() const { return prev_; }
+    /// True while one message of the notification-area icon is being handled.
+    bool tray_busy() const { return tray_busy_; }
+    /// True while the marquee carries the notice about the computer's time zone.
+    bool showing_zone_notice() const { return zone_notice_; }
 
     /// The window's outer place in twips, as centred at load.
     double left_twips() const { return left_; }
@@ -140,6 +138,8 @@ public:
     QAction* tutup() { return tutup_; }
     QAction* keluar() { return keluar_; }
     QMenu* mnusub() { return mnusub_; }
+    /// The menu's checkable item "Mula semasa log masuk".
+    QAction* mula() { return mula_; }
 
     // ---- Events of the toolbar, the tip, the menu, the icon and closing ----
     // The controls' signals arrive here (a control array's handler receives
@@ -185,6 +185,8 @@ private:
     // Hidden and shown.
     /// Sends the icon's messages to tray_message (at load).
     void install_tray_handler();
+    /// One road into or out of the notification area, step by step (tray_roads.h).
+    void take_road(TrayRoad road);
     void hide_by_toolbar();
     void hide_by_menu();
     /// The menu's restore and the icon's double-click: the same steps in
@@ -202,13 +204,22 @@ private:
     /// Timer1 fired: aimed again at the next second, then the tick.
     void on_timer1_timeout();
     void aim_timer1();
+    void aim_timer1(const platform::DateTime& now);
+    /// Timer1's tick at the clock reading `now`.
+    void tick(const platform::DateTime& now);
 
     /// compute_waktu with cur_settings' coordinates as whole numbers.
     void compute_times();
-    /// The alert of prayer i begins (tick step 5).
-    void start_alert(int i, const platform::DateTime& now);
-    /// The running alert ends (tick step 4).
-    void end_alert();
+    /// The alert of prayer p begins (tick step 5), with the call to prayer when asked.
+    void start_alert(hisab::Prayer p, bool play_azan);
+    /// The running alert's step: one blink phase of its row.
+    void blink(hisab::Prayer p);
+    /// The running alert ends (tick step 4): its row gets back its colours.
+    void end_alert(hisab::Prayer p);
+    /// Both clock labels from `now`.
+    void show_clock(const platform::DateTime& now);
+    /// Today's six times as the engine holds them.
+    DayTextsView day_texts() const;
     /// Label9 back at its start just left of the toolbar, 100 twips wide.
     void restart_message();
 
@@ -235,6 +246,7 @@ private:
     QMenu* mnusub_ = nullptr;
     QAction* tutup_ = nullptr;
     QAction* keluar_ = nullptr;
+    QAction* mula_ = nullptr;
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
 
@@ -249,15 +261,16 @@ private:
     /// notification area: the task bar is the way back.
     bool minimised_away_ = false;
 
-    /// The alerts started today, so that each prayer's alert starts once
-    /// however the ticks fall within its minute.
-    struct StartedAlert {
-        QString date;        // date text
-        int prayer;          // prayer index
-        std::string time;    // waktu_str entry it started for
-        friend bool operator==(const StartedAlert&, const StartedAlert&) = default;
-    };
-    std::vector<StartedAlert> started_;
+    /// When alerts start, run and end.
+    AlertPlanner planner_;
+    /// The toolbar button showing its lit picture (-1 for none).
+    int prev_ = -1;
+    /// Set while one message of the notification-area icon is being handled,
+    /// so that messages arriving meanwhile (during the pop-up menu's own wait)
+    /// are turned away.
+    bool tray_busy_ = false;
+    /// The marquee carries the time-zone notice until its first cycle ends.
+    bool zone_notice_ = false;
 };
 
 }  // namespace forms

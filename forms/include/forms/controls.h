@@ -115,7 +115,13 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    /// The picture scaled to the control's size, made again when the size changes.
+    const QPixmap& stretched();
+    /// Marks the control opaque when its picture covers all of it.
+    void note_opaque();
+
     QPixmap pixmap_;
+    QPixmap scaled_;
     QString picture_name_;
     bool stretch_ = true;
     bool border_ = false;

@@ -4,18 +4,25 @@
 #include <QObject>
 #include <QPointer>
 
+#include <QString>
+
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "gazetteer/gazetteer.h"
-#include "hisab/hisab.h"
+#include "forms/waktu_today.h"
 #include "platform/shell.h"
+#include "settings/files.h"
+#include "settings/preferences.h"
 #include "settings/settings.h"
 
 class QWidget;
 
 namespace forms {
 
+class AlertNotice;
 class Form1;
 class Intro;
 class Msg;
@@ -27,12 +34,20 @@ struct AppState {
 
     platform::Shell& shell;
     settings::Settings cur_settings;
-    hisab::Engine engine;  // reads shell.clock(), writes cur_settings
+    /// The settings of tetapan.ini: the method the times are computed by.
+    settings::Preferences prefs;
+    WaktuToday engine;  // reads shell.clock(), writes cur_settings
     std::string alert_name;
     gazetteer::Selection selection;  // select_negeri, select_bandar
 
     /// Full path of the settings file: windows_dir(), a separator, "vorel.ini".
     std::string config_path() const;
+    /// Full path of tetapan.ini beside it.
+    std::string preferences_path() const;
+
+    /// Tests only: makes steps of the saves fail as a full disk or a refused
+    /// rename would.
+    settings::SaveFault save_fault;
 };
 
 /// Loads, shows and unloads the four windows as the program's windows come
@@ -52,8 +67,17 @@ public:
     void show_intro();
     /// Loads the main window unless it is loaded; its load runs the whole
     /// start-up and ends by showing it (or ends the program for a second copy).
-    void load_form1();
+    /// `hidden`: it goes straight into the notification area instead.
+    void load_form1(bool hidden = false);
+    /// Another copy of the program asked for the window: the main window comes
+    /// forward (out of the notification area when hidden there), or the
+    /// credits window while it still runs.
+    void bring_forward();
+    /// The desktop notification of the alerts.
+    AlertNotice& notice() { return *notice_; }
     /// Shows the alert banner without waiting: loads it first unless open.
+    /// Where the desktop does not let windows be placed (Wayland without X)
+    /// there is no banner: the alert's desktop notification stands for it.
     void show_msg();
     /// Runs the settings dialog modally; returns when it has closed.
     void show_config_modal();
@@ -61,6 +85,23 @@ public:
     std::function<void()> config_runner;
     /// Ends the program at once (a second copy, after its message).
     void end();
+
+    /// The start-up read of both settings files into the module state, over
+    /// the start-up location it holds. Writes nothing. What was wrong with the
+    /// files is told once, without waiting, when the main window has shown.
+    void load_settings();
+    /// The settings the dialog hands back on OK: they become the program's,
+    /// the times are computed afresh when the place or the method changed,
+    /// the main window takes them, and both files are saved (each whole).
+    /// When a file cannot be saved the user is told over `parent` and the
+    /// settings stay in force. Returns true when both files were saved.
+    bool apply_settings(const settings::Settings& next, const settings::Preferences& next_prefs,
+                        QWidget* parent);
+
+    /// Shows `text` without waiting for the user (a window of its own that
+    /// does not block); tests set notice_runner to take it instead.
+    void notify(const QString& text);
+    std::function<void(const QString&)> notice_runner;
 
     /// The loaded windows, null when not loaded.
     Form1* form1() const;
@@ -76,9 +117,14 @@ signals:
 
 private:
     void track(QWidget* w);
+    /// The clock's date, as the engine takes it.
+    hisab::Date today() const;
     void check_empty();
 
     AppState state_;
+    std::unique_ptr<AlertNotice> notice_;
+    /// Told once the main window shows.
+    std::optional<QString> pending_notice_;
     QPointer<Form1> form1_;
     QPointer<Intro> intro_;
     QPointer<Msg> msg_;

@@ -1,0 +1,150 @@
+#include "forms/alert_planner.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace forms {
+
+namespace {
+
+constexpr std::int64_t kMinuteMs = 60'000;
+constexpr std::int64_t kHourMs = 60 * kMinuteMs;
+constexpr std::int64_t kDayMs = 24 * kHourMs;
+// Alerts given are remembered this many days either side of the clock's
+// date, so that a clock set back across midnight finds yesterday's.
+constexpr std::int64_t kMemoryDays = 7;
+
+std::int64_t day_number(const platform::DateTime& t) {
+    using namespace std::chrono;
+    const sys_days d = year_month_day{year{t.year}, month{static_cast<unsigned>(t.month)},
+                                      day{static_cast<unsigned>(t.day)}};
+    return d.time_since_epoch().count();
+}
+
+std::int64_t floor_to(std::int64_t ms, std::int64_t unit) {
+    const std::int64_t q = ms / unit;
+    return (ms % unit < 0 ? q - 1 : q) * unit;
+}
+
+}  // namespace
+
+std::int64_t local_ms(const platform::DateTime& t) {
+    return day_number(t) * kDayMs + ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.millisecond;
+}
+
+std::optional<int> minute_of_day(std::string_view s) {
+    auto digit = [&](size_t i) { return s[i] >= '0' && s[i] <= '9'; };
+    if (s.size() != 5 || s[2] != ':' || !digit(0) || !digit(1) || !digit(3) || !digit(4)) return {};
+    const int h = (s[0] - '0') * 10 + (s[1] - '0');
+    const int m = (s[3] - '0') * 10 + (s[4] - '0');
+    if (h > 23 || m > 59) return {};
+    return h * 60 + m;
+}
+
+PrayerPosition prayer_position(const platform::DateTime& now, DayTextsView times) {
+    const int minute = now.hour * 60 + now.minute;
+    std::optional<hisab::Prayer> current, first, last;
+    for (int i = 0; i < hisab::kPrayerCount; ++i) {
+        const std::optional<int> m = minute_of_day(times[static_cast<size_t>(i)]);
+        if (!m) continue;
+        const auto p = static_cast<hisab::Prayer>(i);
+        if (!first) first = p;
+        last = p;
+        if (*m <= minute) current = p;
+    }
+    if (!first) return {};
+    PrayerPosition pos;
+    pos.current = current ? *current : *last;
+    pos.next = *first;
+    bool after = false;
+    for (int i = 0; i < hisab::kPrayerCount; ++i) {
+        if (!minute_of_day(times[static_cast<size_t>(i)])) continue;
+        if (after) {
+            pos.next = static_cast<hisab::Prayer>(i);
+            break;
+        }
+        after = current && i == *current;
+    }
+    if (!current) pos.next = *first;
+    return pos;
+}
+
+void AlertPlanner::reset(const platform::DateTime& today) {
+    previous_ms_.reset();
+    pruned_for_.reset();
+    day_ = day_number(today);
+    running_.reset();
+    given_.clear();
+}
+
+bool AlertPlanner::new_day(const platform::DateTime& now) {
+    const std::int64_t d = day_number(now);
+    if (d == day_) return false;
+    day_ = d;
+    return true;
+}
+
+bool AlertPlanner::due(std::int64_t now_ms, std::int64_t start_ms) const {
+    const std::int64_t minute_end = start_ms + kMinuteMs;
+    if (now_ms >= start_ms && now_ms < minute_end) return true;
+    // Jumped over the whole minute, landing a little past it.
+    return previous_ms_ && *previous_ms_ < start_ms && now_ms >= minute_end &&
+           now_ms < minute_end + kCatchUpSeconds * 1000LL;
+}
+
+std::int64_t AlertPlanner::end_ms() const {
+    const std::int64_t started = local_ms(running_->started);
+    return std::min(floor_to(started, kMinuteMs) + kAlertMinutes * kMinuteMs,
+                    floor_to(started, kHourMs) + kHourMs);
+}
+
+TickPlan AlertPlanner::tick(const platform::DateTime& now, DayTextsView times, TickMode mode) {
+    TickPlan plan;
+    const std::int64_t n = local_ms(now);
+
+    if (running_) {
+        const std::int64_t end = end_ms();
+        const std::int64_t hour = floor_to(local_ms(running_->started), kHourMs);
+        if (n < end + kCatchUpSeconds * 1000LL) {
+            plan.blink = true;
+            plan.step_prayer = running_->prayer;
+            if (mode.reminder == Reminder::Alarm && !running_->banner_shown) {
+                if (mode.hidden) {
+                    plan.open_banner = true;
+                    running_->banner_shown = true;
+                } else {
+                    plan.beep = true;
+                }
+            }
+        }
+        if (n >= end || n < hour) {
+            plan.end_alert = true;
+            plan.slept_through = !plan.blink;
+            plan.ended_prayer = running_->prayer;
+            running_.reset();
+        }
+    }
+
+    const std::int64_t today = day_number(now);
+    if (!pruned_for_ || *pruned_for_ != today) {
+        std::erase_if(given_, [&](const Given& g) {
+            return g.day < today - kMemoryDays || g.day > today + kMemoryDays;
+        });
+        pruned_for_ = today;
+    }
+    for (const hisab::Prayer p : kAlertPrayers) {
+        const std::optional<int> minute = minute_of_day(times[static_cast<size_t>(p)]);
+        if (!minute || !due(n, today * kDayMs + *minute * kMinuteMs)) continue;
+        const Given key{today, p, *minute};
+        if (std::find(given_.begin(), given_.end(), key) != given_.end()) continue;
+        given_.push_back(key);
+        plan.start = p;
+        plan.play_azan = mode.reminder == Reminder::Azan;
+        running_ = RunningAlert{p, now, false};
+    }
+
+    previous_ms_ = n;
+    return plan;
+}
+
+}  // namespace forms

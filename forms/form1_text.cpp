@@ -1,0 +1,59 @@
+#include "forms/form1_text.h"
+
+#include <array>
+
+namespace forms::text {
+
+namespace {
+
+QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+}  // namespace
+
+QString date(const platform::DateTime& t) {
+    return two(t.day) + QLatin1Char('/') + two(t.month) + QLatin1Char('/') +
+           QStringLiteral("%1").arg(t.year, 4, 10, QLatin1Char('0'));
+}
+
+QString clock(const platform::DateTime& t, const QString& am, const QString& pm) {
+    const int h12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
+    return two(h12) + QLatin1Char(':') + two(t.minute) + QLatin1Char(':') + two(t.second) +
+           (t.hour < 12 ? am : pm);
+}
+
+QString minute(const platform::DateTime& t) { return two(t.hour) + QLatin1Char(':') + two(t.minute); }
+
+QString prayer_name(hisab::Prayer p) {
+    // SYURUK only shows its time: it is never announced.
+    if (p == hisab::SYURUK) return QString();
+    const std::string_view name = hisab::prayer_name(p);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QString row_name(hisab::Prayer p) {
+    const std::string_view name = hisab::prayer_name(p);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())).toUpper();
+}
+
+QString announcement(const QString& name, const QString& bandar) {
+    return QStringLiteral("Sekarang masuk waktu ") + name + QStringLiteral(" bagi ") + bandar +
+           QStringLiteral("...");
+}
+
+QString location_title(const QString& bandar) {
+    return QStringLiteral("Bagi ") + bandar + QStringLiteral(" dan kawasan yang sewaktu dengannya");
+}
+
+QString zone_notice(int utc_offset_seconds) {
+    if (utc_offset_seconds == platform::kMalaysiaUtcOffsetSeconds) return {};
+    const int minutes = utc_offset_seconds / 60;
+    const int a = minutes < 0 ? -minutes : minutes;
+    QString offset = QStringLiteral("UTC") + (minutes < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
+                     QString::number(a / 60);
+    if (a % 60 != 0) offset += QLatin1Char(':') + two(a % 60);
+    return QStringLiteral("Zon waktu komputer ini %1, bukan UTC+8: waktu solat dikira untuk "
+                          "Malaysia (UTC+8)")
+        .arg(offset);
+}
+
+}  // namespace forms::text

@@ -1,0 +1,31 @@
+#include "forms/waktu_today.h"
+
+#include <utility>
+
+namespace forms {
+
+WaktuToday::WaktuToday(const platform::Clock& clock, settings::Settings& cur_settings,
+                       WaktuDisplay* display)
+    : clock_(clock), cur_settings_(cur_settings), display_(display) {}
+
+bool WaktuToday::compute_waktu(int latd, int latm, int longd, int longm) {
+    const std::optional<hisab::Place> place = hisab::Place::from_dm(latd, latm, longd, longm);
+    if (!place) return false;
+    // Only the date is taken from the computer, once.
+    const platform::DateTime now = clock_.now();
+    std::optional<hisab::DayTimes> times = hisab::day_times(*place, {now.year, now.month, now.day}, method_);
+    if (!times) return false;
+
+    cur_settings_.latd = settings::coord_text(latd);
+    cur_settings_.latm = settings::coord_text(latm);
+    cur_settings_.longd = settings::coord_text(longd);
+    cur_settings_.longm = settings::coord_text(longm);
+    today_ = std::move(times);
+    for (int i = 0; i < hisab::kPrayerCount; ++i) {
+        waktu_str[static_cast<std::size_t>(i)] = today_->waktu_str(i);
+        if (display_ != nullptr) display_->show_waktu(i, today_->caption(i));
+    }
+    return true;
+}
+
+}  // namespace forms

@@ -1,0 +1,189 @@
+// What the windows ask of the desktop beyond their own controls: the alert's
+// notification and its button, the banner where windows cannot be placed,
+// another copy's request to come forward, the start hidden in the
+// notification area, and the choice to start at login.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTimer>
+
+#include "form_test.h"
+#include "forms/alert_notice.h"
+#include "forms/form1.h"
+#include "forms/intro.h"
+#include "forms/program.h"
+#include "settings/preferences.h"
+
+namespace {
+
+using namespace form_test;
+
+const QString kDay = QStringLiteral("2026-12-20 ");
+
+class DesktopHooks : public FormTest {
+protected:
+    DesktopHooks() : FormTest(kDay + QStringLiteral("09:00:00")) {}
+
+    settings::Settings& s() { return program->state().cur_settings; }
+    /// Loads the main window with ZOHOR at 13:11 and ticks at its minute.
+    void alert_at_zohor(int16_t mode, bool hidden = false) {
+        ASSERT_NO_FATAL_FAILURE(load_form1());
+        s().peringatan = mode;
+        program->state().engine.waktu_str[2] = "13:11";
+        if (hidden) form1->tutup()->setText(QStringLiteral("&Buka"));
+        shell.clear_calls();
+        shell.fake_clock.set(kDay + "13:11:00");
+        form1->timer1_tick();
+    }
+    std::string prefs_path() const { return dir.filePath("tetapan.ini").toStdString(); }
+    /// What the last call of set_start_at_login asked for.
+    bool last_start_at_login() const {
+        for (auto it = shell.calls.rbegin(); it != shell.calls.rend(); ++it)
+            if (it->op == "set_start_at_login") return it->flag;
+        ADD_FAILURE() << "no set_start_at_login";
+        return false;
+    }
+};
+
+TEST_F(DesktopHooks, EveryAlertHasANotificationWithAButtonWhileTheCallToPrayerPlays) {
+    struct Case {
+        const char* what;
+        int16_t mode;
+        int wave_devices;
+        QString action;
+    };
+    const Case cases[] = {
+        {"azan", settings::Azan, 1, "Hentikan azan"},
+        {"azan without a sound output (a beep)", settings::Azan, 0, ""},
+        {"alarm", settings::Alarm, 1, ""},
+        {"none", settings::Tiada, 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reload();
+        shell.wave_devices = c.wave_devices;
+        ASSERT_NO_FATAL_FAILURE(alert_at_zohor(c.mode));
+        EXPECT_EQ(shell.count("notify"), 1);
+        ASSERT_TRUE(shell.notice.has_value());
+        EXPECT_EQ(shell.notice->summary, "Waktu Zohor");
+        EXPECT_EQ(shell.notice->body, QString::fromUtf8("13:11 \u2014 Kuala Lumpur"));
+        EXPECT_EQ(shell.notice->action, c.action);
+        EXPECT_EQ(program->notice().azan_playing(), !c.action.isEmpty());
+    }
+}
+
+TEST_F(DesktopHooks, TheButtonStopsTheCallToPrayerAndItsEndClosesTheNotification) {
+    enum End { Button, PlayedOut };
+    for (const End end : {Button, PlayedOut}) {
+        SCOPED_TRACE(end == Button ? "button" : "played out");
+        reload();
+        ASSERT_NO_FATAL_FAILURE(alert_at_zohor(settings::Azan));
+        ASSERT_TRUE(shell.wave_playing);
+        if (end == Button) shell.press_notification_button();
+        else shell.finish_wave();
+        EXPECT_FALSE(shell.wave_playing);
+        EXPECT_FALSE(shell.notice.has_value()) << "closed";
+        EXPECT_EQ(shell.count("stop_wave"), end == Button ? 1 : 0);
+        EXPECT_FALSE(program->notice().azan_playing());
+        EXPECT_TRUE(form1->alert().has_value()) << "the window's own alert runs on";
+    }
+}
+
+TEST_F(DesktopHooks, ASoundThatIsNoCallToPrayerLeavesTheNotificationAlone) {
+    ASSERT_NO_FATAL_FAILURE(alert_at_zohor(settings::Tiada));
+    shell.wave_playing = true;  // some other wave file
+    shell.finish_wave();
+    EXPECT_TRUE(shell.notice.has_value());
+    EXPECT_EQ(shell.count("close_notification"), 0);
+}
+
+TEST_F(DesktopHooks, WhereWindowsCannotBePlacedTheNotificationStandsForTheBanner) {
+    for (const bool places : {true, false}) {
+        SCOPED_TRACE(places ? "X11" : "Wayland");
+        reload();
+        shell.can_place_windows_answer = places;
+        ASSERT_NO_FATAL_FAILURE(alert_at_zohor(settings::Alarm, true));
+        shell.fake_clock.set(kDay + "13:11:01");
+        form1->timer1_tick();
+        EXPECT_EQ(program->msg() != nullptr, places);
+        EXPECT_TRUE(shell.notice.has_value());
+    }
+}
+
+TEST_F(DesktopHooks, AnotherCopysRequestBringsTheWindowForward) {
+    // Only the credits window yet: it comes to the front.
+    program->show_intro();
+    program->bring_forward();
+    EXPECT_TRUE(program->intro()->isVisible());
+    EXPECT_EQ(program->form1(), nullptr) << "the main window comes when the credits close";
+
+    reload();
+    ASSERT_NO_FATAL_FAILURE(load_form1());
+    form1->tutup()->trigger();  // into the notification area
+    ASSERT_TRUE(form1->is_hidden());
+    ASSERT_TRUE(shell.tray_present);
+    program->bring_forward();
+    EXPECT_TRUE(form1->isVisible());
+    EXPECT_FALSE(form1->is_hidden());
+    EXPECT_FALSE(shell.tray_present) << "out of the notification area";
+    EXPECT_TRUE(form1->timer2()->isActive());
+
+    program->bring_forward();  // already shown: stays so
+    EXPECT_TRUE(form1->isVisible());
+    EXPECT_FALSE(form1->is_hidden());
+}
+
+TEST_F(DesktopHooks, StartedHiddenTheWindowNeverShowsAndTheIconIsThere) {
+    program->load_form1(true);
+    form1 = program->form1();
+    ASSERT_NE(form1, nullptr);
+    EXPECT_FALSE(form1->isVisible());
+    EXPECT_TRUE(form1->is_hidden());
+    EXPECT_TRUE(shell.tray_present);
+    EXPECT_TRUE(form1->timer1()->isActive()) << "the alerts run while hidden";
+    EXPECT_EQ(program->intro(), nullptr) << "no credits window";
+    EXPECT_EQ(shell.tray_menu, form1->mnusub());
+    shell.tray_handler(platform::kTrayDoubleClick);
+    EXPECT_TRUE(form1->isVisible());
+}
+
+TEST_F(DesktopHooks, StartAtLoginIsRecordedInTetapanIniAndCarriedOut) {
+    ASSERT_NO_FATAL_FAILURE(load_form1());
+    EXPECT_FALSE(form1->mula()->isChecked());
+    EXPECT_EQ(shell.count("set_start_at_login"), 0) << "nothing to renew";
+
+    program->state().prefs.zon = "PRK02";  // a value the program holds already
+    form1->mula()->trigger();
+    EXPECT_TRUE(form1->mula()->isChecked());
+    ASSERT_EQ(shell.count("set_start_at_login"), 1);
+    EXPECT_TRUE(last_start_at_login());
+    settings::Preferences now = settings::read_preferences(prefs_path()).prefs;
+    EXPECT_TRUE(now.mula_log_masuk);
+    EXPECT_EQ(now.zon, "PRK02") << "the other values stay";
+
+    // A desktop that refuses: nothing recorded, the item says so.
+    shell.start_at_login_answer = false;
+    form1->mula()->trigger();
+    EXPECT_TRUE(form1->mula()->isChecked());
+    EXPECT_TRUE(settings::read_preferences(prefs_path()).prefs.mula_log_masuk);
+
+    shell.start_at_login_answer = true;
+    shell.clear_calls();
+    form1->mula()->trigger();
+    EXPECT_FALSE(form1->mula()->isChecked());
+    EXPECT_FALSE(settings::read_preferences(prefs_path()).prefs.mula_log_masuk);
+    ASSERT_EQ(shell.count("set_start_at_login"), 1);
+    EXPECT_FALSE(last_start_at_login());
+}
+
+TEST_F(DesktopHooks, ARecordedStartAtLoginIsRenewedAtLoad) {
+    settings::Preferences p;
+    p.mula_log_masuk = true;
+    ASSERT_TRUE(settings::save_preferences(prefs_path(), p));
+    ASSERT_NO_FATAL_FAILURE(load_form1());
+    EXPECT_TRUE(form1->mula()->isChecked());
+    ASSERT_EQ(shell.count("set_start_at_login"), 1);
+    EXPECT_TRUE(last_start_at_login());
+}
+
+}  // namespace
