@@ -23,9 +23,14 @@ int main(int argc, char** argv) {
     env.read_settings = jadual::read_settings_file;
 
     std::string out, err;
-    const int status = jadual::run(args, env, out, err);
+    int status = jadual::run(args, env, out, err);
     if (!out.empty()) std::fwrite(out.data(), 1, out.size(), stdout);
+    // A table that did not reach its reader (a full disk, a closed pipe) is
+    // a failure, not a success with nothing to show.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        err += "jadual: output tidak dapat ditulis\n";
+        status = jadual::kExitFailure;
+    }
     if (!err.empty()) std::fwrite(err.data(), 1, err.size(), stderr);
-    std::fflush(stdout);
     return status;
 }

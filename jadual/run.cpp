@@ -1,6 +1,8 @@
 #include "jadual/run.h"
 
+#include "gazetteer/gazetteer.h"
 #include "jadual/table.h"
+#include "gazetteer/zones.h"
 
 namespace jadual {
 
@@ -8,9 +10,35 @@ std::optional<Location> location_from_settings(const settings::Settings& s) {
     const auto latd = settings::coord_value(s.latd), latm = settings::coord_value(s.latm);
     const auto longd = settings::coord_value(s.longd), longm = settings::coord_value(s.longm);
     if (!latd || !latm || !longd || !longm) return std::nullopt;
-    return Location{std::string(trim_blanks(s.negeri)), std::string(trim_blanks(s.bandar)),
+    return Location{std::string(gazetteer::trim_blanks(s.negeri)), std::string(gazetteer::trim_blanks(s.bandar)),
                     Coord{*latd, *latm, *longd, *longm}};
 }
+
+std::string version_text() { return std::string("jadual ") + JADUAL_VERSION; }
+
+namespace {
+
+std::string zone_lines() {
+    std::string out;
+    for (const gazetteer::Zone& z : gazetteer::zones())
+        out += std::string(z.code) + "\t" + std::string(z.negeri) + "\t" + std::string(z.kawasan) + "\n";
+    return out;
+}
+
+// The method at a place: the JAKIM method takes the zone of a listed town,
+// and a place outside every zone as it is.
+Subject subject_at(const Location& where, hisab::Kaedah kaedah) {
+    Subject s{where, hisab::Method{kaedah, {}}, std::nullopt};
+    if (kaedah == hisab::Kaedah::jakim) {
+        if (const auto code = gazetteer::town_zone(where.negeri, where.bandar)) {
+            s.zone = gazetteer::find_zone(*code);
+            if (s.zone) s.method.zone = std::string(s.zone->code);
+        }
+    }
+    return s;
+}
+
+}  // namespace
 
 int run(const std::vector<std::string>& args, const Environment& env, std::string& out, std::string& err) {
     out.clear();
@@ -26,6 +54,14 @@ int run(const std::vector<std::string>& args, const Environment& env, std::strin
         out = help_text();
         return kExitOk;
     }
+    if (o.version) {
+        out = version_text() + "\n";
+        return kExitOk;
+    }
+    if (o.senarai_zon) {
+        out = zone_lines();
+        return kExitOk;
+    }
 
     Date start = o.date;
     if (o.period == Period::Today) {
@@ -35,27 +71,31 @@ int run(const std::vector<std::string>& args, const Environment& env, std::strin
                         std::to_string(kMinYear) + " hingga " + std::to_string(kMaxYear) + "; gunakan --tarikh");
     }
 
-    Location where;
+    Subject subject;
     std::string warning;
-    if (o.bandar) {
-        const LookupResult found = lookup_bandar(o.negeri, *o.bandar);
+    if (o.zon) {
+        subject.method = hisab::Method{hisab::Kaedah::jakim, *o.zon};
+        subject.zone = gazetteer::find_zone(*o.zon);
+    } else if (o.bandar) {
+        const gazetteer::LookupResult found = gazetteer::lookup_bandar(o.negeri, *o.bandar);
         if (!found.location) return fail(found.error);
-        where = *found.location;
+        subject = subject_at(*found.location, o.kaedah);
     } else if (o.koordinat) {
-        where = Location{"", "", *o.koordinat};
-    } else if (env.read_settings) {
-        const SettingsFile file = env.read_settings();
-        if (const auto from_file = location_from_settings(file.settings)) {
-            where = *from_file;
-        } else {
-            where = kuala_lumpur();
-            warning = "jadual: koordinat lokasi dalam " + file.path + " tidak sah; Kuala Lumpur digunakan\n";
-        }
+        subject = Subject{Location{"", "", *o.koordinat}, hisab::Method{o.kaedah, {}}, std::nullopt};
     } else {
-        where = kuala_lumpur();
+        Location where = gazetteer::default_location();
+        if (env.read_settings) {
+            const SettingsFile file = env.read_settings();
+            if (const auto from_file = location_from_settings(file.settings)) {
+                where = *from_file;
+            } else {
+                warning = "jadual: koordinat lokasi dalam " + file.path + " tidak sah; Kuala Lumpur digunakan\n";
+            }
+        }
+        subject = subject_at(where, o.kaedah);
     }
 
-    const auto table = write_table(where, o.period, start, o.format);
+    const auto table = write_table(subject, o.period, start, o.format);
     if (!table) {
         err += "jadual: waktu tidak dapat dikira bagi lokasi dan tarikh itu\n";
         return kExitFailure;

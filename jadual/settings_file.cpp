@@ -7,7 +7,7 @@ namespace jadual {
 
 SettingsFile read_settings_file() {
     SettingsFile file;
-    file.path = platform::config_dir() + "/" + settings::kConfigFileName;
+    file.path = settings::path_in(platform::config_dir(), settings::kConfigFileName);
     settings::get_config(file.path, file.settings);
     return file;
 }

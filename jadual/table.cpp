@@ -1,12 +1,15 @@
 #include "jadual/table.h"
 
-#include <algorithm>
-#include <memory>
-#include <vector>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
 
-#include "hisab/hisab.h"
-#include "platform/clock.h"
-#include "settings/settings.h"
+#include <algorithm>
+#include <cctype>
+
+#include "gazetteer/gazetteer.h"
 
 namespace jadual {
 namespace {
@@ -15,9 +18,22 @@ constexpr std::array<const char*, 12> kBulan = {"Januari", "Februari", "Mac",   
                                                 "Mei",     "Jun",      "Julai",   "Ogos",
                                                 "September", "Oktober", "November", "Disember"};
 
-constexpr std::array<const char*, 7> kTeksHeader = {"Tarikh", "Subuh", "Syuruk", "Zohor",
-                                                    "Asar",   "Maghrib", "Isyak"};
-constexpr const char* kTsvHeader = "tarikh\tsubuh\tsyuruk\tzohor\tasar\tmaghrib\tisyak\n";
+// Each prayer's name as shown (table heading, calendar event), and in lower
+// case as a key (header rows, JSON, event identifiers).
+std::string_view prayer_shown(std::size_t i) { return hisab::prayer_name(static_cast<hisab::Prayer>(i)); }
+std::string prayer_key(std::size_t i) {
+    std::string key(prayer_shown(i));
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
+}
+
+// What a table shows for a prayer the sun never reaches that day.
+constexpr const char* kNoTime = "-";
+constexpr const char* kNoTimeNote =
+    "Nota: \"-\" bermaksud matahari tidak sampai ke sudut waktu itu pada hari itu.";
+
+constexpr const char* kTimeZone = "Asia/Kuala_Lumpur";
+constexpr const char* kUidDomain = "waktusolat.github.io";
 
 const char* bulan_name(int month) { return kBulan[static_cast<std::size_t>(month - 1)]; }
 
@@ -34,6 +50,49 @@ std::string period_text(Period period, Date start) {
     return std::to_string(start.day) + " " + bulan_name(start.month) + " " + std::to_string(start.year);
 }
 
+std::string coord_text(const Coord& c) {
+    static constexpr const char* kDeg = "\u00B0";  // °
+    static constexpr const char* kMin = "\u2032";  // ′
+    return std::to_string(c.latd) + kDeg + std::to_string(c.latm) + kMin + " U, " + std::to_string(c.longd) + kDeg +
+           std::to_string(c.longm) + kMin + " T";
+}
+
+// "Kuala Lumpur, W. Persekutuan": the names that are known, or nothing.
+std::string place_names(const Location& where) {
+    std::string place(gazetteer::trim_blanks(where.bandar));
+    const std::string_view negeri = gazetteer::trim_blanks(where.negeri);
+    if (!negeri.empty()) place += (place.empty() ? "" : ", ") + std::string(negeri);
+    return place;
+}
+
+// "Kuala Lumpur, W. Persekutuan (3°9′ U, 101°42′ T)" or the coordinates alone.
+std::string place_text(const Location& where) {
+    const std::string names = place_names(where);
+    return names.empty() ? coord_text(where.coord) : names + " (" + coord_text(where.coord) + ")";
+}
+
+std::string zone_text(const gazetteer::Zone& z) {
+    return "zon " + std::string(z.code) + " (" + std::string(z.kawasan) + ")";
+}
+
+// The place of the subject in words: what the heading and the calendar name.
+std::string subject_text(const Subject& s) {
+    std::string text;
+    if (s.place) text = s.zone ? place_names(*s.place) : place_text(*s.place);
+    if (s.zone) text += (text.empty() ? "" : ", ") + zone_text(*s.zone);
+    return text;
+}
+
+std::string two(int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); }
+
+std::string cell(const std::optional<hisab::ClockMinute>& m) { return m ? hisab::waktu_str(*m) : kNoTime; }
+
+bool any_unreached(const std::vector<DayRow>& rows) {
+    return std::any_of(rows.begin(), rows.end(), [](const DayRow& r) {
+        return std::any_of(r.minute.begin(), r.minute.end(), [](const auto& m) { return !m.has_value(); });
+    });
+}
+
 // One row of the aligned table: each column padded to its width, two blanks
 // between columns, nothing after the last.
 void append_aligned(std::string& out, const std::array<std::string, 7>& cells,
@@ -47,19 +106,164 @@ void append_aligned(std::string& out, const std::array<std::string, 7>& cells,
     out += '\n';
 }
 
-}  // namespace
+std::array<std::string, 7> text_cells(const DayRow& row) {
+    std::array<std::string, 7> cells;
+    cells[0] = date_text(row.date);
+    for (std::size_t i = 0; i < row.minute.size(); ++i) cells[i + 1] = cell(row.minute[i]);
+    return cells;
+}
 
-std::optional<std::array<std::string, 6>> waktu_for_day(const Coord& coord, Date date) {
-    // A fresh engine each day: nothing carries over from one day to the next,
-    // so every row is what the program itself shows on that date.
-    platform::FixedClock clock(platform::DateTime{date.year, date.month, date.day, 0, 0, 0, 0});
-    settings::Settings scratch;
-    auto engine = std::make_unique<hisab::Engine>(clock, scratch);
-    if (!engine->compute_waktu(coord.latd, coord.latm, coord.longd, coord.longm)) return std::nullopt;
-    std::array<std::string, 6> out;
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = engine->waktu_str[i];
+std::string write_teks(const Subject& subject, Period period, const std::vector<DayRow>& rows) {
+    std::array<std::string, 7> header;
+    header[0] = "Tarikh";
+    for (std::size_t i = 0; i < hisab::kPrayerCount; ++i) header[i + 1] = prayer_shown(i);
+    std::array<std::size_t, 7> widths{};
+    for (std::size_t i = 0; i < header.size(); ++i) widths[i] = header[i].size();
+    std::vector<std::array<std::string, 7>> cells;
+    for (const DayRow& row : rows) {
+        cells.push_back(text_cells(row));
+        for (std::size_t i = 0; i < widths.size(); ++i) widths[i] = std::max(widths[i], cells.back()[i].size());
+    }
+    std::string out = heading(subject) + "\n" + period_text(period, rows.front().date) + "\n\n";
+    append_aligned(out, header, widths);
+    for (const auto& c : cells) append_aligned(out, c, widths);
+    if (any_unreached(rows)) out += std::string("\n") + kNoTimeNote + "\n";
     return out;
 }
+
+// Header and rows with `sep` between fields and `eol` after each line.
+std::string write_separated(const std::vector<DayRow>& rows, char sep, const char* eol, bool quote) {
+    std::string out = "tarikh";
+    for (std::size_t i = 0; i < hisab::kPrayerCount; ++i) out += sep + prayer_key(i);
+    out += eol;
+    for (const DayRow& row : rows) {
+        const std::array<std::string, 7> cells = text_cells(row);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i > 0) out += sep;
+            out += quote ? csv_field(cells[i]) : cells[i];
+        }
+        out += eol;
+    }
+    return out;
+}
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QJsonObject json_object(std::initializer_list<std::pair<const char*, QJsonValue>> fields) {
+    QJsonObject o;
+    for (const auto& [key, value] : fields) o.insert(QLatin1String(key), value);
+    return o;
+}
+
+std::string write_json(const Subject& subject, const std::vector<DayRow>& rows) {
+    QJsonValue lokasi(QJsonValue::Null), zon(QJsonValue::Null);
+    if (subject.place) {
+        const Coord& c = subject.place->coord;
+        lokasi = json_object({{"negeri", q(gazetteer::trim_blanks(subject.place->negeri))},
+                              {"bandar", q(gazetteer::trim_blanks(subject.place->bandar))},
+                              {"latd", c.latd},
+                              {"latm", c.latm},
+                              {"longd", c.longd},
+                              {"longm", c.longm}});
+    }
+    if (subject.zone) {
+        zon = json_object({{"kod", q(subject.zone->code)},
+                           {"negeri", q(subject.zone->negeri)},
+                           {"kawasan", q(subject.zone->kawasan)}});
+    }
+    QJsonArray days;
+    for (const DayRow& row : rows) {
+        QJsonObject day = json_object({{"tarikh", q(date_text(row.date))}});
+        for (std::size_t i = 0; i < row.minute.size(); ++i) {
+            const auto& m = row.minute[i];
+            day.insert(QString::fromStdString(prayer_key(i)), m ? QJsonValue(q(hisab::waktu_str(*m))) : QJsonValue());
+        }
+        days.append(day);
+    }
+    const QJsonObject doc = json_object(
+        {{"kaedah", subject.method.kaedah == hisab::Kaedah::jakim ? "jakim" : "asal"},
+         {"lokasi", lokasi},
+         {"zon", zon},
+         {"hari", days}});
+    return QJsonDocument(doc).toJson(QJsonDocument::Indented).toStdString();
+}
+
+std::string compact_date(Date d) { return date_text(d).erase(7, 1).erase(4, 1); }
+
+// Lower-case letters and digits, runs of anything else as one '-'.
+std::string slug(std::string_view s) {
+    std::string out;
+    for (const char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (std::isalnum(b) && b < 0x80) {
+            out.push_back(static_cast<char>(std::tolower(b)));
+        } else if (!out.empty() && out.back() != '-') {
+            out.push_back('-');
+        }
+    }
+    while (!out.empty() && out.back() == '-') out.pop_back();
+    return out;
+}
+
+// What tells one subject's events from another's in their identifiers: the
+// zone, else the method and the town or the coordinates.
+std::string uid_subject(const Subject& s) {
+    if (!s.method.zone.empty()) return slug(s.method.zone);
+    std::string id = s.method.kaedah == hisab::Kaedah::jakim ? "jakim-" : "";
+    const Coord& c = s.place->coord;
+    const std::string names = slug(place_names(*s.place));
+    return id + (names.empty() ? std::to_string(c.latd) + "-" + std::to_string(c.latm) + "n-" +
+                                     std::to_string(c.longd) + "-" + std::to_string(c.longm) + "e"
+                               : names);
+}
+
+std::string write_ics(const Subject& subject, const std::vector<DayRow>& rows) {
+    const std::string place = subject_text(subject) +
+                              (subject.method.kaedah == hisab::Kaedah::jakim ? ", kaedah JAKIM" : "");
+    const std::string stamp = compact_date(rows.front().date) + "T000000Z";
+    const std::string uid_tail = uid_subject(subject) + "@" + kUidDomain;
+    std::string out;
+    for (const char* l : {"BEGIN:VCALENDAR", "VERSION:2.0"}) out += ics_line(l);
+    out += ics_line(std::string("PRODID:-//Waktu Solat//jadual ") + JADUAL_VERSION + "//MS");
+    out += ics_line("CALSCALE:GREGORIAN");
+    out += ics_line("METHOD:PUBLISH");
+    out += ics_line("X-WR-CALNAME:" + ics_text("Waktu solat " + place));
+    out += ics_line(std::string("X-WR-TIMEZONE:") + kTimeZone);
+    // Malaysia keeps UTC+8 all year, without daylight saving.
+    for (const char* l : {"BEGIN:VTIMEZONE", "TZID:Asia/Kuala_Lumpur", "BEGIN:STANDARD", "DTSTART:19700101T000000",
+                          "TZOFFSETFROM:+0800", "TZOFFSETTO:+0800", "TZNAME:MYT", "END:STANDARD", "END:VTIMEZONE"})
+        out += ics_line(l);
+    for (const DayRow& row : rows) {
+        // The times are on the clock of UTC+8. Far from it (a place outside
+        // Malaysia), a day's later prayers can pass midnight and show an
+        // earlier hour: such an event belongs to the next day. Hour 24 is
+        // midnight at the end of the day, the next day's 00:MM, too.
+        Date day = row.date;
+        int last = -1;  // minute of the day of the event before
+        for (std::size_t i = 0; i < row.minute.size(); ++i) {
+            if (!row.minute[i]) continue;
+            const hisab::ClockMinute m = *row.minute[i];
+            int at = m.hour * 60 + m.minute;
+            if (at < last) day = next_day(day);
+            last = at;
+            const Date on = at >= 24 * 60 ? next_day(day) : day;
+            at %= 24 * 60;
+            const std::string start = compact_date(on) + "T" + two(at / 60) + two(at % 60) + "00";
+            out += ics_line("BEGIN:VEVENT");
+            out += ics_line("UID:" + compact_date(row.date) + "-" + prayer_key(i) + "-" + uid_tail);
+            out += ics_line("DTSTAMP:" + stamp);
+            out += ics_line(std::string("DTSTART;TZID=") + kTimeZone + ":" + start);
+            out += ics_line("SUMMARY:" + std::string(prayer_shown(i)));
+            out += ics_line("LOCATION:" + ics_text(place));
+            out += ics_line("TRANSP:TRANSPARENT");
+            out += ics_line("END:VEVENT");
+        }
+    }
+    out += ics_line("END:VCALENDAR");
+    return out;
+}
+
+}  // namespace
 
 std::pair<Date, Date> period_days(Period period, Date start) {
     switch (period) {
@@ -75,56 +279,87 @@ std::pair<Date, Date> period_days(Period period, Date start) {
     return {start, start};
 }
 
-std::string heading(const Location& where) {
-    static constexpr const char* kDeg = "\u00B0";     // °
-    static constexpr const char* kMin = "\u2032";     // ′
-    const Coord& c = where.coord;
-    const std::string coords = std::to_string(c.latd) + kDeg + std::to_string(c.latm) + kMin + " U, " +
-                               std::to_string(c.longd) + kDeg + std::to_string(c.longm) + kMin + " T";
-    std::string place(trim_blanks(where.bandar));
-    const std::string_view negeri = trim_blanks(where.negeri);
-    if (!negeri.empty()) place += (place.empty() ? "" : ", ") + std::string(negeri);
-    return "Waktu solat bagi " + (place.empty() ? coords : place + " (" + coords + ")");
+std::optional<std::vector<DayRow>> compute_rows(const Subject& subject, Period period, Date start) {
+    hisab::Place place;
+    if (subject.place) {
+        const Coord& c = subject.place->coord;
+        const auto p = hisab::Place::from_dm(c.latd, c.latm, c.longd, c.longm);
+        if (!p) return std::nullopt;
+        place = *p;
+    }
+    const auto [first, last] = period_days(period, start);
+    std::vector<DayRow> rows;
+    for (Date d = first; d <= last; d = next_day(d)) {
+        // Each day on its own, as the program itself shows it on that date.
+        const auto times = hisab::day_times(place, d, subject.method);
+        if (!times) return std::nullopt;
+        DayRow row{d, {}};
+        for (std::size_t i = 0; i < row.minute.size(); ++i) {
+            if (times->reached[i]) row.minute[i] = times->minute[i];
+        }
+        rows.push_back(row);
+    }
+    return rows;
 }
 
-std::optional<std::string> write_table(const Location& where, Period period, Date start, Format format) {
-    const auto [first, last] = period_days(period, start);
-    std::vector<std::array<std::string, 7>> rows;
-    for (Date d = first; d <= last; d = next_day(d)) {
-        const auto waktu = waktu_for_day(where.coord, d);
-        if (!waktu) return std::nullopt;
-        std::array<std::string, 7> row;
-        row[0] = date_text(d);
-        for (std::size_t i = 0; i < waktu->size(); ++i) row[i + 1] = (*waktu)[i];
-        rows.push_back(std::move(row));
-    }
+std::string heading(const Subject& subject) {
+    std::string text = "Waktu solat bagi " + subject_text(subject);
+    if (subject.method.kaedah == hisab::Kaedah::jakim) text += ", kaedah JAKIM";
+    return text;
+}
 
+std::string csv_field(std::string_view s) {
+    if (s.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(s);
+    std::string out = "\"";
+    for (const char c : s) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string ics_line(std::string_view line) {
+    constexpr std::size_t kMax = 75;
     std::string out;
-    if (format == Format::Tsv) {
-        out += kTsvHeader;
-        for (const auto& row : rows) {
-            for (std::size_t i = 0; i < row.size(); ++i) {
-                out += row[i];
-                out += i + 1 < row.size() ? '\t' : '\n';
-            }
-        }
-        return out;
+    std::size_t room = kMax;  // octets left on this physical line
+    while (line.size() > room) {
+        std::size_t cut = room;
+        while (cut > 1 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+        out.append(line.substr(0, cut));
+        out += "\r\n ";
+        line.remove_prefix(cut);
+        room = kMax - 1;  // the leading blank counts
     }
+    out.append(line);
+    return out + "\r\n";
+}
 
-    std::array<std::string, 7> header;
-    std::array<std::size_t, 7> widths{};
-    for (std::size_t i = 0; i < header.size(); ++i) {
-        header[i] = kTeksHeader[i];
-        widths[i] = header[i].size();
+std::string ics_text(std::string_view s) {
+    std::string out;
+    for (const char c : s) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case ';': out += "\\;"; break;
+            case ',': out += "\\,"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': break;
+            default: out += c;
+        }
     }
-    for (const auto& row : rows) {
-        for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
-    }
-    out += heading(where) + "\n";
-    out += period_text(period, first) + "\n\n";
-    append_aligned(out, header, widths);
-    for (const auto& row : rows) append_aligned(out, row, widths);
     return out;
+}
+
+std::optional<std::string> write_table(const Subject& subject, Period period, Date start, Format format) {
+    const auto rows = compute_rows(subject, period, start);
+    if (!rows || rows->empty()) return std::nullopt;
+    switch (format) {
+        case Format::Tsv: return write_separated(*rows, '\t', "\n", false);
+        case Format::Csv: return write_separated(*rows, ',', "\r\n", true);
+        case Format::Json: return write_json(subject, *rows);
+        case Format::Ics: return write_ics(subject, *rows);
+        case Format::Teks: break;
+    }
+    return write_teks(subject, period, *rows);
 }
 
 }  // namespace jadual

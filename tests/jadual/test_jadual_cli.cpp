@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -280,10 +281,14 @@ TEST_F(JadualCli, BadInputGivesOneLineAndStatusTwo) {
         {{"--koordinat", "3:9,101:42x"}, "koordinat tidak sah"},
         {{"--koordinat", "3:9, 101:42"}, "koordinat tidak sah"},
         {{"--koordinat", "3:9,,101:42"}, "koordinat tidak sah"},
-        {{"--format", "csv"}, "jadual: format tidak dikenali: \"csv\" (gunakan teks atau tsv)"},
+        {{"--format", "xml"}, "jadual: format tidak dikenali: \"xml\" (gunakan teks, tsv, csv, json atau ics)"},
         {{"--format", "TSV"}, "format tidak dikenali"},
         {{"--foo"}, "jadual: pilihan tidak dikenali: \"--foo\""},
         {{"-x"}, "pilihan tidak dikenali"},
+        {{"-hh"}, "jadual: pilihan tidak dikenali: \"-hh\""},
+        {{"-bandar", "Muar"}, "jadual: pilihan tidak dikenali: \"-bandar\""},
+        {{"--"}, "jadual: pilihan tidak dikenali: \"--\""},
+        {{"--", "--bandar", "Muar"}, "jadual: pilihan tidak dikenali: \"--\""},
         {{"--help=1"}, "jadual: pilihan --help tidak mengambil nilai"},
         {{"Muar"}, "jadual: hujah tidak dijangka: \"Muar\""},
         {{"--bandar"}, "jadual: pilihan --bandar memerlukan nilai"},
@@ -299,6 +304,15 @@ TEST_F(JadualCli, BadInputGivesOneLineAndStatusTwo) {
         {{"--tahun", "2024", "--tahun", "2025"}, "jadual: pilihan --tahun diberi lebih daripada sekali"},
         {{"--negeri", "Johor"}, "jadual: --negeri hanya boleh digunakan bersama --bandar"},
         {{"--negeri", "Johor", "--koordinat", "1:44,103:54"}, "--negeri hanya boleh digunakan bersama --bandar"},
+        {{"--zon", "PRK99"}, "jadual: zon tidak dikenali: \"PRK99\" (lihat jadual --senarai-zon)"},
+        {{"--zon", " "}, "pilihan --zon memerlukan nilai"},
+        {{"--kaedah", "jakim2"}, "jadual: kaedah tidak dikenali: \"jakim2\" (gunakan asal atau jakim)"},
+        {{"--zon", "PRK02", "--kaedah", "asal"}, "jadual: --zon hanya boleh digunakan dengan kaedah jakim"},
+        {{"--bandar", "Ipoh", "--zon", "PRK02"}, "jadual: --bandar dan --zon tidak boleh digunakan bersama"},
+        {{"--zon", "PRK02", "--koordinat", "1:1,1:1"}, "--zon dan --koordinat tidak boleh digunakan bersama"},
+        {{"--negeri", "Perak", "--zon", "PRK02"}, "--negeri hanya boleh digunakan bersama --bandar"},
+        {{"--version=1"}, "jadual: pilihan --version tidak mengambil nilai"},
+        {{"--senarai-zon", "x"}, "hujah tidak dijangka: \"x\""},
         // Typed control characters cannot break the one line.
         {{"--bandar", "Kuala\nLumpur"}, "bandar tidak dikenali: \"Kuala?Lumpur\""},
         {{"--format", "t\r\nsv"}, "format tidak dikenali: \"t??sv\""},
@@ -312,6 +326,77 @@ TEST_F(JadualCli, BadInputGivesOneLineAndStatusTwo) {
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     }
+}
+
+TEST_F(JadualCli, VersionAndTheZoneList) {
+    EXPECT_EQ(table({"--version"}), "jadual " JADUAL_VERSION "\n");
+    const std::vector<std::string> zones = lines_of(table({"--senarai-zon"}));
+    ASSERT_EQ(zones.size(), 60u);
+    const QRegularExpression row("^[A-Z]{3}[0-9]{2}\t[^\t]+\t[^\t]+$");
+    for (const std::string& z : zones) EXPECT_TRUE(row.match(QString::fromStdString(z)).hasMatch()) << z;
+    EXPECT_EQ(zones.front().rfind("JHR01\tJohor\t", 0), 0u);
+    EXPECT_NE(std::find_if(zones.begin(), zones.end(), [](const std::string& z) { return z.rfind("PRK02\tPerak\t", 0) == 0; }),
+              zones.end());
+}
+
+// The official method: by zone code or method word in any case, or through a town's zone;
+// the heading names the method and the zone, and a town's table is its zone's.
+TEST_F(JadualCli, JakimMethodByZoneOrByTown) {
+    const QStringList day = {"--tarikh", "2026-12-20"};
+    const std::string areas = "(Kuala Kangsar, Sg. Siput , Ipoh, Batu Gajah, Kampar)";
+    const std::vector<std::string> by_zone = lines_of(table(QStringList{"--zon", "prk02"} + day));
+    ASSERT_GE(by_zone.size(), 5u);
+    EXPECT_EQ(by_zone[0], "Waktu solat bagi zon PRK02 " + areas + ", kaedah JAKIM");
+    const std::vector<std::string> by_town = lines_of(table(QStringList{"--bandar", "ipoh", "--kaedah", "jakim"} + day));
+    ASSERT_GE(by_town.size(), 5u);
+    EXPECT_EQ(by_town[0], "Waktu solat bagi Ipoh, Perak, zon PRK02 " + areas + ", kaedah JAKIM");
+    EXPECT_EQ(by_town[4], by_zone[4]);
+    EXPECT_EQ(table(QStringList{"--zon", " PrK02 ", "--kaedah=JAKIM", "--format", "tsv"} + day),
+              table(QStringList{"--zon", "PRK02", "--format", "tsv"} + day));
+    // Another zone, another table.
+    EXPECT_NE(table(QStringList{"--zon", "JHR02", "--format", "tsv"} + day),
+              table(QStringList{"--zon", "PRK02", "--format", "tsv"} + day));
+    // Without a zone the official method runs at the place itself.
+    EXPECT_EQ(lines_of(table(QStringList{"--koordinat", "3:9,101:42", "--kaedah", "jakim"} + day))[0],
+              "Waktu solat bagi 3\u00B09\u2032 U, 101\u00B042\u2032 T, kaedah JAKIM");
+    // The clock's own method stays the default, with its heading unchanged.
+    EXPECT_EQ(table(QStringList{"--bandar", "Ipoh", "--kaedah", "asal"} + day), table(QStringList{"--bandar", "Ipoh"} + day));
+    EXPECT_EQ(lines_of(table(QStringList{"--bandar", "Ipoh"} + day))[0].find("JAKIM"), std::string::npos);
+}
+
+// Where the sun never reaches a prayer's angle (far north in June), the
+// table shows "-" and says why; the other times stay.
+TEST_F(JadualCli, AnglesNeverReachedShowADash) {
+    const QStringList june = {"--bulan", "2026-06", "--koordinat", "65:0,25:0"};
+    const std::vector<std::string> text = lines_of(table(june));
+    ASSERT_EQ(text.size(), 4u + 30u + 2u);
+    EXPECT_EQ(text[4].substr(0, 19), "2026-06-01  -      ");
+    EXPECT_EQ(text[text.size() - 2], "");
+    EXPECT_EQ(text.back(), "Nota: \"-\" bermaksud matahari tidak sampai ke sudut waktu itu pada hari itu.");
+    const std::vector<std::string> tsv = lines_of(table(QStringList(june) << "--format" << "tsv"));
+    ASSERT_EQ(tsv.size(), 31u);
+    const std::vector<std::string> f = fields_of(tsv[1]);
+    ASSERT_EQ(f.size(), 7u);
+    EXPECT_EQ(f[1], "-");  // Subuh
+    EXPECT_EQ(f[6], "-");  // Isyak
+    EXPECT_NE(f[3], "-");  // Zohor
+    // Near the equator every angle is reached: no note.
+    EXPECT_EQ(table({"--tarikh", "2026-06-01", "--koordinat", "3:9,101:42"}).find("Nota:"), std::string::npos);
+}
+
+// A table that cannot be written is a failure with a message, not a silent success.
+TEST_F(JadualCli, AWriteErrorFailsWithAMessage) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    p.setProcessEnvironment(env);
+    p.setStandardOutputFile("/dev/full");
+    p.start(QStringLiteral(JADUAL_BIN), {"--tahun", "2026", "--koordinat", "3:9,101:42"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_EQ(p.readAllStandardError().toStdString(), "jadual: output tidak dapat ditulis\n");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-// Parts of the timetable tool that the built-in gazetteer and a strict
-// settings reader never let the binary reach: a town name in two states, and
-// a settings record whose coordinates cannot be used.
+// Parts of the timetable tool that the binary cannot show plainly: a settings
+// record whose coordinates cannot be used (a strict reader never gives one),
+// and the quoting and line folding of the machine formats at their edges.
 #include "jadual/options.h"
 #include "jadual/run.h"
+#include "jadual/table.h"
 
 #include <gtest/gtest.h>
 
@@ -12,54 +13,6 @@
 #include <vector>
 
 namespace {
-
-using jadual::Coord;
-using jadual::Location;
-
-// Two states that share a town name, and a state that lists one name twice.
-const std::array<std::string_view, 2> kStates = {"Alpha", "Beta"};
-const std::vector<jadual::Town> kTowns = {
-    {0, "Sama , 1, 2, 103, 4"},
-    {1, "Sama, 5, 6, 107, 8"},
-    {1, "Lain, 1, 1, 100, 1"},
-    {0, "Dua, 1, 1, 100, 1"},
-    {0, "Dua , 2, 2, 100, 2"},
-};
-
-TEST(JadualFindBandar, NamesInTwoStatesNeedTheState) {
-    struct Case {
-        int negeri;
-        std::string_view name;
-        std::optional<Location> want;
-        std::string_view error_has;
-    };
-    const std::vector<Case> cases = {
-        {-1, "sama", std::nullopt, "\"sama\" ada dalam lebih daripada satu negeri (Alpha, Beta); pilih dengan --negeri"},
-        {1, " SAMA ", Location{"Beta", "Sama", Coord{5, 6, 107, 8}}, ""},
-        {0, "sama", Location{"Alpha", "Sama", Coord{1, 2, 103, 4}}, ""},
-        {-1, "lain", Location{"Beta", "Lain", Coord{1, 1, 100, 1}}, ""},
-        {0, "Lain", std::nullopt, "bandar \"Lain\" tiada dalam negeri Alpha; bandar itu dalam negeri Beta"},
-        // The same name twice in one state: the first in list order.
-        {-1, "dua", Location{"Alpha", "Dua", Coord{1, 1, 100, 1}}, ""},
-        {-1, "Tiga", std::nullopt, "bandar tidak dikenali: \"Tiga\"; mungkin maksud anda: Sama, Dua, Lain"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.name));
-        const jadual::LookupResult r = jadual::find_bandar(kTowns, kStates, c.negeri, c.name);
-        EXPECT_EQ(r.location, c.want);
-        if (c.want) {
-            EXPECT_EQ(r.error, "");
-        } else {
-            EXPECT_NE(r.error.find(c.error_has), std::string::npos) << r.error;
-        }
-    }
-}
-
-TEST(JadualNearestNames, NearestFirstListOrderAmongEqualsNoRepeats) {
-    const std::array<std::string_view, 5> names = {"Kulim ", "Kedah", "Kulim", "Jitra ", "Kuala"};
-    EXPECT_EQ(jadual::nearest_names(" kulin", names), (std::vector<std::string>{"Kulim", "Kuala", "Kedah"}));
-    EXPECT_EQ(jadual::nearest_names("x", names, 1), (std::vector<std::string>{"Kulim"}));
-}
 
 class JadualRun : public ::testing::Test {
 protected:
@@ -127,6 +80,56 @@ TEST_F(JadualRun, TodayOutsideTheYearRangeIsAnError) {
     EXPECT_EQ(err.rfind("jadual: tarikh hari ini 1599-12-31 di luar julat", 0), 0u) << err;
     // An explicit date does not need today.
     EXPECT_EQ(run({"--koordinat", "3:9,101:42", "--tarikh", "2400-12-31"}), 0);
+}
+
+TEST(JadualFormats, CsvQuotesOnlyWhereNeeded) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"05:48", "05:48"},
+        {"-", "-"},
+        {"", ""},
+        {"Kuala Lumpur, W. Persekutuan", "\"Kuala Lumpur, W. Persekutuan\""},
+        {"kata \"ya\"", "\"kata \"\"ya\"\"\""},
+        {"dua\r\nbaris", "\"dua\r\nbaris\""},
+    };
+    for (const auto& [in, want] : cases) EXPECT_EQ(jadual::csv_field(in), want) << in;
+}
+
+TEST(JadualFormats, IcsTextEscapesItsSeparators) {
+    EXPECT_EQ(jadual::ics_text("a,b;c\\d\ne"), "a\\,b\\;c\\\\d\\ne");
+}
+
+// Lines fold at 75 octets, the leading blank of a continuation counted, and
+// never inside a UTF-8 sequence; unfolding gives the line back.
+TEST(JadualFormats, IcsLinesFoldAt75OctetsBetweenCharacters) {
+    const std::string degree = "\u00B0";  // two octets
+    const std::vector<std::string> lines = {
+        "SUMMARY:Subuh",
+        std::string(75, 'x'),
+        std::string(76, 'x'),
+        std::string(74, 'x') + degree + "y",  // the sequence would straddle octet 75
+        "LOCATION:" + std::string(200, 'k'),
+    };
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line.size());
+        const std::string folded = jadual::ics_line(line);
+        ASSERT_GE(folded.size(), 2u);
+        EXPECT_EQ(folded.substr(folded.size() - 2), "\r\n");
+        std::string unfolded;
+        std::size_t start = 0;
+        while (start < folded.size()) {
+            const std::size_t end = folded.find("\r\n", start);
+            const std::string physical = folded.substr(start, end - start);
+            EXPECT_LE(physical.size(), 75u);
+            // No physical line starts in the middle of a character.
+            if (!physical.empty()) {
+                EXPECT_NE(static_cast<unsigned char>(physical[start == 0 ? 0 : 1]) & 0xC0, 0x80);
+            }
+            unfolded += start == 0 ? physical : physical.substr(1);
+            start = end + 2;
+        }
+        EXPECT_EQ(unfolded, line);
+    }
+    EXPECT_EQ(jadual::ics_line(std::string(75, 'x')), std::string(75, 'x') + "\r\n");
 }
 
 }  // namespace

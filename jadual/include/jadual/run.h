@@ -14,7 +14,7 @@ namespace jadual {
 
 /// Exit statuses.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;  // the engine refused a day (never with valid input)
+inline constexpr int kExitFailure = 1;  // the engine refused a day, or the output could not be written
 inline constexpr int kExitUsage = 2;    // bad input
 
 /// The settings record as read from the settings file, and the file's path.
@@ -35,6 +35,9 @@ struct Environment {
 /// coordinate texts as numbers (see `settings::coord_value`); nothing when one of
 /// them is not a whole number from 0 to 255.
 std::optional<Location> location_from_settings(const settings::Settings& s);
+
+/// "jadual 1.0.0", the line --version prints (without its line end).
+std::string version_text();
 
 /// Runs the tool. `out` receives the whole table (or the help) and is left
 /// empty on any error; `err` receives "jadual: " lines. Returns the exit status.
