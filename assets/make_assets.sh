@@ -237,9 +237,10 @@ latar3() {
 # while the mouse is over a button) have a warm face, a gold border and a
 # coloured glyph.
 
-# glyph NAME COLOUR FILE: a 13 x 13 glyph, drawn at 8 times the size and scaled down.
+# glyph NAME COLOUR FILE [SIZE]: a SIZE x SIZE glyph (13 unless told), drawn on
+# a 104 x 104 canvas and scaled down.
 glyph() {
-  local name=$1 col=$2 file=$3
+  local name=$1 col=$2 file=$3 size=${4:-13}
   local canvas=(-size 104x104 xc:none -fill "$col" -stroke "$col")
   case $name in
     gear)  # settings
@@ -267,17 +268,26 @@ glyph() {
       "${IM[@]}" "${canvas[@]}" -strokewidth 19 \
           -draw "stroke-linecap round line 22,22 82,82 line 82,22 22,82" "$T/glyph.png" ;;
   esac
-  "${IM[@]}" "$T/glyph.png" -filter Triangle -resize 13x13 "$file"
+  "${IM[@]}" "$T/glyph.png" -filter Triangle -resize "${size}x${size}" "$file"
 }
 
-# button FACE_TOP FACE_BOTTOM BORDER GLYPH_FILE OUT
+# button FACE_TOP FACE_BOTTOM BORDER GLYPH_FILE OUT [SCALE]: a 29 x 19 button, or
+# SCALE times that (2 for the @2x pictures of high-density screens, with a glyph
+# of twice the size). Lines keep covering whole pixels: a line of width SCALE
+# has its centre (SCALE - 1) / 2 pixels inside the first pixel it covers.
 button() {
-  "${IM[@]}" -size 29x19 xc:none \
-      \( -size 27x17 gradient:"$1"-"$2" \) -geometry +1+1 -compose Over -composite \
-      -fill none -stroke "$3" -strokewidth 1 -draw "roundrectangle 0,0 28,18 2,2" \
-      -stroke 'rgba(255,255,255,0.85)' -draw "line 2,1 26,1 line 1,2 1,16" \
-      -stroke 'rgba(0,0,0,0.28)' -draw "line 2,17 26,17 line 27,2 27,16" \
-      "$4" -geometry +8+3 -compose Over -composite "${PNG_OPTS[@]}" "PNG32:$5"
+  local s=${6:-1}
+  at() {  # X,Y pairs of the 1x drawing to the scaled one
+    awk -v s="$s" -v list="$*" 'BEGIN {
+      c = (s - 1) / 2; n = split(list, xy, /[ ,]/)
+      for (i = 1; i < n; i += 2) printf "%s%g,%g", (i > 1 ? " " : ""), xy[i] * s + c, xy[i + 1] * s + c }'
+  }
+  "${IM[@]}" -size $((29 * s))x$((19 * s)) xc:none \
+      \( -size $((27 * s))x$((17 * s)) gradient:"$1"-"$2" \) -geometry +$s+$s -compose Over -composite \
+      -fill none -stroke "$3" -strokewidth "$s" -draw "roundrectangle $(at 0,0 28,18) $((2 * s)),$((2 * s))" \
+      -stroke 'rgba(255,255,255,0.85)' -draw "line $(at 2,1 26,1) line $(at 1,2 1,16)" \
+      -stroke 'rgba(0,0,0,0.28)' -draw "line $(at 2,17 26,17) line $(at 27,2 27,16)" \
+      "$4" -geometry +$((8 * s))+$((3 * s)) -compose Over -composite "${PNG_OPTS[@]}" "PNG32:$5"
 }
 
 toolbar() {
@@ -289,6 +299,10 @@ toolbar() {
     glyph "${names[i]}" "${lit[i]}" "$T/gl$i.png"
     button '#fbf8f0' '#d6d0c2' '#3c3c46' "$T/g$i.png" "$OUT/button$i.png"
     button '#fffdf0' '#ffe08a' '#b86e00' "$T/gl$i.png" "$OUT/button${i}_lit.png"
+    glyph "${names[i]}" '#2b3550' "$T/g$i.png" 26
+    glyph "${names[i]}" "${lit[i]}" "$T/gl$i.png" 26
+    button '#fbf8f0' '#d6d0c2' '#3c3c46' "$T/g$i.png" "$OUT/button$i@2x.png" 2
+    button '#fffdf0' '#ffe08a' '#b86e00' "$T/gl$i.png" "$OUT/button${i}_lit@2x.png" 2
   done
 }
 

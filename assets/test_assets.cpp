@@ -41,6 +41,14 @@ const Picture kPictures[] = {
     {":/assets/button1_lit.png", 29, 19, false},
     {":/assets/button2_lit.png", 29, 19, false},
     {":/assets/button3_lit.png", 29, 19, false},
+    {":/assets/button0@2x.png", 58, 38, false},
+    {":/assets/button1@2x.png", 58, 38, false},
+    {":/assets/button2@2x.png", 58, 38, false},
+    {":/assets/button3@2x.png", 58, 38, false},
+    {":/assets/button0_lit@2x.png", 58, 38, false},
+    {":/assets/button1_lit@2x.png", 58, 38, false},
+    {":/assets/button2_lit@2x.png", 58, 38, false},
+    {":/assets/button3_lit@2x.png", 58, 38, false},
 };
 
 TEST(Assets, EveryPictureLoadsAtItsSize) {
