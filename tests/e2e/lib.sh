@@ -21,7 +21,8 @@ e2e_log() { echo "[$(date +%H:%M:%S)] $*" >&2; }
 e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # e2e_setup NAME: a fresh folder under $E2E_ARTIFACTS (or the build's
-# tests/e2e/artifacts), HOME, TMPDIR, XDG_* inside it, and a display.
+# tests/e2e/artifacts), HOME, TMPDIR, XDG_* inside it, and a display
+# (E2E_SCREEN, default 1280x1024x24, and E2E_XVFB_ARGS set it up otherwise).
 e2e_setup() {
   local name=$1
   : "${E2E_ARTIFACTS:?E2E_ARTIFACTS must name the artefacts folder}"
@@ -38,23 +39,44 @@ e2e_setup() {
 
 e2e_start_display() {
   # Two servers started at the same moment can pick the same free number, and
-  # the loser exits: check that ours is the one that answers, else try again.
+  # the loser exits, perhaps only after the winner answers on that number:
+  # check that the server listening there is ours, else try again.
+  # -noreset: by default the server resets when its last client leaves, and
+  # a client still setting up its connection at that moment (a program
+  # starting while a short xdotool call ends) is dropped: "could not connect
+  # to display". A reset would also forget what xhost allowed.
   local dfile="$E2E_DIR/display" try i pid
   for try in 1 2 3 4 5; do
     : >"$dfile"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dfile" >>"$E2E_DIR/xvfb.log" 2>&1 &
+    # shellcheck disable=SC2086  # E2E_XVFB_ARGS: extra words, e.g. "-dpi 192"
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024x24}" ${E2E_XVFB_ARGS:-} -nolisten tcp -noreset \
+      3>"$dfile" >>"$E2E_DIR/xvfb.log" 2>&1 &
     pid=$!
     E2E_PIDS+=($pid)
-    for i in $(seq 1 100); do [ -s "$dfile" ] && break; sleep 0.1; done
+    for i in $(seq 1 300); do [ -s "$dfile" ] && break; sleep 0.1; done
     if [ -s "$dfile" ]; then
       export DISPLAY=":$(head -n1 "$dfile")"
-      sleep 0.2
-      if kill -0 "$pid" 2>/dev/null && xdpyinfo >/dev/null 2>&1; then return 0; fi
+      for i in $(seq 1 50); do
+        e2e_listens "$pid" "${DISPLAY#:}" && xdpyinfo >/dev/null 2>&1 && return 0
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+      done
     fi
     kill "$pid" 2>/dev/null || true
     sleep 0.$((RANDOM % 9 + 1))
   done
   e2e_fail "Xvfb did not start"
+}
+
+# e2e_listens PID N: true when process PID holds the listening socket of
+# X display N (the socket's inode in /proc/net/unix is one of PID's files).
+e2e_listens() {
+  local inode
+  for inode in $(awk -v a="@/tmp/.X11-unix/X$2" -v f="/tmp/.X11-unix/X$2" \
+    '($NF == a || $NF == f) && $6 == "01" { print $7 }' /proc/net/unix 2>/dev/null); do
+    ls -l "/proc/$1/fd" 2>/dev/null | grep -q "socket:\[$inode\]" && return 0
+  done
+  return 1
 }
 
 # A notification area (XEmbed tray) on the top right.
@@ -125,6 +147,20 @@ e2e_rec_offset() {
 # e2e_audio FILE: "rms=R bursts=N first=S" of a raw recording (audio_stats tool).
 e2e_audio() { "$AUDIO_STATS" "$1"; }
 
+# e2e_expect_call BEFORE SOUND MOMENT: the recording BEFORE is silent and SOUND
+# holds the call to prayer; MOMENT names the minute in the messages.
+e2e_expect_call() {
+  local before stats quiet rms
+  before=$(e2e_audio "$1")
+  stats=$(e2e_audio "$2")
+  e2e_log "before the minute: $before"
+  e2e_log "from a second before: $stats"
+  quiet=$(sed -E 's/.*rms=([0-9.]+).*/\1/' <<<"$before")
+  rms=$(sed -E 's/.*rms=([0-9.]+).*/\1/' <<<"$stats")
+  awk -v r="$quiet" 'BEGIN { exit !(r < 0.002) }' || e2e_fail "sound before $3 ($before)"
+  awk -v r="$rms" 'BEGIN { exit !(r > 0.01) }' || e2e_fail "no call to prayer at $3 ($stats)"
+}
+
 # e2e_wait_window NAME [SECONDS]: prints the id of the first mapped window named NAME.
 e2e_wait_window() {
   local name=$1 secs=${2:-20} i id
@@ -132,6 +168,21 @@ e2e_wait_window() {
     id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
+  done
+  return 1
+}
+
+# e2e_settled WINDOW [X Y W H]: waits until WINDOW (or that part of it) looks
+# the same twice in a row, a moment apart (the program has painted it), and
+# prints a checksum of its pixels.
+e2e_settled() {
+  local a b="" i crop=()
+  [ $# -ge 5 ] && crop=(-crop "$4x$5+$2+$3" +repage)
+  for i in $(seq 1 $(( ${E2E_WAIT:-10} * 3 ))); do
+    a=$(import -window "$1" "${crop[@]}" rgb:- 2>/dev/null | sha256sum)
+    [ "$a" = "$b" ] && { echo "$a"; return 0; }
+    b=$a
+    sleep 0.3
   done
   return 1
 }
@@ -149,10 +200,23 @@ e2e_before() {
   date -d "@$(( $(date -d "$1 $2:00" +%s) - $3 ))" '+%Y-%m-%d %H:%M:%S'
 }
 
-# e2e_settings LINE...: writes the settings file (CR LF) the program reads.
+# e2e_settings LINE...: writes the settings file (CR LF) the program reads: the
+# nine lines the program itself writes by default, each LINE ("Key=value")
+# taking the place of the default line with its key.
 e2e_settings() {
   mkdir -p "$XDG_CONFIG_HOME/waktu-solat"
-  printf '%s\r\n' "$@" >"$XDG_CONFIG_HOME/waktu-solat/vorel.ini"
+  local defaults=(
+    "LatarBelakang= 2 " "Tarikh/Masa= 0 " "Tajuk= 16777088 " "Label= 16777215 " "Mesej= 65535 "
+    "Bayang= 0 " "Peringatan= 1 " "Teks=Kerjakanlah sembahyang dan tunaikan zakat..."
+    "Lokasi=W. Persekutuan,Kuala Lumpur, 3, 9, 101, 42"
+  )
+  local line arg
+  for line in "${defaults[@]}"; do
+    for arg in "$@"; do
+      [ "${arg%%=*}" = "${line%%=*}" ] && line=$arg
+    done
+    printf '%s\r\n' "$line"
+  done >"$XDG_CONFIG_HOME/waktu-solat/vorel.ini"
 }
 
 # e2e_start_at TIME [ARGS]: starts the program with its clock set to TIME
@@ -192,6 +256,12 @@ e2e_click() {
 # (the buttons are 435 x 285 twips at left 2655 + 450 N, top 3030).
 e2e_button_xy() { echo "$(( (2655 + 450 * $1 + 217) / 15 )) $(( (3030 + 142) / 15 ))"; }
 
+# e2e_dialog_xy LEFT TOP WIDTH HEIGHT: the centre, in pixels of the settings
+# dialog's window, of a control placed at those twips in the dialog's frame
+# (the frame lies 120 twips in from the client area, which lies inside a
+# 2 px border).
+e2e_dialog_xy() { echo "$(( (120 + $1 + $3 / 2) / 15 + 2 )) $(( ($2 + $4 / 2) / 15 + 2 ))"; }
+
 # e2e_tray_icons: the docked icons of the notification area (child windows of
 # trayer's panel, less the 1 x 1 window trayer keeps for itself), one id a line.
 e2e_tray_icons() {
@@ -218,11 +288,12 @@ e2e_gone() {
   return 1
 }
 
-# e2e_new_window PID EXCEPT... : waits for a visible window of PID other than EXCEPT.
+# e2e_new_window PID EXCEPT... : waits for a visible window of PID other than
+# EXCEPT, E2E_WAIT seconds (default 10).
 e2e_new_window() {
   local pid=$1; shift
   local i id ex skip
-  for i in $(seq 1 100); do
+  for i in $(seq 1 $(( ${E2E_WAIT:-10} * 10 ))); do
     for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
       skip=0
       for ex in "$@"; do [ "$id" = "$ex" ] && skip=1; done
@@ -231,4 +302,92 @@ e2e_new_window() {
     sleep 0.1
   done
   return 1
+}
+
+# A private session bus (DBUS_SESSION_BUS_ADDRESS is set for what follows).
+e2e_start_bus() {
+  local afile="$E2E_DIR/bus-address" i
+  : >"$afile"
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$afile" >"$E2E_DIR/bus.log" 2>&1 &
+  E2E_PIDS+=($!)
+  for i in $(seq 1 100); do [ -s "$afile" ] && break; sleep 0.05; done
+  [ -s "$afile" ] || e2e_fail "dbus-daemon did not start"
+  export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$afile")
+}
+
+# e2e_start_peer [ARGS]: the test's StatusNotifierItem host and notification
+# server on the session bus; its events go to $E2E_DIR/peer.log.
+e2e_start_peer() {
+  [ -n "${DESKTOP_PEER:-}" ] || e2e_fail "no desktop_peer (Qt D-Bus missing)"
+  E2E_PEER_LOG="$E2E_DIR/peer.log"
+  : >"$E2E_PEER_LOG"
+  "$DESKTOP_PEER" "$E2E_PEER_LOG" "$@" >"$E2E_DIR/peer.out" 2>&1 &
+  E2E_PIDS+=($!)
+  local i
+  for i in $(seq 1 100); do grep -q '^ready' "$E2E_PEER_LOG" && return 0; sleep 0.05; done
+  cat "$E2E_DIR/peer.out" >&2
+  e2e_fail "desktop_peer did not start"
+}
+
+# e2e_peer METHOD [ARGS]: calls the peer's test interface (dbus-send types).
+e2e_peer() {
+  local m=$1; shift
+  dbus-send --session --print-reply --dest=io.github.waktusolat.TestPeer /TestPeer \
+    "io.github.waktusolat.TestPeer.$m" "$@" >/dev/null
+}
+
+# e2e_wait_log FILE PATTERN [SECONDS]: waits for a line matching PATTERN.
+e2e_wait_log() {
+  local i
+  for i in $(seq 1 $(( ${3:-10} * 10 ))); do grep -E -q "$2" "$1" 2>/dev/null && return 0; sleep 0.1; done
+  return 1
+}
+
+# e2e_skip_credits PID: closes the program's credits window with its "&Ok"
+# and prints the main window's id.
+e2e_skip_credits() {
+  local credits
+  credits=$(e2e_new_window "$1") || e2e_fail "no credits window"
+  xdotool mousemove --window "$credits" 157 95 click 1
+  e2e_main_window 10
+}
+
+# e2e_viewable WINDOW: true while WINDOW is mapped and viewable.
+e2e_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
+
+# e2e_start_weston [--xwayland]: Weston's headless compositor (pixman
+# renderer, 1280 x 1024, screenshots allowed) as the Wayland display
+# WAYLAND_DISPLAY; with --xwayland, E2E_XWAYLAND is its X display.
+e2e_start_weston() {
+  local socket="weston-$$" i
+  [ -d /tmp/.X11-unix ] || mkdir -p -m 1777 /tmp/.X11-unix
+  weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 --idle-time=0 \
+    --debug --socket="$socket" "$@" >"$E2E_DIR/weston.log" 2>&1 &
+  E2E_PIDS+=($!)
+  for i in $(seq 1 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.05; done
+  [ -S "$XDG_RUNTIME_DIR/$socket" ] || e2e_fail "weston did not start"
+  export WAYLAND_DISPLAY=$socket
+  E2E_XWAYLAND=""
+  if [ "${1:-}" = --xwayland ]; then
+    for i in $(seq 1 100); do
+      E2E_XWAYLAND=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_DIR/weston.log")
+      [ -n "$E2E_XWAYLAND" ] && break
+      sleep 0.05
+    done
+    [ -n "$E2E_XWAYLAND" ] || e2e_fail "weston started no XWayland"
+  fi
+}
+
+# e2e_weston_shot NAME: a screenshot of the whole Weston output.
+e2e_weston_shot() {
+  local f
+  (cd "$E2E_DIR" && rm -f wayland-screenshot-*.png && timeout 10 weston-screenshooter >/dev/null 2>&1) || true
+  f=$(ls "$E2E_DIR"/wayland-screenshot-*.png 2>/dev/null | head -n1)
+  [ -n "$f" ] && mv "$f" "$E2E_DIR/$1.png"
+  return 0
+}
+
+# e2e_platform PID: the Qt window-system plugin the process has loaded.
+e2e_platform() {
+  grep -o 'platforms/libq[a-z-]*\.so' "/proc/$1/maps" 2>/dev/null | sort -u | sed 's/.*libq//; s/\.so//' | head -n1
 }

@@ -22,13 +22,6 @@ e2e_sleep_until 19
 e2e_shot alert
 e2e_stop_record
 
-before=$(e2e_audio "$E2E_DIR/before.raw")
-stats=$(e2e_audio "$E2E_DIR/sound.raw")
-e2e_log "before the minute: $before"
-e2e_log "from a second before: $stats"
-rms=$(sed -E 's/.*rms=([0-9.]+).*/\1/' <<<"$stats")
-quiet=$(sed -E 's/.*rms=([0-9.]+).*/\1/' <<<"$before")
-awk -v r="$quiet" 'BEGIN { exit !(r < 0.002) }' || e2e_fail "sound before the minute ($before)"
-awk -v r="$rms" 'BEGIN { exit !(r > 0.01) }' || e2e_fail "no call to prayer recorded ($stats)"
+e2e_expect_call "$E2E_DIR/before.raw" "$E2E_DIR/sound.raw" "the minute"
 e2e_check_log "$E2E_DIR/program.log"
 e2e_log "ok"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up on a real display: the credits window first, the main window about
-# ten seconds later, centred; a second copy shows its own credits, then the
-# single-instance message, and ends while the first copy runs on.
+# ten seconds later, centred; a second copy that cannot reach the first (it is
+# stopped) shows its own credits, then the single-instance message, and ends
+# while the first copy runs on.
 source "$E2E_LIB"
 e2e_setup startup
 
@@ -33,11 +34,14 @@ e2e_log "main window ${WIDTH}x${HEIGHT} at $X,$Y"
 dx=$(( (1280 - WIDTH) / 2 - X )); dy=$(( (1024 - HEIGHT) / 2 - Y ))
 [ ${dx#-} -le 3 ] && [ ${dy#-} -le 3 ] || e2e_fail "main window not centred ($X,$Y)"
 
-# A second copy: its own credits window, closed with its button, then the message.
+# A second copy while the first cannot answer: it waits for it a few seconds,
+# then shows its own credits window, closed with its button, then the message.
+kill -STOP "$first"
 "$WAKTU_BIN" >"$E2E_DIR/second.log" 2>&1 &
 second=$!
 E2E_PIDS+=($second)
 credits2=$(e2e_new_window "$second") || e2e_fail "second copy shows no credits window"
+kill -CONT "$first"
 # Its "&Ok" button lies at 1905, 1245 twips (127 x 83 px, 61 x 24 px in size).
 xdotool mousemove --window "$credits2" 157 95 click 1
 box=$(e2e_new_window "$second" "$credits2") || e2e_fail "second copy shows no message"
