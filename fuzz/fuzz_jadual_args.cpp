@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "jadual/options.h"
+#include "gazetteer/zones.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> args(1);
@@ -24,18 +25,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     const jadual::Options& o = r.options;
+    if (o.help) return 0;
     if (o.koordinat) {
         for (int v : {o.koordinat->latd, o.koordinat->latm, o.koordinat->longd, o.koordinat->longm})
             if (v < 0 || v > 255) std::abort();
     }
     if (o.period != jadual::Period::Today) {
         const jadual::Date& d = o.date;
-        if (d.year < 1600 || d.year > 2400 || d.month < 1 || d.month > 12 || d.day < 1 ||
+        if (d.year < jadual::kMinYear || d.year > jadual::kMaxYear || d.month < 1 || d.month > 12 || d.day < 1 ||
             d.day > jadual::days_in_month(d.year, d.month))
             std::abort();
     }
+    // At most one place, and a zone only with the method that uses it.
+    if (int(o.bandar.has_value()) + int(o.koordinat.has_value()) + int(o.zon.has_value()) > 1) std::abort();
+    if (o.negeri && !o.bandar) std::abort();
+    if (o.zon) {
+        if (o.kaedah != hisab::Kaedah::jakim) std::abort();
+        const auto z = gazetteer::find_zone(*o.zon);
+        if (!z || z->code != *o.zon) std::abort();
+    }
     if (o.bandar) {
-        const jadual::LookupResult found = jadual::lookup_bandar(o.negeri, *o.bandar);
+        const gazetteer::LookupResult found = gazetteer::lookup_bandar(o.negeri, *o.bandar);
         // A place or one error line, never both and never neither.
         if (found.location.has_value() == !found.error.empty()) std::abort();
         if (found.error.find('\n') != std::string::npos) std::abort();

@@ -47,8 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     back.negeri = "?";
     back.bandar = "?";
     back.latd = back.latm = back.longd = back.longm = "?";
-    settings::parse_config(*written, back);
+    const settings::ConfigReport report = settings::parse_config_report(*written, back);
     if (!(back == s)) fail("reading the written file gave another record");
+    // And the program never complains about a file it wrote itself.
+    if (report.empty || report.last_line_open || report.unknown_lines != 0 || !report.bad_values.empty() ||
+        !report.missing_keys.empty())
+        fail("the written file has something to report");
 
     // Written once more, the bytes are the same.
     if (settings::format_config(back) != written) fail("writing twice gave other bytes");
