@@ -1,62 +1,213 @@
-// The engine as the clock runs it: every town of the gazetteer, every day of
-// 2026, each day a single-day computation of today's times.
+// The engine beside libitl: the six times of every gazetteer town on every
+// day of 2026. Ours is one day_times call per town-day. libitl's
+// getPrayerTimes, with the same angles (Subuh 20 deg, Isyak 18 deg, Shafi'i
+// Asar, UTC+8), keeps the solar values of the last date asked (and of the
+// days either side) between calls, so its cost depends on the order of the
+// calls; it runs in three. Its own path: every call a date far from the one
+// before, so that nothing kept helps, as an app asks once for today's times.
+// A year for one town after another: dates in order, as a timetable asks (it
+// has no day-range call). Its fastest order: every town on one date, then
+// the next date, so that only the place's part is redone. The four run in
+// rounds whose order rotates; the ratios of the medians are printed last.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "gazetteer/gazetteer.h"
-#include "hisab/hisab.h"
+#include <itl/prayer.h>
+
+#include "town_days.h"
+#include "hisab/times.h"
 
 namespace {
 
-struct Town {
-    int latd, latm, longd, longm;
-};
+using bench::all_towns;
+using bench::days_of;
 
-std::vector<Town> all_towns() {
-    std::vector<Town> towns;
-    for (int negeri = 0; negeri < static_cast<int>(gazetteer::negeri_names().size()); ++negeri) {
-        for (int row = 0; row <= gazetteer::bandar_count(negeri); ++row) {
-            const gazetteer::CoordTexts c = gazetteer::split_row(negeri, row);
-            towns.push_back({std::stoi(c.latd), std::stoi(c.latm), std::stoi(c.longd), std::stoi(c.longm)});
-        }
-    }
-    return towns;
+const std::vector<hisab::Place>& towns() {
+    static const std::vector<hisab::Place> t = all_towns();
+    return t;
+}
+const std::vector<hisab::Date>& days() {
+    static const std::vector<hisab::Date> d = days_of(2026);
+    return d;
+}
+int64_t town_days() { return static_cast<int64_t>(towns().size() * days().size()); }
+
+::Location itl_location(const hisab::Place& p) {
+    ::Location loc{};
+    loc.degreeLat = p.lat;
+    loc.degreeLong = p.lon;
+    loc.gmtDiff = 8;
+    loc.dst = 0;
+    loc.seaLevel = 0;
+    loc.pressure = 1010;
+    loc.temperature = 10;
+    return loc;
 }
 
-std::vector<platform::DateTime> days_of(int year) {
-    std::vector<platform::DateTime> days;
-    for (int month = 1; month <= 12; ++month) {
-        const int n = hisab::days_in_month(month, static_cast<int16_t>(year));
-        for (int day = 1; day <= n; ++day) days.push_back({year, month, day, 12, 0, 0, 0});
-    }
-    return days;
+::Method itl_method() {
+    ::Method m{};
+    getMethod(0, &m);
+    m.fajrAng = 20;
+    m.ishaaAng = 18;
+    m.mathhab = 1;  // Shafi'i
+    m.round = 0;
+    m.extreme = 0;  // Malaysia never needs a high-latitude rule
+    return m;
 }
 
-void BM_TownYear2026(benchmark::State& state) {
-    const std::vector<Town> towns = all_towns();
-    const std::vector<platform::DateTime> days = days_of(2026);
-    platform::FixedClock clock;
-    settings::Settings cur_settings;
-    hisab::Engine engine(clock, cur_settings);
+void finish(benchmark::State& state) {
+    state.SetItemsProcessed(state.iterations() * town_days());
+    state.counters["towns"] = static_cast<double>(towns().size());
+}
+
+void ours(benchmark::State& state) {
     for (auto _ : state) {
-        for (const Town& t : towns) {
-            for (const platform::DateTime& day : days) {
-                clock.set(day);
-                if (!engine.compute_waktu(t.latd, t.latm, t.longd, t.longm)) {
-                    state.SkipWithError("a town's coordinates were refused");
+        for (const hisab::Place& t : towns()) {
+            for (const hisab::Date& day : days()) {
+                const auto times = hisab::day_times(t, day);
+                if (!times) {
+                    state.SkipWithError("a town's day was refused");
                     return;
                 }
-                benchmark::DoNotOptimize(engine.waktu_str);
+                benchmark::DoNotOptimize(times->minute);
             }
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(towns.size() * days.size()));
-    state.counters["towns"] = static_cast<double>(towns.size());
+    finish(state);
 }
-BENCHMARK(BM_TownYear2026)->Unit(benchmark::kMillisecond);
+
+// Every town on one date, then the next date: the date's solar values are
+// reused for all the towns.
+void itl_fastest(benchmark::State& state) {
+    std::vector<::Location> locs;
+    for (const hisab::Place& t : towns()) locs.push_back(itl_location(t));
+    const ::Method method = itl_method();
+    ::Prayer out[6];
+    for (auto _ : state) {
+        for (const hisab::Date& day : days()) {
+            const ::Date d{day.day, day.month, day.year};
+            for (const ::Location& loc : locs) {
+                getPrayerTimes(&loc, &method, &d, out);
+                benchmark::DoNotOptimize(out);
+            }
+        }
+    }
+    finish(state);
+}
+
+// A year for one town, then the next town: every call the next date.
+void itl_year_per_town(benchmark::State& state) {
+    std::vector<::Location> locs;
+    for (const hisab::Place& t : towns()) locs.push_back(itl_location(t));
+    const ::Method method = itl_method();
+    ::Prayer out[6];
+    for (auto _ : state) {
+        for (const ::Location& loc : locs) {
+            for (const hisab::Date& day : days()) {
+                const ::Date d{day.day, day.month, day.year};
+                getPrayerTimes(&loc, &method, &d, out);
+                benchmark::DoNotOptimize(out);
+            }
+        }
+    }
+    finish(state);
+}
+
+// Every town-day once, the date 37 days on from the call before (97 and 37
+// are prime to 365, so each town still meets every date).
+void itl_own_path(benchmark::State& state) {
+    std::vector<::Location> locs;
+    for (const hisab::Place& t : towns()) locs.push_back(itl_location(t));
+    const ::Method method = itl_method();
+    const auto n_days = static_cast<int>(days().size());
+    ::Prayer out[6];
+    for (auto _ : state) {
+        for (int k = 0; k < n_days; ++k) {
+            for (std::size_t t = 0; t < locs.size(); ++t) {
+                const hisab::Date& day = days()[static_cast<std::size_t>((k * 97 + static_cast<int>(t) * 37) % n_days)];
+                const ::Date d{day.day, day.month, day.year};
+                getPrayerTimes(&locs[t], &method, &d, out);
+                benchmark::DoNotOptimize(out);
+            }
+        }
+    }
+    finish(state);
+}
+
+struct Contender {
+    const char* name;
+    void (*fn)(benchmark::State&);
+};
+constexpr Contender kContenders[] = {
+    {"ours_day_times", ours},
+    {"libitl_own_path", itl_own_path},
+    {"libitl_year_per_town", itl_year_per_town},
+    {"libitl_fastest", itl_fastest},
+};
+constexpr int kRounds = 5;
+
+// Shows every run as the console does and keeps each one's time per town-day.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
+            const std::string name = r.run_name.function_name;
+            const std::string contender = name.substr(0, name.find('/'));
+            const double us = r.real_accumulated_time * 1e6 / static_cast<double>(r.iterations) /
+                              static_cast<double>(town_days());
+            us_per_town_day[contender].push_back(us);
+        }
+    }
+    std::map<std::string, std::vector<double>> us_per_town_day;
+};
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    constexpr int n = static_cast<int>(std::size(kContenders));
+    for (int round = 0; round < kRounds; ++round) {
+        for (int k = 0; k < n; ++k) {
+            const Contender& c = kContenders[(round + k) % n];
+            benchmark::RegisterBenchmark((std::string(c.name) + "/round:" + std::to_string(round)).c_str(), c.fn)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto& t = reporter.us_per_town_day;
+    for (const Contender& c : kContenders) {
+        if (!t.count(c.name)) return 0;  // a filtered run: no ratios
+    }
+    const double ours_us = median(t.at("ours_day_times"));
+    const double own_us = median(t.at("libitl_own_path"));
+    const double year_us = median(t.at("libitl_year_per_town"));
+    const double fast_us = median(t.at("libitl_fastest"));
+    std::printf("\nSix times per town-day, median of %d rounds (%lld town-days a round):\n", kRounds,
+                static_cast<long long>(town_days()));
+    std::printf("  ours (day_times)       %8.3f us\n", ours_us);
+    std::printf("  libitl, own path       %8.3f us\n", own_us);
+    std::printf("  libitl, year per town  %8.3f us\n", year_us);
+    std::printf("  libitl, fastest order  %8.3f us\n", fast_us);
+    std::printf("  ours / libitl own path       %.3f  (target <= 0.25)\n", ours_us / own_us);
+    std::printf("  ours / libitl year per town  %.3f\n", ours_us / year_us);
+    std::printf("  ours / libitl fastest order  %.3f  (target <= 1.00)\n", ours_us / fast_us);
+    return 0;
+}

@@ -1,35 +1,40 @@
 #!/usr/bin/env bash
-# Idle cost of Waktu Solat: CPU time and memory of the running program while it
-# only shows its main window (clock tick every second, scrolling message every
-# tenth of a second), next to idle_baseline, a minimal Qt program doing the
-# same kind of work with the same two timers.
+# Cost of Waktu Solat while it waits, beside idle_baseline, a minimal Qt program
+# with the same window and timers (baseline.cpp). Measured in one run:
 #
-# Usage: bench/idle/idle.sh [BUILD_DIR] [SECONDS]
+#   shown    both programs side by side for SECONDS, each on its own display:
+#            the main window with its clock and scrolling message
+#   hidden   the same with Waktu Solat hidden to the notification area
+#            (toolbar button 2) and the baseline hidden to its tray icon
+#   launch   from starting the program to its first visible window, LAUNCHES
+#            times each, alternating; the median
+#
+# For shown and hidden: CPU seconds (user + system, all threads) over the span,
+# the X server's CPU seconds over it, and peak resident memory (VmHWM) at its
+# end. Then the ratios waktu-solat / baseline against their targets. Both
+# programs of a pair run at the same time, so that the machine's load falls on
+# both alike.
+#
+# Usage: bench/idle/idle.sh [BUILD_DIR] [SECONDS] [LAUNCHES]
 #   BUILD_DIR  build folder holding waktu-solat and bench/idle/idle_baseline
 #              (default: build at the top of the repository)
-#   SECONDS    length of the measuring window per program (default: 120)
+#   SECONDS    length of each measuring span (default: 120)
+#   LAUNCHES   start-ups measured per program (default: 7)
 #   IDLE_KEEP=1 keeps the run's folder (program and X server logs) and says where.
 #
-# Each program runs on its own Xvfb display with HOME, TMPDIR, XDG_RUNTIME_DIR
-# and XDG_CONFIG_HOME in a fresh temporary folder (so default settings: Kuala
-# Lumpur), no session bus and the xcb platform. Waktu Solat is measured from 2 s
-# after its main window "Waktu Solat" appears (after the credits window), the
-# baseline from 2 s after its window appears. Measured per program:
-#   CPU s     user + system time of the process (all its threads) over the window
-#   CPU %     that time as a share of one core
-#   X CPU s   the X server's CPU time over the same window (drawing the repaints)
-#   peak MiB  peak resident memory (VmHWM) at the end of the window
-#   RSS MiB   resident memory (VmRSS) at the end of the window
-# and the ratios waktu-solat / baseline. A program that is missing, or that
-# does not show its window, is reported and skipped. The script measures and
-# never judges: it exits 0 unless its arguments are wrong.
+# Each program runs on its own Xvfb display with trayer as its notification
+# area, HOME, TMPDIR, XDG_RUNTIME_DIR and XDG_CONFIG_HOME in a fresh temporary
+# folder (so default settings: Kuala Lumpur, mode Azan), no session bus and the
+# xcb platform. The script measures and never judges: it exits 0 unless its
+# arguments are wrong or a tool is missing.
 set -uo pipefail
 
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 BUILD=${1:-$ROOT/build}
 SECS=${2:-120}
-if ! [[ $SECS =~ ^[0-9]+$ ]] || [ "$SECS" -lt 1 ]; then
-  echo "usage: $0 [BUILD_DIR] [SECONDS]   (SECONDS: a whole number, at least 1)" >&2
+LAUNCHES=${3:-7}
+if ! [[ $SECS =~ ^[0-9]+$ ]] || [ "$SECS" -lt 1 ] || ! [[ $LAUNCHES =~ ^[0-9]+$ ]] || [ "$LAUNCHES" -lt 1 ]; then
+  echo "usage: $0 [BUILD_DIR] [SECONDS] [LAUNCHES]   (whole numbers, at least 1)" >&2
   exit 2
 fi
 if [ ! -d "$BUILD" ]; then
@@ -37,19 +42,26 @@ if [ ! -d "$BUILD" ]; then
   exit 2
 fi
 BUILD=$(cd "$BUILD" && pwd)
+WAKTU=$BUILD/waktu-solat
+BASE=$BUILD/bench/idle/idle_baseline
 
-for tool in Xvfb xdotool getconf awk; do
+for tool in Xvfb xdotool xwininfo trayer awk; do
   command -v "$tool" >/dev/null 2>&1 || { echo "idle: $tool is missing" >&2; exit 2; }
 done
+for bin in "$WAKTU" "$BASE"; do
+  [ -x "$bin" ] || { echo "idle: $bin is not built" >&2; exit 2; }
+done
 
-HZ=$(getconf CLK_TCK)
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/idle.XXXXXX")
 PIDS=()
 
-# Kills what this script started (by recorded PID only) and waits for it.
+# Kills what this script started (by recorded PID only), last first, and waits.
 stop_all() {
-  local pid
-  for pid in "${PIDS[@]:-}"; do [ -n "$pid" ] && kill "$pid" 2>/dev/null; done
+  local i pid
+  for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do
+    pid=${PIDS[i]}
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  done
   for pid in "${PIDS[@]:-}"; do [ -n "$pid" ] && wait "$pid" 2>/dev/null; done
   PIDS=()
 }
@@ -65,22 +77,48 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 note() { echo "idle: $*" >&2; }
+now() { date +%s.%N; }
 
-# cpu_ticks PID: utime + stime in clock ticks. The fields are counted after the
-# last ')' because the command name in field 2 may hold spaces or brackets.
-cpu_ticks() {
-  local line
-  line=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-  awk '{ print $12 + $13 }' <<<"${line##*) }"
+# cpu_ns PID: nanoseconds the process's threads have run (the scheduler's own
+# count, finer than the clock ticks of /proc/PID/stat).
+cpu_ns() {
+  [ -d "/proc/$1/task" ] || return 1
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d\n", s }'
 }
-
 # status_kib PID FIELD: a kB value from /proc/PID/status (VmHWM, VmRSS).
 status_kib() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status" 2>/dev/null; }
 
-now() { date +%s.%N; }
+# setup_env DIR: a fresh home for one program.
+setup_env() {
+  mkdir -p "$1"/{home,tmp,run,config}
+  chmod 700 "$1/run"
+  export HOME="$1/home" TMPDIR="$1/tmp" XDG_RUNTIME_DIR="$1/run" XDG_CONFIG_HOME="$1/config"
+  unset DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM SESSION_MANAGER
+}
 
-# wait_window PID NAME SECONDS: prints the id of the first visible window
-# named exactly NAME; fails when PID ends or the time runs out.
+# start_display DIR: an Xvfb display with trayer on it; sets DISPLAY, XPID.
+start_display() {
+  local dir=$1 i
+  : >"$dir/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+  XPID=$!
+  PIDS+=("$XPID")
+  for ((i = 0; i < 100; i++)); do [ -s "$dir/display" ] && break; sleep 0.1; done
+  [ -s "$dir/display" ] || { note "Xvfb did not start (see $dir/xvfb.log)"; return 1; }
+  export DISPLAY=":$(head -n1 "$dir/display")"
+  trayer --edge top --align right --width 10 --height 32 --SetDockType false \
+    --transparent false >"$dir/trayer.log" 2>&1 &
+  PIDS+=($!)
+  for ((i = 0; i < 50; i++)); do
+    xdotool search --classname '^panel$' >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  note "trayer did not start"
+  return 1
+}
+
+# wait_window PID NAME SECONDS: the id of the first visible window named
+# exactly NAME; fails when PID ends or the time runs out.
 wait_window() {
   local pid=$1 name=$2 secs=$3 i id
   for ((i = 0; i < secs * 10; i++)); do
@@ -92,118 +130,122 @@ wait_window() {
   return 1
 }
 
-declare -A CPU PCT XCPU HWM RSS
-
-# measure KEY BINARY WINDOW_NAME WINDOW_TIMEOUT: one program on its own display.
-measure() {
-  local key=$1 bin=$2 name=$3 timeout=$4
-  local dir=$WORK/$key
-  mkdir -p "$dir"/{home,tmp,run,config}
-  chmod 700 "$dir/run"
-  export HOME="$dir/home" TMPDIR="$dir/tmp" XDG_RUNTIME_DIR="$dir/run" XDG_CONFIG_HOME="$dir/config"
-  unset DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM SESSION_MANAGER
-
-  : >"$dir/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
-  local xpid=$!
-  PIDS+=("$xpid")
+# wait_gone WINDOW SECONDS: until WINDOW is no longer viewable.
+wait_gone() {
   local i
-  for ((i = 0; i < 100; i++)); do [ -s "$dir/display" ] && break; sleep 0.1; done
-  if [ ! -s "$dir/display" ]; then
-    note "$key: Xvfb did not start (see $dir/xvfb.log)"
-    stop_all
-    return 1
-  fi
-  DISPLAY=":$(head -n1 "$dir/display")"
-  export DISPLAY
+  for ((i = 0; i < $2 * 10; i++)); do
+    xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' || return 0
+    sleep 0.1
+  done
+  return 1
+}
 
-  "$bin" >"$dir/program.log" 2>&1 &
-  local pid=$!
-  PIDS+=("$pid")
-  local win
-  if ! win=$(wait_window "$pid" "$name" "$timeout"); then
-    note "$key: no visible window \"$name\" within ${timeout} s; not measured"
-    tail -n 5 "$dir/program.log" >&2
-    stop_all
-    return 1
-  fi
-  if command -v xwininfo >/dev/null 2>&1; then
-    note "$key: window $win is $(xwininfo -id "$win" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }') px"
-  fi
-  sleep 2
+declare -A CPU XCPU HWM LAUNCH
 
-  local c0 x0 t0 c1 x1 t1
-  t0=$(now); c0=$(cpu_ticks "$pid"); x0=$(cpu_ticks "$xpid")
+# span MODE: both programs on their own displays for SECS; MODE shown|hidden.
+span() {
+  local mode=$1 dir pid_w pid_b x_w x_b win
+  local disp_w disp_b
+  dir=$WORK/$mode-waktu; setup_env "$dir"; start_display "$dir" || return 1
+  x_w=$XPID; disp_w=$DISPLAY
+  "$WAKTU" >"$dir/program.log" 2>&1 &
+  pid_w=$!; PIDS+=("$pid_w")
+
+  dir=$WORK/$mode-base; setup_env "$dir"; start_display "$dir" || return 1
+  x_b=$XPID; disp_b=$DISPLAY
+  local args=()
+  [ "$mode" = hidden ] && args=(--hidden)
+  "$BASE" "${args[@]}" >"$dir/program.log" 2>&1 &
+  pid_b=$!; PIDS+=("$pid_b")
+
+  # The main window comes after the credits window's ten seconds.
+  export DISPLAY=$disp_w
+  if ! win=$(wait_window "$pid_w" "Waktu Solat" 40); then
+    note "$mode: waktu-solat showed no main window"; stop_all; return 1
+  fi
+  if [ "$mode" = hidden ]; then
+    sleep 1
+    # Toolbar button 2 (Sembunyi): 435 x 285 twips at 3555, 3030.
+    xdotool mousemove --window "$win" $(( (3555 + 217) / 15 )) $(( (3030 + 142) / 15 )) click 1
+    wait_gone "$win" 10 || { note "hidden: waktu-solat did not hide"; stop_all; return 1; }
+    xdotool mousemove 640 900  # the mouse away from everything
+  fi
+  export DISPLAY=$disp_b
+  if ! win=$(wait_window "$pid_b" "idle baseline" 20) && [ "$mode" = shown ]; then
+    note "$mode: the baseline showed no window"; stop_all; return 1
+  fi
+  sleep 3
+
+  local c0w c0b x0w x0b c1w c1b x1w x1b
+  c0w=$(cpu_ns "$pid_w"); c0b=$(cpu_ns "$pid_b"); x0w=$(cpu_ns "$x_w"); x0b=$(cpu_ns "$x_b")
   sleep "$SECS"
-  c1=$(cpu_ticks "$pid"); x1=$(cpu_ticks "$xpid"); t1=$(now)
-  HWM[$key]=$(status_kib "$pid" VmHWM)
-  RSS[$key]=$(status_kib "$pid" VmRSS)
-  if [ -z "$c0" ] || [ -z "$c1" ] || [ -z "${HWM[$key]}" ]; then
-    note "$key: the program ended during the measuring window; not measured"
-    tail -n 5 "$dir/program.log" >&2
-    unset 'HWM[$key]' 'RSS[$key]'
-    stop_all
-    return 1
-  fi
+  c1w=$(cpu_ns "$pid_w"); c1b=$(cpu_ns "$pid_b"); x1w=$(cpu_ns "$x_w"); x1b=$(cpu_ns "$x_b")
+  HWM[$mode,w]=$(status_kib "$pid_w" VmHWM); HWM[$mode,b]=$(status_kib "$pid_b" VmHWM)
   stop_all
-
-  CPU[$key]=$(awk -v a="$c0" -v b="$c1" -v hz="$HZ" 'BEGIN { printf "%.2f", (b - a) / hz }')
-  XCPU[$key]=$(awk -v a="$x0" -v b="$x1" -v hz="$HZ" 'BEGIN { printf "%.2f", (b - a) / hz }')
-  PCT[$key]=$(awk -v a="$c0" -v b="$c1" -v hz="$HZ" -v t0="$t0" -v t1="$t1" \
-    'BEGIN { printf "%.2f", 100 * (b - a) / hz / (t1 - t0) }')
+  if [ -z "$c1w" ] || [ -z "$c1b" ]; then note "$mode: a program ended during the span"; return 1; fi
+  secs() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (b - a) / 1e9 }'; }
+  CPU[$mode,w]=$(secs "$c0w" "$c1w"); CPU[$mode,b]=$(secs "$c0b" "$c1b")
+  XCPU[$mode,w]=$(secs "$x0w" "$x1w"); XCPU[$mode,b]=$(secs "$x0b" "$x1b")
 }
 
-# busy_note: Waktu Solat does more than idle work for five minutes from each
-# prayer minute (blinking row, sound or beeps); says so when the window may
-# overlap one, using the timetable tool for Kuala Lumpur when it is built.
-busy_note() {
-  local jadual=$BUILD/jadual/jadual
-  [ -x "$jadual" ] || return 0
-  local today start end
-  today=$(TZ=UTC-8 date +%F)
-  start=$(( $(date +%s) ))
-  end=$(( start + SECS + 60 ))
-  "$jadual" --tarikh "$today" --koordinat 3:9,101:42 --format tsv 2>/dev/null |
-    awk -F'\t' 'NR == 2 { for (i = 2; i <= NF; i++) if (i != 3) print $i }' |
-    while read -r hm; do
-      local at
-      at=$(TZ=UTC-8 date -d "$today $hm:00" +%s 2>/dev/null) || continue
-      if [ "$at" -le "$end" ] && [ $((at + 300)) -ge "$start" ]; then
-        note "a prayer minute ($hm, UTC+8) falls in or near this run: its alert may add to waktu-solat's figures"
-      fi
-    done
+# first_window_s BIN: seconds from starting BIN to its first visible window.
+first_window_s() {
+  local bin=$1 t0 pid id=""
+  t0=$(now)
+  "$bin" >/dev/null 2>&1 &
+  pid=$!; PIDS+=("$pid")
+  while kill -0 "$pid" 2>/dev/null; do
+    id=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1)
+    [ -n "$id" ] && break
+    sleep 0.002
+  done
+  local t1; t1=$(now)
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+  local keep=() p
+  for p in "${PIDS[@]}"; do [ "$p" = "$pid" ] || keep+=("$p"); done
+  PIDS=("${keep[@]}")
+  [ -n "$id" ] || return 1
+  awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f", b - a }'
 }
 
-echo "== idle cost over ${SECS} s ($(date '+%Y-%m-%d %H:%M:%S %Z'))"
-echo "machine: $(lscpu 2>/dev/null | grep 'Model name' | sed 's/^Model name: *//'), $(nproc) CPUs"
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+
+launches() {
+  local dir=$WORK/launch k s
+  setup_env "$dir"; start_display "$dir" || return 1
+  : >"$dir/w"; : >"$dir/b"
+  # One start of each first, not counted: the disk cache warms for both.
+  first_window_s "$WAKTU" >/dev/null; first_window_s "$BASE" >/dev/null
+  for ((k = 0; k < LAUNCHES; k++)); do
+    s=$(first_window_s "$WAKTU") && echo "$s" >>"$dir/w"
+    s=$(first_window_s "$BASE") && echo "$s" >>"$dir/b"
+  done
+  LAUNCH[w]=$(median <"$dir/w"); LAUNCH[b]=$(median <"$dir/b")
+  stop_all
+}
+
+echo "== idle cost over ${SECS} s, shown and hidden; start-up, median of ${LAUNCHES} ($(date '+%Y-%m-%d %H:%M:%S %Z'))"
+echo "machine: $(lscpu 2>/dev/null | grep 'Model name' | sed 's/^Model name: *//'), $(nproc) CPUs, load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "build:   $BUILD"
 
-KEYS=()
-if [ -x "$BUILD/waktu-solat" ]; then
-  busy_note
-  note "measuring waktu-solat (credits window first, then ${SECS} s)"
-  measure waktu-solat "$BUILD/waktu-solat" "Waktu Solat" 40 && KEYS+=(waktu-solat)
-else
-  note "no $BUILD/waktu-solat: measuring the baseline only"
-fi
-if [ -x "$BUILD/bench/idle/idle_baseline" ]; then
-  note "measuring idle_baseline (${SECS} s)"
-  measure idle_baseline "$BUILD/bench/idle/idle_baseline" "idle baseline" 20 && KEYS+=(idle_baseline)
-else
-  note "no $BUILD/bench/idle/idle_baseline (build the target idle_baseline)"
-fi
+note "shown: both programs for ${SECS} s (waktu-solat after its ten-second credits window)"
+span shown
+note "hidden: both programs for ${SECS} s"
+span hidden
+note "start-up: ${LAUNCHES} starts of each"
+launches
 
-mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
-printf '%-14s %9s %7s %8s %9s %8s\n' program "CPU s" "CPU %" "X CPU s" "peak MiB" "RSS MiB"
-for key in "${KEYS[@]:-}"; do
-  [ -n "$key" ] || continue
-  printf '%-14s %9s %7s %8s %9s %8s\n' "$key" "${CPU[$key]}" "${PCT[$key]}" "${XCPU[$key]}" \
-    "$(mib "${HWM[$key]}")" "$(mib "${RSS[$key]}")"
+mib() { [ -n "$1" ] && awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }' || echo "-"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a != "" && b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+printf '%-8s %-14s %8s %9s %9s\n' span program "CPU s" "X CPU s" "peak MiB"
+for mode in shown hidden; do
+  printf '%-8s %-14s %8s %9s %9s\n' "$mode" waktu-solat "${CPU[$mode,w]:--}" "${XCPU[$mode,w]:--}" "$(mib "${HWM[$mode,w]:-}")"
+  printf '%-8s %-14s %8s %9s %9s\n' "$mode" idle_baseline "${CPU[$mode,b]:--}" "${XCPU[$mode,b]:--}" "$(mib "${HWM[$mode,b]:-}")"
 done
-
-if [ -n "${CPU[waktu-solat]:-}" ] && [ -n "${CPU[idle_baseline]:-}" ]; then
-  ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
-  echo "waktu-solat / baseline: CPU $(ratio "${CPU[waktu-solat]}" "${CPU[idle_baseline]}")x," \
-    "peak RSS $(ratio "${HWM[waktu-solat]}" "${HWM[idle_baseline]}")x"
-fi
+printf 'start-up to first window: waktu-solat %s s, idle_baseline %s s\n' "${LAUNCH[w]:--}" "${LAUNCH[b]:--}"
+echo "waktu-solat / baseline (target):"
+echo "  hidden CPU  $(ratio "${CPU[hidden,w]:-}" "${CPU[hidden,b]:-}")x (<= 1.05)"
+echo "  shown CPU   $(ratio "${CPU[shown,w]:-}" "${CPU[shown,b]:-}")x (<= 1.02)"
+echo "  peak RSS    $(ratio "${HWM[shown,w]:-}" "${HWM[shown,b]:-}")x shown, $(ratio "${HWM[hidden,w]:-}" "${HWM[hidden,b]:-}")x hidden (<= 1.05)"
+echo "  start-up    $(ratio "${LAUNCH[w]:-}" "${LAUNCH[b]:-}")x (<= 1.05)"
 exit 0
