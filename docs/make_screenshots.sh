@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # docs/make_screenshots.sh BUILD_DIR: the README's pictures of the real program
 # on a private Xvfb display: the main window over each background, the
-# credits window, the settings dialog, the notification area and the banner.
+# credits window, the settings dialog (also with JAKIM chosen), the
+# notification area and the banner.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
 export WAKTU_BIN=$build/waktu-solat JADUAL_BIN=$build/jadual/jadual AUDIO_STATS=$build/tests/e2e/audio_stats
+export DAY_MINUTES=$build/tests/e2e/day_minutes
 export E2E_ARTIFACTS=$(mktemp -d) E2E_LIB=$here/../tests/e2e/lib.sh
 out=$here/screenshots
 mkdir -p "$out"
@@ -70,4 +72,7 @@ done
   sleep 5
   import -window root -crop 1280x120+0+904 +repage "$out/banner.png"
 )
+# The dialog with JAKIM chosen: the end-to-end test that chooses it leaves its
+# picture here (it runs on to the prayer minute, about two minutes).
+E2E_SCREENSHOTS=$out bash "$here/../tests/e2e/test_dialog_jakim.sh"
 echo "screenshots in $out"
