@@ -137,19 +137,7 @@ LoadedSettings load_settings(const std::string& config_path, const std::string& 
     const bool fallback = !location_usable(out.settings);
     if (fallback) take_location(out.settings, start);
 
-    if (!fallback) {
-        const std::optional<gazetteer::Location> fixed = gazetteer::corrected_location(
-            out.settings.negeri, out.settings.bandar, out.settings.latd, out.settings.latm, out.settings.longd,
-            out.settings.longm);
-        if (fixed) {
-            out.settings.negeri = fixed->negeri;
-            out.settings.bandar = fixed->bandar;
-            out.settings.latd = fixed->coords.latd;
-            out.settings.latm = fixed->coords.latm;
-            out.settings.longd = fixed->coords.longd;
-            out.settings.longm = fixed->coords.longm;
-        }
-    }
+    if (!fallback) gazetteer::correct_location(out.settings);
 
     std::vector<std::string> notices;
     if (auto n = config_notice(config_path, report, start.bandar + ", " + start.negeri)) notices.push_back(*n);

@@ -38,7 +38,7 @@ int whole(std::string_view s) {
 
 }  // namespace
 
-std::optional<Location> corrected_location(std::string_view negeri, std::string_view bandar,
+std::optional<SavedLocation> corrected_location(std::string_view negeri, std::string_view bandar,
                                            std::string_view latd, std::string_view latm,
                                            std::string_view longd, std::string_view longm) {
     const std::array<int, 4> saved = {whole(latd), whole(latm), whole(longd), whole(longm)};
@@ -53,13 +53,25 @@ std::optional<Location> corrected_location(std::string_view negeri, std::string_
         for (int r = 0; r <= bandar_count(n); ++r) {
             const std::string_view row = bandar_row(n, r);
             if (!names_match(trim_blanks(list_name(row)), old.bandar)) continue;
-            Location out{std::string(negeri_names()[static_cast<std::size_t>(n)]), std::string(list_name(row)),
+            SavedLocation out{std::string(negeri_names()[static_cast<std::size_t>(n)]), std::string(list_name(row)),
                          CoordTexts{std::string(latd), std::string(latm), std::string(longd), std::string(longm)}};
             if (old.new_point) out.coords = split_row(row);
             return out;
         }
     }
     return std::nullopt;
+}
+
+bool correct_location(settings::Settings& s) {
+    const std::optional<SavedLocation> fixed = corrected_location(s.negeri, s.bandar, s.latd, s.latm, s.longd, s.longm);
+    if (!fixed) return false;
+    s.negeri = fixed->negeri;
+    s.bandar = fixed->bandar;
+    s.latd = fixed->coords.latd;
+    s.latm = fixed->coords.latm;
+    s.longd = fixed->coords.longd;
+    s.longm = fixed->coords.longm;
+    return true;
 }
 
 }  // namespace gazetteer

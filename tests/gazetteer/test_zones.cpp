@@ -18,7 +18,7 @@
 namespace {
 
 using gazetteer::CoordTexts;
-using gazetteer::Location;
+using gazetteer::SavedLocation;
 
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -101,21 +101,21 @@ TEST(Corrections, OldLocationsMapToTheRowsNowListed) {
     struct Case {
         const char* why;
         std::array<std::string_view, 6> saved;  // negeri, bandar, latd, latm, longd, longm
-        std::optional<Location> want;
+        std::optional<SavedLocation> want;
     };
     const std::vector<Case> cases = {
         {"Ipoh with Alor Setar's point", {"Perak", "Ipoh ", " 6", " 6", " 100", " 21"},
-         Location{"Perak", "Ipoh ", {" 4", " 36", " 101", " 5"}}},
+         SavedLocation{"Perak", "Ipoh ", {" 4", " 36", " 101", " 5"}}},
         {"the same, names in another case and blanks", {"PERAK", "ipoh", "6", "6", "100", "21"},
-         Location{"Perak", "Ipoh ", {" 4", " 36", " 101", " 5"}}},
+         SavedLocation{"Perak", "Ipoh ", {" 4", " 36", " 101", " 5"}}},
         {"Ipoh with coordinates of its own", {"Perak", "Ipoh ", " 4", " 35", " 101", " 5"}, std::nullopt},
         {"Changlun under Johor", {"Johor", "Changlun", " 5", " 48", " 100", " 1"},
-         Location{"Kedah", "Changlun", {" 5", " 48", " 100", " 1"}}},
+         SavedLocation{"Kedah", "Changlun", {" 5", " 48", " 100", " 1"}}},
         {"Durian Tipus under Melaka", {"Melaka", "Durian Tipus", " 2", " 48", " 101", " 48"},
-         Location{"N. Sembilan", "Durian Tipus", {" 2", " 48", " 101", " 48"}}},
+         SavedLocation{"N. Sembilan", "Durian Tipus", {" 2", " 48", " 101", " 48"}}},
         {"Bukit Fraser under Perak, its coordinates kept as saved",
          {"Perak", "Bukit Fraser", "4", "28", "101", "22"},
-         Location{"Pahang", "Bukit Fraser", {"4", "28", "101", "22"}}},
+         SavedLocation{"Pahang", "Bukit Fraser", {"4", "28", "101", "22"}}},
         {"Changlun already in Kedah", {"Kedah", "Changlun", " 5", " 48", " 100", " 1"}, std::nullopt},
         {"any other town", {"W. Persekutuan", "Kuala Lumpur", " 3", " 9", " 101", " 42"}, std::nullopt},
     };

@@ -203,6 +203,10 @@ TEST_F(JadualCli, WithoutAPlaceTheSettingsFileIsUsed) {
     // A place on the command line wins over the file.
     EXPECT_EQ(lines_of(table(QStringList(day) << "--bandar" << "Muar"))[0],
               "Waktu solat bagi Muar, Johor (2\u00B016\u2032 U, 103\u00B032\u2032 T)");
+    // A location saved before the town list was mended is read as the clock
+    // reads it: Ipoh with Alor Setar's old point gets its own.
+    write_settings("Lokasi=Perak,Ipoh , 6, 6, 100, 21\r\n");
+    EXPECT_EQ(lines_of(table(day))[0], "Waktu solat bagi Ipoh, Perak (4\u00B036\u2032 U, 101\u00B05\u2032 T)");
 }
 
 TEST_F(JadualCli, WithoutASettingsFileKualaLumpur) {
