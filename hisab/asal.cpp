@@ -40,18 +40,20 @@ std::string whole_text(double v) {
     return buf;
 }
 
-// Right ascension (hours) and sine of the declination of the sun.
-struct SunPosition {
-    double ra;
-    double sd;
-};
+// Sun's mean anomaly at t days (and fraction) after the epoch of the year,
+// not reduced.
+double mean_anomaly(const SolarYear& y, double t) { return y.anomaly0 + y.motion * t; }
+
+// True longitude: perigee + mean anomaly + equation of the centre, from the
+// mean anomaly and the sines of it and of its double.
+double true_longitude(const SolarYear& y, double M, double sin_M, double sin_2M) {
+    return y.perigee + M + y.ecc1 * sin_M + y.ecc2 * sin_2M;
+}
 
 // Sun's true longitude at t days (and fraction) after the epoch of the year.
 double sun_longitude(const SolarYear& y, double t) {
-    // Mean anomaly, not reduced.
-    const double M = y.anomaly0 + y.motion * t;
-    // True longitude: perigee + mean anomaly + equation of the centre.
-    return y.perigee + M + y.ecc1 * std::sin(M) + y.ecc2 * std::sin(2 * M);
+    const double M = mean_anomaly(y, t);
+    return true_longitude(y, M, std::sin(M), std::sin(2 * M));
 }
 
 // Sine of the declination at true longitude L.
@@ -60,14 +62,43 @@ double sine_declination(const SolarYear& y, double L) { return y.sin_obl * std::
 // Declination from its sine.
 double declination(double sd) { return std::atan(sd / std::sqrt(1 - sd * sd)); }
 
-// Sun's apparent position at t days (and fraction) after the epoch of the year.
-SunPosition sun_position(const SolarYear& y, double t) {
-    const double L = sun_longitude(y, t);
+// Sun's apparent position at true longitude L.
+SunPosition position_at(const SolarYear& y, double L) {
     // Right ascension from the ecliptic longitude, radians to hours.
     double ra = arctan2(y.cos_obl * std::sin(L), std::cos(L)) * kHoursPerRadian;
     // The fourth quadrant comes out negative: bring it into 0..24.
     if (ra < 0) ra = ra + 24;
     return {ra, sine_declination(y, L)};
+}
+
+// Sun's apparent position at t days (and fraction) after the epoch of the year.
+SunPosition sun_position(const SolarYear& y, double t) { return position_at(y, sun_longitude(y, t)); }
+
+// The passes need the sun at several instants that do not depend on one
+// another. Each step below is taken at every instant before the next step,
+// so that the processor works on the library calls of several instants at
+// once instead of waiting for each result in turn. Every value is the one
+// sun_longitude or position_at gives for its instant alone.
+template <std::size_t N>
+std::array<double, N> sun_longitudes(const SolarYear& y, const std::array<double, N>& t) {
+    std::array<double, N> M{};
+    std::array<double, N> sin_M{};
+    std::array<double, N> sin_2M{};
+    for (std::size_t j = 0; j < N; ++j) M[j] = mean_anomaly(y, t[j]);
+    for (std::size_t j = 0; j < N; ++j) {
+        sin_M[j] = std::sin(M[j]);
+        sin_2M[j] = std::sin(2 * M[j]);
+    }
+    std::array<double, N> L{};
+    for (std::size_t j = 0; j < N; ++j) L[j] = true_longitude(y, M[j], sin_M[j], sin_2M[j]);
+    return L;
+}
+
+template <std::size_t N>
+std::array<SunPosition, N> positions_at(const SolarYear& y, const std::array<double, N>& L, std::size_t from) {
+    std::array<SunPosition, N> pos{};
+    for (std::size_t j = from; j < N; ++j) pos[j] = position_at(y, L[j]);
+    return pos;
 }
 
 // Brings a clock time into 0..24, each correction at most once.
@@ -157,8 +188,11 @@ void Asal::set_observer(double lat, double lon, double zone, double asr_factor) 
     cos_lat_ = std::cos(lat);
 }
 
-void Asal::year_constants(int32_t year) {
-    SolarYear& y = solar_year_;
+namespace {
+
+// The elements of `year`, computed.
+SolarYear solar_year_of(int32_t year) {
+    SolarYear y;
     const int32_t D = epoch_day_count(year);
     // Julian centuries from 1900 January 0.5 to the epoch of the year.
     const double T = (D - 0.5) / 36525;
@@ -193,28 +227,59 @@ void Asal::year_constants(int32_t year) {
     // Equation of the centre: coefficients of sin M and sin 2M.
     y.ecc1 = e * (2 - e * e / 4);
     y.ecc2 = 5 * e * e / 4;
+    return y;
+}
+
+// The years the clock and the timetable ask for have their elements computed
+// once, all together, at the first call for one of them: the same function
+// on the same numbers, so the same bits. Other years are computed each time.
+constexpr int32_t kTableFirstYear = 1900;
+constexpr int32_t kTableLastYear = 2299;
+
+const SolarYear* tabled_year(int32_t year) {
+    if (year < kTableFirstYear || year > kTableLastYear) return nullptr;
+    static const auto table = [] {
+        std::array<SolarYear, kTableLastYear - kTableFirstYear + 1> t{};
+        for (std::size_t i = 0; i < t.size(); ++i) t[i] = solar_year_of(kTableFirstYear + static_cast<int32_t>(i));
+        return t;
+    }();
+    return &table[static_cast<std::size_t>(year - kTableFirstYear)];
+}
+
+}  // namespace
+
+void Asal::year_constants(int32_t year) {
+    const SolarYear* tabled = tabled_year(year);
+    solar_year_ = tabled != nullptr ? *tabled : solar_year_of(year);
 }
 
 // ---- Sun transit and sun events -----------------------------------------------
 
-double Asal::sun_transit(int16_t day) {
+double Asal::noon_instant(int16_t day) const {
     // Observer's longitude in hours, west positive.
     const double lon = obs_lon_ * kHoursPerRadian;
     // Approximate instant of local noon, days from the epoch.
-    const double t = day + (12 + lon) / 24;
-    const SunPosition pos = sun_position(solar_year_, t);
+    return day + (12 + lon) / 24;
+}
+
+double Asal::event_instant(int16_t day, double guess) const {
+    const double lon = obs_lon_ * kHoursPerRadian;
+    // Approximate instant of the event, days from the epoch.
+    return day + (guess + lon) / 24;
+}
+
+double Asal::sun_transit(int16_t day) {
+    const double t = noon_instant(day);
+    return transit_at(sun_position(solar_year_, t), t);
+}
+
+double Asal::transit_at(const SunPosition& pos, double t) {
+    const double lon = obs_lon_ * kHoursPerRadian;
     // Transit: right ascension less sidereal time, to zone time.
     double r = ((((pos.ra - solar_year_.sid_rate * t) - solar_year_.sid0) + lon) + obs_zone_);
     r = wrap_day(r);
     noon_zd_ = noon_distance(pos.sd);
     return r;
-}
-
-void Asal::set_noon_zd(int16_t day) {
-    // As sun_transit, without the time of the transit.
-    const double lon = obs_lon_ * kHoursPerRadian;
-    const double t = day + (12 + lon) / 24;
-    noon_zd_ = noon_distance(sine_declination(solar_year_, sun_longitude(solar_year_, t)));
 }
 
 double Asal::noon_distance(double sd) const {
@@ -223,15 +288,12 @@ double Asal::noon_distance(double sd) const {
 }
 
 double Asal::sun_event(int16_t day, double zenith, double guess) const {
-    return event_at(day, std::cos(zenith), guess);
+    const double t = event_instant(day, guess);
+    return event_at(sun_position(solar_year_, t), t, std::cos(zenith), guess);
 }
 
-double Asal::event_at(int16_t day, double cos_zenith, double guess) const {
-    // Observer's longitude in hours, west positive.
+double Asal::event_at(const SunPosition& pos, double t, double cos_zenith, double guess) const {
     const double lon = obs_lon_ * kHoursPerRadian;
-    // Approximate instant of the event, days from the epoch.
-    const double t = day + (guess + lon) / 24;
-    const SunPosition pos = sun_position(solar_year_, t);
     // Cosine of the hour angle at which the sun stands at this zenith distance.
     const double c = (cos_zenith - pos.sd * sin_lat_) / (std::sqrt(1 - pos.sd * pos.sd) * cos_lat_);
     if (std::fabs(c) > 1) return no_event;
@@ -256,30 +318,65 @@ void Asal::set_asar_distance(Pass& pass) const {
 // An event is accepted only below 24 hours; otherwise its starting time stands.
 double Asal::accept(int i, double r) { return r < 24 ? r : kStartTime[static_cast<std::size_t>(i)]; }
 
+namespace {
+
+// The estimates before any day: the starting times, and the fixed zenith
+// distances with their cosines, taken once (the values std::cos gives at
+// every call).
+const Asal::Pass& starting_pass() {
+    static const Asal::Pass pass = [] {
+        Asal::Pass p;
+        p.guess = kStartTime;
+        for (int i : {SUBUH, SYURUK, MAGHRIB, ISYAK}) {
+            p.zenith[i] = deg2rad(kZenithDeg[i]);
+            p.cos_zenith[i] = std::cos(p.zenith[i]);
+        }
+        return p;
+    }();
+    return pass;
+}
+
+}  // namespace
+
+// The instants of one pass: the day's noon first, then the events in their
+// order.
+constexpr std::size_t kInstants = 1 + kEventOrder.size();
+
 Asal::Pass Asal::first_pass(int16_t first) {
-    Pass pass;
-    pass.guess = kStartTime;
-    for (int i : {SUBUH, SYURUK, MAGHRIB, ISYAK}) {
-        pass.zenith[i] = deg2rad(kZenithDeg[i]);
-        pass.cos_zenith[i] = std::cos(pass.zenith[i]);
-    }
-    // Only the noon shadow of the first day is used.
-    set_noon_zd(first);
+    Pass pass = starting_pass();
+    // Only the noon shadow of the first day is used, not its transit.
+    std::array<double, kInstants> t{};
+    t[0] = noon_instant(first);
+    for (std::size_t j = 0; j < kEventOrder.size(); ++j) t[j + 1] = event_instant(first, pass.guess[kEventOrder[j]]);
+    const auto L = sun_longitudes(solar_year_, t);
+    const auto pos = positions_at(solar_year_, L, 1);
+    noon_zd_ = noon_distance(sine_declination(solar_year_, L[0]));
     set_asar_distance(pass);
-    for (int i : kEventOrder) pass.guess[i] = accept(i, event_at(first, pass.cos_zenith[i], pass.guess[i]));
+    for (std::size_t j = 0; j < kEventOrder.size(); ++j) {
+        const int i = kEventOrder[j];
+        pass.guess[i] = accept(i, event_at(pos[j + 1], t[j + 1], pass.cos_zenith[i], pass.guess[i]));
+    }
     return pass;
 }
 
 Asal::Day Asal::refine_day(int k, Pass& pass) {
     Day out;
     const auto n = static_cast<int16_t>(k + 1);
-    out.hours[ZOHOR] = sun_transit(n);
-    out.reached[ZOHOR] = true;
-    set_asar_distance(pass);
-    for (int i : kEventOrder) {
+    std::array<double, kInstants> t{};
+    t[0] = noon_instant(n);
+    for (std::size_t j = 0; j < kEventOrder.size(); ++j) {
+        const int i = kEventOrder[j];
         // MAGHRIB is taken three days further on.
         const auto day = i == MAGHRIB ? static_cast<int16_t>(k + 4) : n;
-        const double r = event_at(day, pass.cos_zenith[i], pass.guess[i]);
+        t[j + 1] = event_instant(day, pass.guess[i]);
+    }
+    const auto pos = positions_at(solar_year_, sun_longitudes(solar_year_, t), 0);
+    out.hours[ZOHOR] = transit_at(pos[0], t[0]);
+    out.reached[ZOHOR] = true;
+    set_asar_distance(pass);
+    for (std::size_t j = 0; j < kEventOrder.size(); ++j) {
+        const int i = kEventOrder[j];
+        const double r = event_at(pos[j + 1], t[j + 1], pass.cos_zenith[i], pass.guess[i]);
         pass.guess[i] = accept(i, r);
         out.hours[i] = pass.guess[i];
         out.reached[i] = r != no_event;

@@ -76,6 +76,13 @@ struct WaktuText {
 /// the C library prints it.
 WaktuText waktu_text(int i, double t);
 
+/// The sun's right ascension (hours) and the sine of its declination at one
+/// instant.
+struct SunPosition {
+    double ra;
+    double sd;
+};
+
 // ---- The steps --------------------------------------------------------------------
 
 /// The running state of one computation: the observer, the year's elements
@@ -121,12 +128,17 @@ public:
     double noon_zd() const { return noon_zd_; }
 
 private:
-    // Sets `noon_zd` as `sun_transit` does, without computing the transit.
-    void set_noon_zd(int16_t day);
+    // Instants, days from the epoch of the year: local noon of day number
+    // `day`, and an event expected at `guess` hours that day.
+    double noon_instant(int16_t day) const;
+    double event_instant(int16_t day, double guess) const;
+    // `sun_transit` from the sun's position at the noon instant t.
+    double transit_at(const SunPosition& pos, double t);
     // Zenith distance at noon for the sine of the declination.
     double noon_distance(double sd) const;
-    // `sun_event` with the cosine of the zenith distance already taken.
-    double event_at(int16_t day, double cos_zenith, double guess) const;
+    // `sun_event` from the sun's position at the event's instant t, with the
+    // cosine of the zenith distance already taken.
+    double event_at(const SunPosition& pos, double t, double cos_zenith, double guess) const;
     void set_asar_distance(Pass& pass) const;
     static double accept(int i, double r);
 
