@@ -94,10 +94,11 @@ std::array<double, N> sun_longitudes(const SolarYear& y, const std::array<double
     return L;
 }
 
+// Positions at the instants of the events: all but the first, the noon.
 template <std::size_t N>
-std::array<SunPosition, N> positions_at(const SolarYear& y, const std::array<double, N>& L, std::size_t from) {
-    std::array<SunPosition, N> pos{};
-    for (std::size_t j = from; j < N; ++j) pos[j] = position_at(y, L[j]);
+std::array<SunPosition, N - 1> event_positions(const SolarYear& y, const std::array<double, N>& L) {
+    std::array<SunPosition, N - 1> pos{};
+    for (std::size_t j = 0; j + 1 < N; ++j) pos[j] = position_at(y, L[j + 1]);
     return pos;
 }
 
@@ -349,12 +350,14 @@ Asal::Pass Asal::first_pass(int16_t first) {
     t[0] = noon_instant(first);
     for (std::size_t j = 0; j < kEventOrder.size(); ++j) t[j + 1] = event_instant(first, pass.guess[kEventOrder[j]]);
     const auto L = sun_longitudes(solar_year_, t);
-    const auto pos = positions_at(solar_year_, L, 1);
+    // The noon shadow first: ASAR waits on it, while the other events'
+    // positions keep the processor busy.
     noon_zd_ = noon_distance(sine_declination(solar_year_, L[0]));
     set_asar_distance(pass);
+    const auto pos = event_positions(solar_year_, L);
     for (std::size_t j = 0; j < kEventOrder.size(); ++j) {
         const int i = kEventOrder[j];
-        pass.guess[i] = accept(i, event_at(pos[j + 1], t[j + 1], pass.cos_zenith[i], pass.guess[i]));
+        pass.guess[i] = accept(i, event_at(pos[j], t[j + 1], pass.cos_zenith[i], pass.guess[i]));
     }
     return pass;
 }
@@ -370,13 +373,15 @@ Asal::Day Asal::refine_day(int k, Pass& pass) {
         const auto day = i == MAGHRIB ? static_cast<int16_t>(k + 4) : n;
         t[j + 1] = event_instant(day, pass.guess[i]);
     }
-    const auto pos = positions_at(solar_year_, sun_longitudes(solar_year_, t), 0);
-    out.hours[ZOHOR] = transit_at(pos[0], t[0]);
+    const auto L = sun_longitudes(solar_year_, t);
+    // The transit and its noon shadow first, as in first_pass.
+    out.hours[ZOHOR] = transit_at(position_at(solar_year_, L[0]), t[0]);
     out.reached[ZOHOR] = true;
     set_asar_distance(pass);
+    const auto pos = event_positions(solar_year_, L);
     for (std::size_t j = 0; j < kEventOrder.size(); ++j) {
         const int i = kEventOrder[j];
-        const double r = event_at(pos[j + 1], t[j + 1], pass.cos_zenith[i], pass.guess[i]);
+        const double r = event_at(pos[j], t[j + 1], pass.cos_zenith[i], pass.guess[i]);
         pass.guess[i] = accept(i, r);
         out.hours[i] = pass.guess[i];
         out.reached[i] = r != no_event;
