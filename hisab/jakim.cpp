@@ -16,6 +16,7 @@
 #include <cstddef>
 
 #include "hisab/calendar.h"
+#include "hisab/hijri.h"
 
 namespace hisab::jakim {
 namespace {
@@ -203,36 +204,48 @@ std::optional<DayTimes> point_times(const Point& p, const Date& date) {
     return point_times(p, *sun);
 }
 
-DayTimes point_times(const Point& p, const SunDay& sun) {
+namespace {
+
+// The observer at `p` on the day of `sun`, with the transit found: from the
+// sun at mean noon, then once more at the transit.
+Day day_at(const Point& p, const SunDay& sun) {
     Day d{};
     d.sun = &sun;
     d.lon_h = p.lon / 15.0;
     d.lat = p.lat * kRad;
     d.sin_lat = std::sin(d.lat);
     d.cos_lat = std::cos(d.lat);
-    // The transit from the sun at mean noon, then once more at the transit.
     d.transit = transit_for(d, sun_now(sun, mean_noon(p.lon)));
     d.noon = sun_now(sun, d.transit);
     d.transit = transit_for(d, d.noon);
     d.noon = sun_now(sun, d.transit);
+    return d;
+}
 
+// The unrounded clock time of one prayer at `p`, before its shift, or a
+// negative value when the sun does not reach its altitude.
+double prayer_hours(const Point& p, const Day& d, int prayer) {
     const double dip = kDipPerRootMetre * std::sqrt(std::max(0.0, p.height_m));
-    const double sin_horizon = std::sin((kHorizonDeg - dip) * kRad);
     const double twilight_dip = p.dip_twilight ? dip : 0.0;
-    const double sin_subuh = std::sin((-kSubuhDeg - twilight_dip) * kRad);
-    const double sin_isyak = std::sin((-p.isyak_deg - twilight_dip) * kRad);
-    // Asar's altitude follows the noon shadow of the day.
-    const double sin_asar = asar_sin_alt(d, d.noon);
+    switch (prayer) {
+        case SUBUH: return event(d, -1, std::sin((-kSubuhDeg - twilight_dip) * kRad));
+        case SYURUK: return event(d, -1, std::sin((kHorizonDeg - dip) * kRad));
+        case ZOHOR: return d.transit + kZohorAfterTransitH;
+        // Asar's altitude follows the noon shadow of the day.
+        case ASAR: return event(d, +1, asar_sin_alt(d, d.noon));
+        case MAGHRIB: return event(d, +1, std::sin((kHorizonDeg - dip) * kRad));
+        default: return event(d, +1, std::sin((-p.isyak_deg - twilight_dip) * kRad));
+    }
+}
 
+}  // namespace
+
+DayTimes point_times(const Point& p, const SunDay& sun) {
+    const Day d = day_at(p, sun);
     DayTimes out;
-    out.hours[SUBUH] = event(d, -1, sin_subuh);
-    out.hours[SYURUK] = event(d, -1, sin_horizon);
-    out.hours[ZOHOR] = d.transit + kZohorAfterTransitH;
-    out.hours[ASAR] = event(d, +1, sin_asar);
-    out.hours[MAGHRIB] = event(d, +1, sin_horizon);
-    out.hours[ISYAK] = event(d, +1, sin_isyak);
     for (int i = 0; i < kPrayerCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
+        out.hours[k] = prayer_hours(p, d, i);
         if (out.hours[k] < 0) {
             out.reached[k] = false;
             out.hours[k] = d.transit;
@@ -261,31 +274,167 @@ std::optional<DayTimes> jakim_day_times(const Place& place, const Date& date) {
     return point_times(Point{place.lat, place.lon}, date);
 }
 
-std::optional<DayTimes> jakim_zone_times(std::string_view zone, const Date& date) {
-    if (!valid_date(date)) return std::nullopt;
-    const std::span<const ZoneRow> rows = zone_table();
-    // The zone's group of rows in force on the date: the latest start not after it.
-    bool known = false;
-    bool found = false;
-    Date from{};
-    for (const ZoneRow& r : rows) {
-        if (!same_code(r.zone, zone)) continue;
-        known = true;
-        if (r.valid_from <= date && (!found || from < r.valid_from)) {
-            from = r.valid_from;
-            found = true;
-        }
+namespace {
+
+// The rows of `zone`: the table keeps each zone's rows together.
+std::span<const ZoneRow> rows_of(std::span<const ZoneRow> rows, std::string_view zone) {
+    std::size_t first = 0;
+    while (first < rows.size() && !same_code(rows[first].zone, zone)) ++first;
+    std::size_t last = first;
+    while (last < rows.size() && same_code(rows[last].zone, zone)) ++last;
+    return rows.subspan(first, last - first);
+}
+
+// The date from which a zone's rows in force on `date` hold (the latest
+// start not after it); nothing for a date before its first rows.
+std::optional<Date> group_from(std::span<const ZoneRow> rows, const Date& date) {
+    std::optional<Date> from;
+    for (const ZoneRow& r : rows)
+        if (r.valid_from <= date && (!from || *from < r.valid_from)) from = r.valid_from;
+    return from;
+}
+
+// Hours from the transit near which each prayer falls: where the sun is
+// taken for a day of the month.
+constexpr std::array<double, kPrayerCount> kHoursFromNoon = {-7.0, -5.8, 0.0, 3.3, 6.1, 7.3};
+
+// A day's sun held at one declination: the difference between two nearby
+// points' times hardly depends on the equation of time, which cancels.
+SunDay sun_of_declination(double sin_decl) {
+    SunDay out{};
+    out.mid_clock_h = 12.0 + kZoneHours;
+    out.sin_decl.fill(sin_decl);
+    out.eot_h.fill(0.0);
+    return out;
+}
+
+// The base zone's unrounded time of `prayer` (its rows from `base_from`)
+// under `sun`: the latest over its points, Syuruk the earliest; nothing when
+// the sun does not reach the prayer's altitude there.
+std::optional<double> base_hours(std::span<const ZoneRow> base, const Date& base_from, const SunDay& sun,
+                                 int prayer) {
+    const auto k = static_cast<std::size_t>(prayer);
+    std::optional<double> out;
+    for (const ZoneRow& r : base) {
+        if (r.valid_from != base_from || (r.point.prayers >> k & 1u) == 0) continue;
+        const double h = prayer_hours(r.point, day_at(r.point, sun), prayer);
+        if (h < 0) continue;
+        const double shifted = h + r.point.shift_min[k] / 60.0;
+        if (!out || (prayer == SYURUK ? shifted < *out : shifted > *out)) out = shifted;
     }
-    if (!known || !found) return std::nullopt;
+    return out;
+}
+
+// The correction, in minutes, of a point that gives `prayer` as the base
+// zone's time (its rows from `base_from`) over the Hijri month `month`.
+//
+// The difference between the point's time and the base's depends on the
+// day through the sun's declination, and between the latitudes of the points
+// (where a noon shadow vanishes and Asar's difference turns) it moves one way
+// only. So its extreme over the month is at the declination of the month's
+// first or last day, or of a solstice within it, or at a point's latitude
+// the declination passes: a handful of evaluations instead of thirty days.
+int month_correction(const Point& p, std::span<const ZoneRow> base, const Date& base_from,
+                     const hijri::Month& month, int prayer) {
+    const bool syuruk = prayer == SYURUK;
+    const auto k = static_cast<std::size_t>(prayer);
+    const double hours_from_noon = kHoursFromNoon[k];
+    const auto decl_of = [&](const Date& d) {
+        return std::asin(sun_at(julian_day0(d) + (mean_noon(p.lon) + hours_from_noon - kZoneHours) / 24.0).sin_decl);
+    };
+    // The month's first, middle and last days.
+    Date middle = month.first;
+    Date last = month.first;
+    int length = 1;
+    for (Date d = next_day(month.first); d < month.next; d = next_day(d)) {
+        last = d;
+        if (++length <= 15) middle = d;
+    }
+    const double d0 = decl_of(month.first);
+    const double dm = decl_of(middle);
+    const double d1 = decl_of(last);
+    double lo = std::min(d0, d1);
+    double hi = std::max(d0, d1);
+    // A solstice within the month: the declination turns there, at the
+    // obliquity of the ecliptic.
+    constexpr double kObliquity = 23.4393 * kRad;
+    if (dm > hi) hi = kObliquity;
+    if (dm < lo) lo = -kObliquity;
+
+    std::array<double, 8> candidates{};
+    std::size_t n = 0;
+    candidates[n++] = lo;
+    candidates[n++] = hi;
+    const auto add_latitude = [&](double lat) {
+        const double r = lat * kRad;
+        if (r > lo && r < hi && n < candidates.size()) candidates[n++] = r;
+    };
+    add_latitude(p.lat);
+    for (const ZoneRow& r : base)
+        if (r.valid_from == base_from) add_latitude(r.point.lat);
+
+    bool any = false;
+    double extreme = 0;
+    for (std::size_t c = 0; c < n; ++c) {
+        const SunDay sun = sun_of_declination(std::sin(candidates[c]));
+        const double own = prayer_hours(p, day_at(p, sun), prayer);
+        if (own < 0) continue;
+        const std::optional<double> base_h = base_hours(base, base_from, sun, prayer);
+        if (!base_h) continue;
+        const double diff = (own - *base_h) * 60.0;
+        if (!any || (syuruk ? diff < extreme : diff > extreme)) extreme = diff;
+        any = true;
+    }
+    if (!any) return 0;
+    return static_cast<int>(syuruk ? std::floor(extreme) : std::ceil(extreme));
+}
+
+ClockMinute add_minutes(ClockMinute m, int minutes) {
+    const int total = m.hour * 60 + m.minute + minutes;
+    return {total / 60, total % 60};
+}
+
+// The zone's times from its rows in force on the date.
+std::optional<DayTimes> zone_times(std::string_view zone, const Date& date) {
+    const std::span<const ZoneRow> rows = rows_of(zone_table(), zone);
+    if (rows.empty()) return std::nullopt;
+    const std::optional<Date> from = group_from(rows, date);
+    if (!from) return std::nullopt;
 
     // The zone's points lie within a few minutes of time of each other:
     // one interpolation of the sun serves them all.
     std::optional<SunDay> sun;
     std::optional<DayTimes> out;
+    std::optional<hijri::Month> month;
     for (const ZoneRow& r : rows) {
-        if (!same_code(r.zone, zone) || r.valid_from != from) continue;
+        if (r.valid_from != *from) continue;
         if (!sun) sun = sun_day(date, mean_noon(r.point.lon));
-        DayTimes t = point_times(r.point, *sun);
+        DayTimes t;
+        std::optional<Date> base_from;
+        std::span<const ZoneRow> base;
+        if (!r.point.monthly_base.empty()) {
+            if (!month) month = hijri::month_of(date);
+            base = rows_of(zone_table(), r.point.monthly_base);
+            base_from = group_from(base, date);
+        }
+        if (month && base_from) {
+            // The base zone's minute with the month's correction.
+            for (int i = 0; i < kPrayerCount; ++i) {
+                const auto k = static_cast<std::size_t>(i);
+                t.reached[k] = false;
+                if ((r.point.prayers >> k & 1u) == 0) continue;
+                const std::optional<double> h = base_hours(base, *base_from, *sun, i);
+                if (!h) continue;
+                const int c = month_correction(r.point, base, *base_from, *month, i);
+                t.hours[k] = *h + c / 60.0;
+                t.minute[k] = add_minutes(to_minute(*h, i == SYURUK), c);
+                t.reached[k] = true;
+            }
+        } else {
+            // An ordinary point; a point following another zone whose month
+            // is not known (a date outside the calendar's years) gives its own times.
+            t = point_times(r.point, *sun);
+        }
         for (std::size_t k = 0; k < kPrayerCount; ++k)
             if ((r.point.prayers >> k & 1u) == 0) t.reached[k] = false;
         if (!out) {
@@ -295,6 +444,13 @@ std::optional<DayTimes> jakim_zone_times(std::string_view zone, const Date& date
         }
     }
     return out;
+}
+
+}  // namespace
+
+std::optional<DayTimes> jakim_zone_times(std::string_view zone, const Date& date) {
+    if (!valid_date(date)) return std::nullopt;
+    return zone_times(zone, date);
 }
 
 }  // namespace hisab::jakim

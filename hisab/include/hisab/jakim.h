@@ -29,6 +29,12 @@ struct Point {
     /// another zone's shifted by a correction (Kedah's tables are Kota Setar's
     /// with a correction per district) takes that zone's points with the shift.
     std::array<double, kPrayerCount> shift_min{};
+    /// When set, the point gives its prayers as this zone's times plus a
+    /// correction for the Hijri month: the largest difference over the
+    /// month between the point's time and that zone's, rounded up to whole
+    /// minutes (Syuruk: the smallest, rounded down). Kedah's district tables
+    /// are Kota Setar's corrected so, afresh on the first of each month.
+    std::string_view monthly_base{};
 };
 
 /// One row of the zone table: a point of `zone` that holds from `valid_from`.

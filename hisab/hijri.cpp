@@ -1,0 +1,321 @@
+// hisab: the Hijri months by the MABIMS criterion.
+//
+// The new moon comes from Meeus' series for the phases (Astronomical
+// Algorithms, ch. 49), the moon's place from his abridged lunar theory
+// (ch. 47, the terms of 0.0003 degrees and more), the sun from the
+// low-precision solar theory (ch. 25) and the sidereal time from ch. 12.
+// Each month costs one new moon, one sunset and the moon once: a date's
+// month needs two of them (its start and the next).
+#include "hisab/hijri.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+
+#include "hisab/calendar.h"
+
+namespace hisab::hijri {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kRad = kPi / 180.0;
+constexpr double kZoneHours = 8.0;       // Malaysian time, UTC+8
+constexpr double kDeltaTDays = 69.0 / 86400.0;  // dynamical minus universal time, 2020s
+constexpr double kSynodicMonth = 29.530588861;
+
+// Where the criterion is checked: Kuala Lumpur. It gives every month start
+// of the published prayer tables (2022-2024) and of the years around them;
+// Langkawi's Tanjung Chincin, the westernmost sighting place, would begin
+// Jamadilawal 1444 a day early (an elongation of 6.41 degrees there against
+// 6.34 here); any point of the peninsula's west coast south of Kedah fits
+// as well.
+constexpr double kRefLat = 3.139;
+constexpr double kRefLon = 101.687;
+constexpr double kMinAltitudeDeg = 3.0;
+constexpr double kMinElongationDeg = 6.4;
+constexpr double kEarthRadiusKm = 6378.14;
+// The moon's series in two steps: its larger terms, and all of them when
+// the first step's altitude or elongation is within this of the criterion.
+constexpr std::size_t kQuickLonTerms = 14;
+constexpr std::size_t kQuickLatTerms = 8;
+constexpr double kDoubtDeg = 0.15;
+
+double sin_deg(double d) { return std::sin(d * kRad); }
+double cos_deg(double d) { return std::cos(d * kRad); }
+
+// Days since 1970-01-01 and back, by the standard library's civil calendar.
+int day_number(const Date& d) {
+    using namespace std::chrono;
+    return static_cast<int>(
+        sys_days(year_month_day(year(d.year), month(static_cast<unsigned>(d.month)), day(static_cast<unsigned>(d.day))))
+            .time_since_epoch()
+            .count());
+}
+Date date_of(int n) {
+    using namespace std::chrono;
+    const year_month_day ymd{sys_days(days(n))};
+    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(static_cast<unsigned>(ymd.day()))};
+}
+// Julian day of 0h UT of day number `n`.
+double jd_of_day(int n) { return 2440587.5 + n; }
+
+struct SunPlace {
+    double lon_deg;   // apparent ecliptic longitude
+    double eps_deg;   // true obliquity
+    double sin_decl;
+    double eot_h;     // apparent minus mean solar time
+};
+
+// The sun at Julian ephemeris day `jde` (Meeus 25.2 .. 25.8, 28.3).
+SunPlace sun_at(double jde) {
+    const double T = (jde - 2451545.0) / 36525.0;
+    const double L0 = std::fmod(280.46646 + T * (36000.76983 + T * 0.0003032), 360.0);
+    const double M = 357.52911 + T * (35999.05029 - T * 0.0001537);
+    const double e = 0.016708634 - T * 0.000042037;
+    const double C = (1.914602 - T * 0.004817) * sin_deg(M) + 0.019993 * sin_deg(2 * M) + 0.000289 * sin_deg(3 * M);
+    const double omega = 125.04 - 1934.136 * T;
+    const double lambda = L0 + C - 0.00569 - 0.00478 * sin_deg(omega);
+    const double eps = 23.4392911 - 0.0130042 * T + 0.00256 * cos_deg(omega);
+    const double y = std::tan(eps * kRad / 2) * std::tan(eps * kRad / 2);
+    const double E = y * sin_deg(2 * L0) - 2 * e * sin_deg(M) + 4 * e * y * sin_deg(M) * cos_deg(2 * L0) -
+                     0.5 * y * y * sin_deg(4 * L0) - 1.25 * e * e * sin_deg(2 * M);
+    return {lambda, eps, sin_deg(eps) * sin_deg(lambda), E / kRad / 15.0};
+}
+
+// Clock hour (UTC+8) of sunset at the reference point on day `n`, and the
+// Julian day (UT) of it.
+double sunset_jd(int n) {
+    const double jd0 = jd_of_day(n);
+    const double sin_h0 = sin_deg(-0.8333);
+    // The sun taken at 19:20, within half an hour of sunset all the year:
+    // its declination moves too little in that time to move the sunset by a
+    // second, so one step serves.
+    double t = 19.33;
+    for (int i = 0; i < 1; ++i) {
+        const SunPlace s = sun_at(jd0 + (t - kZoneHours) / 24.0 + kDeltaTDays);
+        const double cos_decl = std::sqrt(1 - s.sin_decl * s.sin_decl);
+        const double c = (sin_h0 - sin_deg(kRefLat) * s.sin_decl) / (cos_deg(kRefLat) * cos_decl);
+        const double h = std::acos(c) / kRad / 15.0;
+        t = 12.0 + kZoneHours - kRefLon / 15.0 - s.eot_h + h;
+    }
+    return jd0 + (t - kZoneHours) / 24.0;
+}
+
+// One periodic term of the moon's longitude and distance (Meeus table 47.A):
+// multiples of D, M, M', F; sine coefficient of the longitude in 1e-6
+// degrees, cosine coefficient of the distance in metres.
+struct LonTerm {
+    signed char d, m, mp, f;
+    int lon;
+    int dist;
+};
+constexpr std::array<LonTerm, 60> kLonTerms = {{
+    {0, 0, 1, 0, 6288774, -20905355}, {2, 0, -1, 0, 1274027, -3699111}, {2, 0, 0, 0, 658314, -2955968},
+    {0, 0, 2, 0, 213618, -569925},    {0, 1, 0, 0, -185116, 48888},     {0, 0, 0, 2, -114332, -3149},
+    {2, 0, -2, 0, 58793, 246158},     {2, -1, -1, 0, 57066, -152138},   {2, 0, 1, 0, 53322, -170733},
+    {2, -1, 0, 0, 45758, -204586},    {0, 1, -1, 0, -40923, -129620},   {1, 0, 0, 0, -34720, 108743},
+    {0, 1, 1, 0, -30383, 104755},     {2, 0, 0, -2, 15327, 10321},      {0, 0, 1, 2, -12528, 0},
+    {0, 0, 1, -2, 10980, 79661},      {4, 0, -1, 0, 10675, -34782},     {0, 0, 3, 0, 10034, -23210},
+    {4, 0, -2, 0, 8548, -21636},      {2, 1, -1, 0, -7888, 24208},      {2, 1, 0, 0, -6766, 30824},
+    {1, 0, -1, 0, -5163, -8379},      {1, 1, 0, 0, 4987, -16675},       {2, -1, 1, 0, 4036, -12831},
+    {2, 0, 2, 0, 3994, -10445},       {4, 0, 0, 0, 3861, -11650},       {2, 0, -3, 0, 3665, 14403},
+    {0, 1, -2, 0, -2689, -7003},      {2, 0, -1, 2, -2602, 0},          {2, -1, -2, 0, 2390, 10056},
+    {1, 0, 1, 0, -2348, 6322},        {2, -2, 0, 0, 2236, -9884},       {0, 1, 2, 0, -2120, 5751},
+    {0, 2, 0, 0, -2069, 0},           {2, -2, -1, 0, 2048, -4950},      {2, 0, 1, -2, -1773, 4130},
+    {2, 0, 0, 2, -1595, 0},           {4, -1, -1, 0, 1215, -3958},      {0, 0, 2, 2, -1110, 0},
+    {3, 0, -1, 0, -892, 3258},        {2, 1, 1, 0, -810, 2616},         {4, -1, -2, 0, 759, -1897},
+    {0, 2, -1, 0, -713, -2117},       {2, 2, -1, 0, -700, 2354},        {2, 1, -2, 0, 691, 0},
+    {2, -1, 0, -2, 596, 0},           {4, 0, 1, 0, 549, -1423},         {0, 0, 4, 0, 537, -1117},
+    {4, -1, 0, 0, 520, -1571},        {1, 0, -2, 0, -487, -1739},       {2, 1, 0, -2, -399, 0},
+    {0, 0, 2, -2, -381, -4421},       {1, 1, 1, 0, 351, 0},             {3, 0, -2, 0, -340, 0},
+    {4, 0, -3, 0, 330, 0},            {2, -1, 2, 0, 327, 0},            {0, 2, 1, 0, -323, 1165},
+    {1, 1, -1, 0, 299, 0},            {2, 0, 3, 0, 294, 0},             {2, 0, -1, -2, 0, 8752},
+}};
+
+// The moon's latitude (Meeus table 47.B): sine coefficients in 1e-6 degrees.
+struct LatTerm {
+    signed char d, m, mp, f;
+    int lat;
+};
+constexpr std::array<LatTerm, 30> kLatTerms = {{
+    {0, 0, 0, 1, 5128122}, {0, 0, 1, 1, 280602}, {0, 0, 1, -1, 277693}, {2, 0, 0, -1, 173237},
+    {2, 0, -1, 1, 55413},  {2, 0, -1, -1, 46271}, {2, 0, 0, 1, 32573},   {0, 0, 2, 1, 17198},
+    {2, 0, 1, -1, 9266},   {0, 0, 2, -1, 8822},   {2, -1, 0, -1, 8216},  {2, 0, -2, -1, 4324},
+    {2, 0, 1, 1, 4200},    {2, 1, 0, -1, -3359},  {2, -1, -1, 1, 2463},  {2, -1, 0, 1, 2211},
+    {2, -1, -1, -1, 2065}, {0, 1, -1, -1, -1870}, {4, 0, -1, -1, 1828},  {0, 1, 0, 1, -1794},
+    {0, 0, 0, 3, -1749},   {0, 1, -1, 1, -1565},  {1, 0, 0, 1, -1491},   {0, 1, 1, 1, -1475},
+    {0, 1, 1, -1, -1410},  {0, 1, 0, -1, -1344},  {1, 0, 0, -1, -1335},  {0, 0, 3, 1, 1107},
+    {4, 0, 0, -1, 1021},   {4, 0, -1, 1, 833},
+}};
+
+// The eccentricity factor of a term with `m` multiples of the sun's anomaly.
+double e_factor(int m, double E) { return m == 0 ? 1.0 : (m == 1 || m == -1) ? E : E * E; }
+
+MoonPosition moon_series(double jde, std::size_t lon_terms, std::size_t lat_terms) {
+    const double T = (jde - 2451545.0) / 36525.0;
+    const double Lp = 218.3164477 + T * (481267.88123421 + T * (-0.0015786 + T * (1.0 / 538841 - T / 65194000)));
+    const double D = 297.8501921 + T * (445267.1114034 + T * (-0.0018819 + T * (1.0 / 545868 - T / 113065000)));
+    const double M = 357.5291092 + T * (35999.0502909 + T * (-0.0001536 + T / 24490000));
+    const double Mp = 134.9633964 + T * (477198.8675055 + T * (0.0087414 + T * (1.0 / 69699 - T / 14712000)));
+    const double F = 93.2720950 + T * (483202.0175233 + T * (-0.0036539 + T * (-1.0 / 3526000 + T / 863310000)));
+    const double A1 = 119.75 + 131.849 * T;
+    const double A2 = 53.09 + 479264.290 * T;
+    const double A3 = 313.45 + 481266.484 * T;
+    const double E = 1 - T * (0.002516 + T * 0.0000074);
+
+    double sl = 0, sr = 0, sb = 0;
+    for (std::size_t i = 0; i < lon_terms; ++i) {
+        const LonTerm& t = kLonTerms[i];
+        const double arg = (t.d * D + t.m * M + t.mp * Mp + t.f * F) * kRad;
+        const double ef = e_factor(t.m, E);
+        sl += t.lon * ef * std::sin(arg);
+        if (t.dist != 0) sr += t.dist * ef * std::cos(arg);
+    }
+    for (std::size_t i = 0; i < lat_terms; ++i) {
+        const LatTerm& t = kLatTerms[i];
+        sb += t.lat * e_factor(t.m, E) * sin_deg(t.d * D + t.m * M + t.mp * Mp + t.f * F);
+    }
+    sl += 3958 * sin_deg(A1) + 1962 * sin_deg(Lp - F) + 318 * sin_deg(A2);
+    sb += -2235 * sin_deg(Lp) + 382 * sin_deg(A3) + 175 * sin_deg(A1 - F) + 175 * sin_deg(A1 + F) +
+          127 * sin_deg(Lp - Mp) - 115 * sin_deg(Lp + Mp);
+    double lon = std::fmod(Lp + sl / 1e6, 360.0);
+    if (lon < 0) lon += 360.0;
+    return {lon, sb / 1e6, 385000.56 + sr / 1000.0};
+}
+
+
+struct Horizontal {
+    double alt;  // radians
+    double az;   // radians, from the south westward
+};
+
+// Altitude and azimuth at the reference point from the hour angle and the
+// declination (radians; Meeus 13.5, 13.6).
+Horizontal horizontal(double hour_angle, double dec) {
+    const double sl = sin_deg(kRefLat);
+    const double cl = cos_deg(kRefLat);
+    return {std::asin(sl * std::sin(dec) + cl * std::cos(dec) * std::cos(hour_angle)),
+            std::atan2(std::sin(hour_angle), std::cos(hour_angle) * sl - std::tan(dec) * cl)};
+}
+
+// The moon's altitude and elongation at the reference point at `sunset`
+// (Julian day, UT), from the series' first terms.
+void look(Evening& out, double sunset, std::size_t lon_terms, std::size_t lat_terms) {
+    const double jde = sunset + kDeltaTDays;
+    const MoonPosition moon = moon_series(jde, lon_terms, lat_terms);
+    const SunPlace sun = sun_at(jde);
+    const double T = (jde - 2451545.0) / 36525.0;
+    // The moon's apparent longitude takes the nutation the sun's has.
+    const double omega = 125.04 - 1934.136 * T;
+    const double lam = moon.lon_deg - 0.00478 * sin_deg(omega);
+    const double beta = moon.lat_deg;
+
+    // The moon's right ascension and declination (Meeus 13.3, 13.4), and the sun's.
+    const double eps = sun.eps_deg;
+    const double ra = std::atan2(sin_deg(lam) * cos_deg(eps) - std::tan(beta * kRad) * sin_deg(eps), cos_deg(lam));
+    const double dec = std::asin(sin_deg(beta) * cos_deg(eps) + cos_deg(beta) * sin_deg(eps) * sin_deg(lam));
+    const double sun_ra = std::atan2(cos_deg(eps) * sin_deg(sun.lon_deg), cos_deg(sun.lon_deg));
+    const double sun_dec = std::asin(sun.sin_decl);
+    // Local mean sidereal time (Meeus 12.4), radians.
+    const double d = sunset - 2451545.0;
+    const double lmst = (280.46061837 + 360.98564736629 * d + 0.000387933 * T * T + kRefLon) * kRad;
+    const Horizontal m = horizontal(lmst - ra, dec);
+    const Horizontal s = horizontal(lmst - sun_ra, sun_dec);
+    // Seen from the Earth's surface the moon stands lower by about its
+    // horizontal parallax times the cosine of its altitude (the sun's
+    // parallax is too small to count).
+    const double parallax = std::asin(kEarthRadiusKm / moon.distance_km);
+    const double alt = m.alt - parallax * std::cos(m.alt);
+    out.altitude_deg = alt / kRad;
+    out.elongation_deg =
+        std::acos(std::sin(alt) * std::sin(s.alt) + std::cos(alt) * std::cos(s.alt) * std::cos(m.az - s.az)) / kRad;
+}
+
+// The first evening with the conjunction before its sunset, and the
+// moon then.
+Evening evening_for(int k) {
+    const double conj_ut = new_moon_jde(k) - kDeltaTDays;
+    // The civil date (UTC+8) of the conjunction; its sunset, or the next day's.
+    int n = static_cast<int>(std::floor(conj_ut + kZoneHours / 24.0 - 2440587.5));
+    double sunset = sunset_jd(n);
+    if (sunset < conj_ut) sunset = sunset_jd(++n);
+
+    Evening out;
+    out.date = date_of(n);
+    // The larger terms of the moon's series first (within about 0.1
+    // degrees); the whole series only when that leaves the criterion in doubt.
+    look(out, sunset, kQuickLonTerms, kQuickLatTerms);
+    if (std::fabs(out.altitude_deg - kMinAltitudeDeg) < kDoubtDeg ||
+        std::fabs(out.elongation_deg - kMinElongationDeg) < kDoubtDeg)
+        look(out, sunset, kLonTerms.size(), kLatTerms.size());
+    out.seen = out.altitude_deg >= kMinAltitudeDeg && out.elongation_deg >= kMinElongationDeg;
+    return out;
+}
+
+// The first day of the month after new moon `k`, as a day number.
+int start_after(int k) {
+    const Evening e = evening_for(k);
+    return day_number(e.date) + (e.seen ? 1 : 2);
+}
+
+bool in_range(const Date& d) { return d.year >= 1900 && d.year <= 2200; }
+
+// New moon 0 fell on 2000 January 6, 18:14 TT (JDE 2451550.09766).
+constexpr double kNewMoon0 = 2451550.09766;
+
+}  // namespace
+
+double new_moon_jde(int k) {
+    const double kk = k;
+    const double T = kk / 1236.85;
+    const double jde = kNewMoon0 + kSynodicMonth * kk + T * T * (0.00015437 + T * (-0.000000150 + T * 0.00000000073));
+    const double E = 1 - T * (0.002516 + T * 0.0000074);
+    const double M = 2.5534 + 29.10535670 * kk - T * T * (0.0000014 + T * 0.00000011);
+    const double Mp = 201.5643 + 385.81693528 * kk + T * T * (0.0107582 + T * (0.00001238 - T * 0.000000058));
+    const double F = 160.7108 + 390.67050284 * kk - T * T * (0.0016118 + T * (0.00000227 - T * 0.000000011));
+    const double Om = 124.7746 - 1.56375588 * kk + T * T * (0.0020672 + T * 0.00000215);
+    const double c = -0.40720 * sin_deg(Mp) + 0.17241 * E * sin_deg(M) + 0.01608 * sin_deg(2 * Mp) +
+                     0.01039 * sin_deg(2 * F) + 0.00739 * E * sin_deg(Mp - M) - 0.00514 * E * sin_deg(Mp + M) +
+                     0.00208 * E * E * sin_deg(2 * M) - 0.00111 * sin_deg(Mp - 2 * F) -
+                     0.00057 * sin_deg(Mp + 2 * F) + 0.00056 * E * sin_deg(2 * Mp + M) - 0.00042 * sin_deg(3 * Mp) +
+                     0.00042 * E * sin_deg(M + 2 * F) + 0.00038 * E * sin_deg(M - 2 * F) -
+                     0.00024 * E * sin_deg(2 * Mp - M) - 0.00017 * sin_deg(Om) - 0.00007 * sin_deg(Mp + 2 * M) +
+                     0.00004 * sin_deg(2 * Mp - 2 * F) + 0.00004 * sin_deg(3 * M) +
+                     0.00003 * sin_deg(Mp + M - 2 * F) + 0.00003 * sin_deg(2 * Mp + 2 * F) -
+                     0.00003 * sin_deg(Mp + M + 2 * F) + 0.00003 * sin_deg(Mp - M + 2 * F) -
+                     0.00002 * sin_deg(Mp - M - 2 * F) - 0.00002 * sin_deg(3 * Mp + M) + 0.00002 * sin_deg(4 * Mp);
+    return jde + c;
+}
+
+MoonPosition moon_position(double jde) { return moon_series(jde, kLonTerms.size(), kLatTerms.size()); }
+
+
+std::optional<Evening> evening_after_new_moon(int k) {
+    const Date approx = date_of(static_cast<int>(kNewMoon0 + kSynodicMonth * k - 2440587.5));
+    if (!in_range(approx)) return std::nullopt;
+    return evening_for(k);
+}
+
+std::optional<Month> month_of(const Date& date) {
+    if (!in_range(date) || !is_valid_date(date)) return std::nullopt;
+    const int n = day_number(date);
+    // The new moon before the date's by the mean lunation: the month begins
+    // a day or two after it, so the date lies in its month or the one before.
+    const int k = static_cast<int>(std::floor((jd_of_day(n) - kNewMoon0) / kSynodicMonth));
+    int first = start_after(k);
+    int next;
+    if (n < first) {
+        next = first;
+        first = start_after(k - 1);
+    } else {
+        next = start_after(k + 1);
+        if (n >= next) {
+            first = next;
+            next = start_after(k + 2);
+        }
+    }
+    return Month{date_of(first), date_of(next)};
+}
+
+}  // namespace hisab::hijri
