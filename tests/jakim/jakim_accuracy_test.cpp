@@ -55,12 +55,16 @@ std::vector<Published> read_published() {
 }
 
 // Days of the published tables that no method gives, as the fitting tool
-// reports them: left out of every figure. Each run of days has its reason.
+// reports them: left out of every figure (only the one prayer's time where
+// a prayer is named). Each run of days has its reason.
 struct OddDays {
     const char* zone;
     Date first, last;
     const char* reason;
+    int prayer = -1;  // the prayer whose times are odd; -1 for the whole day
 };
+constexpr const char* kSafar1444 =
+    "Safar 1444: every district's Zohor a minute earlier than the months around it give, KDH01's as computed";
 const std::vector<OddDays> kOddDays = {
     {"KTN01", {2022, 8, 2}, {2022, 8, 2}, "Syuruk printed 12 hours late (19:xx for 07:xx)"},
     {"KTN01", {2022, 8, 10}, {2022, 8, 10}, "Subuh 10 minutes early, the days around it exact"},
@@ -70,33 +74,32 @@ const std::vector<OddDays> kOddDays = {
     {"PRK04", {2023, 1, 1}, {2023, 1, 31}, "a month of starts 1 to 2 minutes late, the months around it exact"},
     {"PRK05", {2023, 6, 17}, {2023, 6, 17}, "Subuh printed 12 hours late"},
     {"PRK07", {2023, 1, 4}, {2023, 1, 6}, "Asar 2 hours early"},
+    {"KDH02", {2022, 8, 29}, {2022, 9, 27}, kSafar1444, hisab::ZOHOR},
+    {"KDH03", {2022, 8, 29}, {2022, 9, 27}, kSafar1444, hisab::ZOHOR},
+    {"KDH04", {2022, 8, 29}, {2022, 9, 27}, kSafar1444, hisab::ZOHOR},
+    {"KDH05", {2022, 8, 29}, {2022, 9, 27}, kSafar1444, hisab::ZOHOR},
+    {"KDH06", {2022, 8, 29}, {2022, 9, 27}, kSafar1444, hisab::ZOHOR},
+    {"KDH07", {2022, 8, 29}, {2022, 9, 27}, kSafar1444, hisab::ZOHOR},
 };
 
-bool odd(const Published& p) {
+// The day's times are all odd (prayer -1), or the one prayer's is.
+bool odd(const Published& p, int prayer) {
     return std::any_of(kOddDays.begin(), kOddDays.end(), [&](const OddDays& o) {
-        return p.zone == o.zone && o.first <= p.date && p.date <= o.last;
+        return p.zone == o.zone && o.first <= p.date && p.date <= o.last && o.prayer == prayer;
     });
 }
 
 // Zones whose tables the method does not reproduce to the target, with the
 // share within one minute they do reach (the lowest over their prayers), so
-// that a change for the worse still fails. Kedah's tables are KDH01's plus a
-// correction per zone and prayer that changes with the Hijri month (Asar's
-// jumps of two minutes, KDH02 on 2022-09-28 and KDH04 on 2023-03-23, fall on
-// the first of a month); the engine has no Hijri calendar and takes the
-// correction's middle value, which misses where KDH01's own minute does.
-// KDH05's Asar correction spans four minutes: its own points fit better.
+// that a change for the worse still fails. None at present: Kedah's district
+// tables, once short on Asar, now follow Kota Setar's with the correction of
+// each Hijri month as the tables do.
 struct Shortfall {
     const char* zone;
     double floor_pct;
     const char* reason;
 };
-const std::vector<Shortfall> kShortfalls = {
-    {"KDH02", 96.0, "Asar: a correction by the Hijri month"},
-    {"KDH04", 96.0, "Asar: a correction by the Hijri month"},
-    {"KDH05", 90.0, "Asar: a correction by the Hijri month"},
-    {"KDH07", 96.0, "Asar: a correction by the Hijri month"},
-};
+const std::vector<Shortfall> kShortfalls = {};
 
 double target_for(const std::string& zone) {
     for (const Shortfall& s : kShortfalls)
@@ -106,6 +109,7 @@ double target_for(const std::string& zone) {
 
 struct Tally {
     long days = 0;
+    std::array<long, kN> times{};  // the times compared, per prayer
     std::array<long, kN> exact{};
     std::array<long, kN> near{};
     long all_exact = 0;
@@ -118,8 +122,9 @@ TEST(JakimAccuracy, EveryZoneDayOfThePublishedTables) {
     std::map<std::string, Tally> zones;
     Tally total;
     long left_out = 0;
+    long times_left_out = 0;
     for (const Published& p : rows) {
-        if (odd(p)) {
+        if (odd(p, -1)) {
             ++left_out;
             continue;
         }
@@ -128,8 +133,14 @@ TEST(JakimAccuracy, EveryZoneDayOfThePublishedTables) {
         Tally& z = zones[p.zone];
         bool all = true;
         for (int i = 0; i < kN; ++i) {
+            if (odd(p, i)) {
+                ++times_left_out;
+                continue;
+            }
             const int got = t->minute[i].hour * 60 + t->minute[i].minute;
             const int off = std::abs(got - p.minute[i]);
+            ++z.times[i];
+            ++total.times[i];
             z.exact[i] += off == 0;
             z.near[i] += off <= 1;
             total.exact[i] += off == 0;
@@ -147,15 +158,17 @@ TEST(JakimAccuracy, EveryZoneDayOfThePublishedTables) {
     std::ostringstream figures;
     figures.precision(1);
     figures << std::fixed << total.days << " zone-days of " << zones.size() << " zones (" << left_out
-            << " odd days left out)\n  exact:";
+            << " odd days and " << times_left_out << " odd times left out)\n  exact:";
     long exact_all_prayers = 0;
     for (int i = 0; i < kN; ++i) {
-        figures << " " << names[i] << " " << pct(total.exact[i], total.days) << "%";
+        figures << " " << names[i] << " " << pct(total.exact[i], total.times[i]) << "%";
         exact_all_prayers += total.exact[i];
     }
     figures << "\n  within one minute:";
-    for (int i = 0; i < kN; ++i) figures << " " << names[i] << " " << pct(total.near[i], total.days) << "%";
-    figures << "\n  all times exact: " << pct(exact_all_prayers, total.days * kN)
+    for (int i = 0; i < kN; ++i) figures << " " << names[i] << " " << pct(total.near[i], total.times[i]) << "%";
+    long all_times = 0;
+    for (int i = 0; i < kN; ++i) all_times += total.times[i];
+    figures << "\n  all times exact: " << pct(exact_all_prayers, all_times)
             << "%; zone-days with all six exact: " << pct(total.all_exact, total.days) << "%\n";
 
     // The worst zone: its lowest within-one-minute share of any prayer; and
@@ -165,7 +178,7 @@ TEST(JakimAccuracy, EveryZoneDayOfThePublishedTables) {
     for (const auto& [code, z] : zones) {
         const bool short_zone = target_for(code) < 99.5;
         for (int i = 0; i < kN; ++i) {
-            const double share = pct(z.near[i], z.days);
+            const double share = pct(z.near[i], z.times[i]);
             if (share < worst_near) {
                 worst_near = share;
                 worst = code + " " + names[i];
@@ -182,12 +195,12 @@ TEST(JakimAccuracy, EveryZoneDayOfThePublishedTables) {
 
     for (const auto& [code, z] : zones) {
         for (int i = 0; i < kN; ++i) {
-            EXPECT_GE(pct(z.near[i], z.days), target_for(code))
-                << code << " " << names[i] << ": " << z.near[i] << " of " << z.days
+            EXPECT_GE(pct(z.near[i], z.times[i]), target_for(code))
+                << code << " " << names[i] << ": " << z.near[i] << " of " << z.times[i]
                 << " days within one minute\n" << figures.str();
         }
     }
-    EXPECT_GE(pct(exact_all_prayers, total.days * kN), 90.0) << figures.str();
+    EXPECT_GE(pct(exact_all_prayers, all_times), 90.0) << figures.str();
 }
 
 }  // namespace

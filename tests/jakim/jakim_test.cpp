@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "gazetteer/zones.h"
 #include "hisab/calendar.h"
+#include "hisab/hijri.h"
 #include "hisab/jakim.h"
 #include "hisab/times.h"
 
@@ -51,6 +53,16 @@ TEST(JakimZones, TableCoversEveryZoneOnceFromTheStart) {
         EXPECT_LT(r.point.lon, 120.0);
         EXPECT_GE(r.point.height_m, 0.0);
         EXPECT_LT(r.point.height_m, 4100.0);
+        // A point that follows another zone names one of points of its own.
+        if (!r.point.monthly_base.empty()) {
+            bool base_found = false;
+            for (const hisab::jakim::ZoneRow& b : hisab::jakim::zone_table()) {
+                if (b.zone != r.point.monthly_base) continue;
+                base_found = true;
+                EXPECT_TRUE(b.point.monthly_base.empty()) << "base " << b.zone << " follows another zone";
+            }
+            EXPECT_TRUE(base_found) << "unknown base " << r.point.monthly_base;
+        }
     }
     EXPECT_EQ(seen.size(), codes.size());
 }
@@ -79,6 +91,32 @@ TEST(JakimZones, DayTimesTakesTheZoneOrThePlace) {
                              Refused{"no zone, not a day", "", {2023, 13, 1}}}) {
         SCOPED_TRACE(r.why);
         EXPECT_FALSE(hisab::day_times(ipoh, r.date, Method{Kaedah::jakim, r.zone}).has_value());
+    }
+}
+
+// Kedah's districts take Kota Setar's Asar with a correction that holds for
+// a whole Hijri month and may change only on a month's first day; in 2025,
+// outside the years the table was fitted on, as in them.
+TEST(JakimZones, KedahAsarFollowsKotaSetarByTheHijriMonth) {
+    for (const char* zone : {"KDH02", "KDH04", "KDH05", "KDH07"}) {
+        SCOPED_TRACE(zone);
+        int changes = 0;
+        std::optional<int> last;
+        for (Date d{2025, 1, 1}; d.year == 2025; d = hisab::next_day(d)) {
+            const auto z = hisab::jakim::jakim_zone_times(zone, d);
+            const auto base = hisab::jakim::jakim_zone_times("KDH01", d);
+            const auto month = hisab::hijri::month_of(d);
+            ASSERT_TRUE(z && base && month);
+            const int c = minutes(z->minute[hisab::ASAR]) - minutes(base->minute[hisab::ASAR]);
+            EXPECT_GE(c, -3);
+            EXPECT_LE(c, 2);
+            if (last && *last != c) {
+                EXPECT_EQ(month->first, d) << "the correction changes within a month";
+                ++changes;
+            }
+            last = c;
+        }
+        EXPECT_GT(changes, 3) << "the correction follows the season";
     }
 }
 
