@@ -448,6 +448,16 @@ std::optional<DayTimes> zone_times(std::string_view zone, const Date& date) {
 
 }  // namespace
 
+std::optional<int> month_correction(const Point& point, std::string_view base, const hijri::Month& month,
+                                    int prayer) {
+    if (prayer < 0 || prayer >= kPrayerCount || !valid_date(month.first) || !(month.first < month.next))
+        return std::nullopt;
+    const std::span<const ZoneRow> rows = rows_of(zone_table(), base);
+    const std::optional<Date> from = group_from(rows, month.first);
+    if (!from) return std::nullopt;
+    return month_correction(point, rows, *from, month, prayer);
+}
+
 std::optional<DayTimes> jakim_zone_times(std::string_view zone, const Date& date) {
     if (!valid_date(date)) return std::nullopt;
     return zone_times(zone, date);

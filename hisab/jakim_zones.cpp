@@ -74,23 +74,27 @@ constexpr std::array<std::string_view, 60> kZoneCodes = {
 };
 
 // zone, holds from, {lat, lon, height m, isyak degrees, dip on Subuh and Isyak,
-//                    prayers given (all when left out), shift in minutes}
+//                    prayers given (all when left out), shift in minutes,
+//                    base zone followed by the Hijri month}
 constexpr unsigned bit(int prayer) { return 1u << prayer; }
 constexpr unsigned kAllPrayers = (1u << kPrayerCount) - 1;
 constexpr unsigned kZohorAsar = bit(ZOHOR) | bit(ASAR);
 
 // Kedah's tables are not each computed from points of their own: within each
 // month of the Hijri calendar a zone's time is KDH01's (Kota Setar) plus a
-// correction in whole minutes for that zone, prayer and month, nearly always
-// the same in the month of that name a year on. The engine has no Hijri calendar, so
-// where a zone's own points fit badly, its rows below take KDH01's points
-// with the correction's middle value as a fixed shift (the last field, minutes
-// per prayer, Subuh .. Isyak) for the prayers in the mask before it; the zone's
-// own points give the rest. The correction spans up to three minutes, so such
-// a time is within a minute of the table whenever KDH01's own is exact.
-// KDH07 (Puncak Gunung Jerai) is wholly KDH01's shifted: Subuh 5-6 minutes
-// earlier, Syuruk 3-4, Maghrib and Isyak 3-4 later. Refitting these zones with
-// tools/jakim-fit drops the masks and shifts; put them back.
+// correction in whole minutes for that zone, prayer and month. For Asar the
+// correction is the largest difference over the month between a point of the
+// district and KDH01's time, rounded up: the rows naming "KDH01" as their base
+// (the last field) give Asar so, from the point that reproduces every month's
+// correction of the published tables (2022-2024; the points that do form a
+// narrow band, and the row takes its middle). Elsewhere a fixed shift serves:
+// the masks and shifts (minutes per prayer, Subuh .. Isyak) take KDH01's
+// points for the prayers in the mask, the zone's own points give the rest.
+// Zohor's correction is the same in every month, one of 2022 aside. KDH07
+// (Puncak Gunung Jerai) is wholly KDH01's shifted but for Asar: Subuh 5-6
+// minutes earlier, Syuruk 3-4, Maghrib and Isyak 3-4 later. Refitting these
+// zones with tools/jakim-fit drops the masks, shifts and bases; put them back
+// (`jakim-fit TABLE --monthly ZONE KDH01 3` finds the Asar point).
 
 constexpr std::array kRows = {
 // BEGIN FITTED ROWS

@@ -3,6 +3,7 @@
 // hisab/jakim_zones.cpp. Days that no point gives are reported, not fitted.
 //
 //   jakim-fit TABLE.tsv [ZONE...] [--threads N]
+//   jakim-fit TABLE.tsv --monthly ZONE BASE PRAYER
 //
 // TABLE.tsv: zon, tarikh (YYYY-MM-DD), subuh, syuruk, zohor, asar, maghrib,
 // isyak (HH:MM), one header line. Rows go to standard output, the report of
@@ -24,6 +25,7 @@
 
 #include "gazetteer/gazetteer.h"
 #include "gazetteer/zones.h"
+#include "hisab/hijri.h"
 #include "hisab/jakim.h"
 #include "hisab/times.h"
 
@@ -507,6 +509,112 @@ int check_point(const std::vector<Zone>& zones, const std::vector<std::string>& 
     return 0;
 }
 
+// --monthly ZONE BASE PRAYER: for a zone whose table is another's (BASE)
+// plus a correction per Hijri month, the point that gives each month's
+// correction as published (the commonest difference of ZONE's minute over
+// BASE's in the month), found on a grid over the zone's points. Reports each
+// month, published against computed, and prints the zone table's row.
+int monthly_point(const std::vector<Zone>& zones, const std::vector<std::string>& a) {
+    const int prayer = std::atoi(a[2].c_str());
+    const Zone* zone = nullptr;
+    const Zone* base = nullptr;
+    for (const Zone& z : zones) {
+        if (z.code == a[0]) zone = &z;
+        if (z.code == a[1]) base = &z;
+    }
+    if (zone == nullptr || base == nullptr || prayer < 0 || prayer >= kN) {
+        std::cerr << "jakim-fit: --monthly needs two zones of the table and a prayer 0..5\n";
+        return 2;
+    }
+    std::map<Date, std::array<int, kN>> base_minutes;
+    for (const Day& d : base->days) base_minutes[d.date] = d.minute;
+
+    struct Month {
+        hisab::hijri::Month month;
+        std::map<int, int> seen;  // difference -> days
+        int published = 0;
+    };
+    std::map<Date, Month> months;
+    for (const Day& d : zone->days) {
+        const auto m = hisab::hijri::month_of(d.date);
+        const auto b = base_minutes.find(d.date);
+        if (!m || b == base_minutes.end()) continue;
+        Month& e = months[m->first];
+        e.month = *m;
+        ++e.seen[d.minute[prayer] - b->second[prayer]];
+    }
+    for (auto& [first, e] : months)
+        e.published = std::max_element(e.seen.begin(), e.seen.end(), [](auto& x, auto& y) {
+                          return x.second < y.second;
+                      })->first;
+
+    // The grid: two degrees square around the middle of the zone's own rows.
+    double lat0 = 0, lon0 = 0;
+    int n = 0;
+    for (const hisab::jakim::ZoneRow& r : hisab::jakim::zone_table())
+        if (r.zone == zone->code && r.point.monthly_base.empty()) {
+            lat0 += r.point.lat;
+            lon0 += r.point.lon;
+            ++n;
+        }
+    if (n == 0) {
+        std::cerr << "jakim-fit: " << zone->code << " has no points of its own to search around\n";
+        return 2;
+    }
+    lat0 /= n;
+    lon0 /= n;
+    const std::string base_code = base->code;
+    const auto score = [&](double lat, double lon) {
+        Point p{lat, lon};
+        int hits = 0;
+        for (const auto& [first, e] : months) {
+            const auto c = hisab::jakim::month_correction(p, base_code, e.month, prayer);
+            hits += c && *c == e.published;
+        }
+        return hits;
+    };
+    int best = -1;
+    std::vector<std::pair<double, double>> band;
+    for (int i = -100; i <= 100; ++i) {
+        for (int j = -100; j <= 100; ++j) {
+            const double lat = lat0 + i * 0.01, lon = lon0 + j * 0.01;
+            const int h = score(lat, lon);
+            if (h > best) {
+                best = h;
+                band.clear();
+            }
+            if (h == best) band.emplace_back(lat, lon);
+        }
+    }
+    // The band's middle when it does as well, else its point nearest the middle.
+    double lat = 0, lon = 0;
+    for (auto [x, y] : band) {
+        lat += x;
+        lon += y;
+    }
+    lat /= static_cast<double>(band.size());
+    lon /= static_cast<double>(band.size());
+    if (score(lat, lon) < best) {
+        const auto nearest = *std::min_element(band.begin(), band.end(), [&](auto& u, auto& v) {
+            return std::hypot(u.first - lat, u.second - lon) < std::hypot(v.first - lat, v.second - lon);
+        });
+        lat = nearest.first;
+        lon = nearest.second;
+    }
+    std::fprintf(stderr, "%s prayer %d following %s by the Hijri month: %d of %zu months at %.3f %.3f (%zu points of the grid as good)\n",
+                 zone->code.c_str(), prayer, base_code.c_str(), best, months.size(), lat, lon, band.size());
+    const Point p{lat, lon};
+    for (const auto& [first, e] : months) {
+        const auto c = hisab::jakim::month_correction(p, base_code, e.month, prayer);
+        std::fprintf(stderr, "  month from %04d-%02d-%02d: published %+d, computed %+d%s\n", first.year, first.month,
+                     first.day, e.published, c.value_or(0), c && *c == e.published ? "" : "  (differs)");
+    }
+    std::printf("    ZoneRow{\"%s\", {1, 1, 1}, {%.3f, %.3f, 0, 18, false, bit(%s), {}, \"%s\"}},\n", zone->code.c_str(),
+                lat, lon, std::array{"SUBUH", "SYURUK", "ZOHOR", "ASAR", "MAGHRIB", "ISYAK"}[static_cast<std::size_t>(prayer)],
+                base_code.c_str());
+    return 0;
+}
+
 // --asal: how far the clock's own method lies from the published tables,
 // per prayer (asal minus published, minutes), at each zone's gazetteer towns
 // or, for a zone with none, at its first reference point.
@@ -572,6 +680,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> wanted;
     unsigned threads = 4;
     std::vector<std::string> check;
+    std::vector<std::string> monthly;
     bool asal = false;
     for (int a = 1; a < argc; ++a) {
         const std::string arg = argv[a];
@@ -579,6 +688,8 @@ int main(int argc, char** argv) {
             asal = true;
         } else if (arg == "--check" && a + 5 < argc) {
             for (int k = 0; k < 5; ++k) check.push_back(argv[++a]);
+        } else if (arg == "--monthly" && a + 3 < argc) {
+            for (int k = 0; k < 3; ++k) monthly.push_back(argv[++a]);
         } else if (arg == "--threads" && a + 1 < argc) {
             threads = static_cast<unsigned>(std::max(1, std::atoi(argv[++a])));
         } else if (path.empty()) {
@@ -593,6 +704,7 @@ int main(int argc, char** argv) {
     }
     std::vector<Zone> zones = read_table(path);
     if (!check.empty()) return check_point(zones, check);
+    if (!monthly.empty()) return monthly_point(zones, monthly);
     if (asal) return asal_spread(zones);
     if (!wanted.empty()) {
         std::erase_if(zones, [&](const Zone& z) { return std::find(wanted.begin(), wanted.end(), z.code) == wanted.end(); });

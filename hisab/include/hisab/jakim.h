@@ -10,6 +10,7 @@
 #include <span>
 #include <string_view>
 
+#include "hisab/hijri.h"
 #include "hisab/times.h"
 
 namespace hisab::jakim {
@@ -83,6 +84,14 @@ void take_extremes(DayTimes& zone, const DayTimes& point);
 
 /// The official method at a place of its own (no height).
 std::optional<DayTimes> jakim_day_times(const Place& place, const Date& date);
+
+/// The correction in whole minutes that `point`, following zone `base` by
+/// the Hijri month, gives `prayer` over `month` (the largest difference of
+/// the point's time over the base's in the month, rounded up; Syuruk the
+/// smallest, rounded down), with the base's rows in force on `month.first`.
+/// Nothing for an unknown base or a date before its first rows.
+std::optional<int> month_correction(const Point& point, std::string_view base, const hijri::Month& month,
+                                    int prayer);
 
 /// A zone's official times: each start the latest over the zone's points on
 /// that date, Syuruk the earliest. The code is matched without regard to
