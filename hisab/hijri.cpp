@@ -4,8 +4,9 @@
 // Algorithms, ch. 49), the moon's place from his abridged lunar theory
 // (ch. 47, the terms of 0.0003 degrees and more), the sun from the
 // low-precision solar theory (ch. 25) and the sidereal time from ch. 12.
-// Each month costs one new moon, one sunset and the moon once: a date's
-// month needs two of them (its start and the next).
+// Each month costs one new moon, one or two sunsets and the moon once (its
+// larger terms; all of them when the criterion is close): a date's month
+// needs two months' starts.
 #include "hisab/hijri.h"
 
 #include <array>

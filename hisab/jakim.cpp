@@ -8,6 +8,10 @@
 // day and interpolated between them (a zone's points share the three); each
 // event is found from the sun at the transit and corrected twice from the
 // sun at the time found, which leaves it within a fraction of a second.
+//
+// A point can also follow another zone by the Hijri month (Kedah's districts
+// follow Kota Setar): its prayer is the base zone's minute plus the month's
+// correction, found from the sun at a few declinations of the month.
 #include "hisab/jakim.h"
 
 #include <algorithm>

@@ -4,8 +4,13 @@
 // seen by the criterion of the MABIMS ministers (Brunei, Indonesia,
 // Malaysia, Singapore) that Malaysia has followed since 2022: at sunset,
 // the moon's altitude at least 3 degrees and its elongation from the sun at
-// least 6.4 degrees. The evening checked is the first sunset after the
-// conjunction; when the crescent fails it, the month begins a day later.
+// least 6.4 degrees, both as seen from Kuala Lumpur (from the Earth's
+// surface: the elongation from its centre, 0.6 to 1 degree more, would
+// begin Syawal 1443 and Rabiulawal 1444 a day before Malaysia did). The
+// evening checked is the first sunset after the conjunction; when the
+// crescent fails it, the month begins a day later. Over 1900..2200 that
+// gives months of 29 and 30 days only.
+//
 // Before 2022 (1443 AH) the criterion was a lower one (altitude 2 degrees,
 // elongation 3 or an age of 8 hours): months of those years may come out a
 // day later than they were kept. The dates a committee declares after a
@@ -33,8 +38,8 @@ std::optional<Month> month_of(const Date& date);
 /// The moon at sunset on the evening the criterion is checked.
 struct Evening {
     Date date;                  // the civil date of the sunset
-    double altitude_deg = 0;    // the moon's centre above the horizon, seen from the reference point (no refraction)
-    double elongation_deg = 0;  // the moon's angular distance from the sun, seen from there
+    double altitude_deg = 0;    // the moon's centre above the horizon, no refraction
+    double elongation_deg = 0;  // the moon's angular distance from the sun
     bool seen = false;          // the criterion is met: the month begins the next day
 };
 
