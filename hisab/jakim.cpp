@@ -122,6 +122,7 @@ struct Day {
     double lat;      // radians
     double transit;  // clock hours (UTC+8)
     SunNow noon;
+    bool fixed_sun;  // the sun does not move over the day: no refinement to do
 };
 
 double transit_for(const Day& d, const SunNow& s) { return 12.0 + kZoneHours - d.lon_h - s.eot_h; }
@@ -149,6 +150,7 @@ double event(const Day& d, int side, double sin_alt) {
     double h = hour_angle(d, d.noon, sin_alt);
     if (h < 0) return -1.0;
     double t = d.transit + side * h;
+    if (d.fixed_sun) return t;
     for (int k = 0; k < 2; ++k) {
         const SunNow s = sun_now(*d.sun, t);
         h = hour_angle(d, s, sin_alt);
@@ -223,6 +225,8 @@ Day day_at(const Point& p, const SunDay& sun) {
     d.noon = sun_now(sun, d.transit);
     d.transit = transit_for(d, d.noon);
     d.noon = sun_now(sun, d.transit);
+    d.fixed_sun = sun.sin_decl[0] == sun.sin_decl[1] && sun.sin_decl[1] == sun.sin_decl[2] &&
+                  sun.eot_h[0] == sun.eot_h[1] && sun.eot_h[1] == sun.eot_h[2];
     return d;
 }
 
@@ -329,6 +333,43 @@ std::optional<double> base_hours(std::span<const ZoneRow> base, const Date& base
     return out;
 }
 
+// The sun over a Hijri month: its declination at 13:00 on the month's first,
+// middle and last days, through which a parabola gives it at any instant of
+// the month within a few thousandths of a degree. Found once for all the
+// rows of a zone-day that follow a base zone.
+struct MonthSun {
+    std::array<double, 3> at{};     // days from the month's first day, at 13:00
+    std::array<double, 3> decl{};   // radians
+};
+
+constexpr double kMonthSunClockH = 13.0;
+
+MonthSun month_sun(const hijri::Month& month) {
+    Date middle = month.first;
+    Date last = month.first;
+    int length = 1;
+    for (Date d = next_day(month.first); d < month.next; d = next_day(d)) {
+        last = d;
+        if (++length <= 15) middle = d;
+    }
+    MonthSun out;
+    const std::array<Date, 3> days = {month.first, middle, last};
+    for (std::size_t i = 0; i < 3; ++i) {
+        out.at[i] = julian_day0(days[i]) - julian_day0(month.first);
+        out.decl[i] = std::asin(sun_at(julian_day0(days[i]) + (kMonthSunClockH - kZoneHours) / 24.0).sin_decl);
+    }
+    return out;
+}
+
+// The declination `x` days after 13:00 on the month's first day (Lagrange's parabola).
+double month_decl(const MonthSun& m, double x) {
+    const auto& t = m.at;
+    const auto& y = m.decl;
+    return y[0] * (x - t[1]) * (x - t[2]) / ((t[0] - t[1]) * (t[0] - t[2])) +
+           y[1] * (x - t[0]) * (x - t[2]) / ((t[1] - t[0]) * (t[1] - t[2])) +
+           y[2] * (x - t[0]) * (x - t[1]) / ((t[2] - t[0]) * (t[2] - t[1]));
+}
+
 // The correction, in minutes, of a point that gives `prayer` as the base
 // zone's time (its rows from `base_from`) over the Hijri month `month`.
 //
@@ -339,24 +380,14 @@ std::optional<double> base_hours(std::span<const ZoneRow> base, const Date& base
 // first or last day, or of a solstice within it, or at a point's latitude
 // the declination passes: a handful of evaluations instead of thirty days.
 int month_correction(const Point& p, std::span<const ZoneRow> base, const Date& base_from,
-                     const hijri::Month& month, int prayer) {
+                     const MonthSun& month, int prayer) {
     const bool syuruk = prayer == SYURUK;
     const auto k = static_cast<std::size_t>(prayer);
-    const double hours_from_noon = kHoursFromNoon[k];
-    const auto decl_of = [&](const Date& d) {
-        return std::asin(sun_at(julian_day0(d) + (mean_noon(p.lon) + hours_from_noon - kZoneHours) / 24.0).sin_decl);
-    };
-    // The month's first, middle and last days.
-    Date middle = month.first;
-    Date last = month.first;
-    int length = 1;
-    for (Date d = next_day(month.first); d < month.next; d = next_day(d)) {
-        last = d;
-        if (++length <= 15) middle = d;
-    }
-    const double d0 = decl_of(month.first);
-    const double dm = decl_of(middle);
-    const double d1 = decl_of(last);
+    // The prayer's instant on a day, in days after 13:00.
+    const double offset = (mean_noon(p.lon) + kHoursFromNoon[k] - kMonthSunClockH) / 24.0;
+    const double d0 = month_decl(month, month.at[0] + offset);
+    const double dm = month_decl(month, month.at[1] + offset);
+    const double d1 = month_decl(month, month.at[2] + offset);
     double lo = std::min(d0, d1);
     double hi = std::max(d0, d1);
     // A solstice within the month: the declination turns there, at the
@@ -410,6 +441,7 @@ std::optional<DayTimes> zone_times(std::string_view zone, const Date& date) {
     std::optional<SunDay> sun;
     std::optional<DayTimes> out;
     std::optional<hijri::Month> month;
+    std::optional<MonthSun> msun;
     for (const ZoneRow& r : rows) {
         if (r.valid_from != *from) continue;
         if (!sun) sun = sun_day(date, mean_noon(r.point.lon));
@@ -429,7 +461,8 @@ std::optional<DayTimes> zone_times(std::string_view zone, const Date& date) {
                 if ((r.point.prayers >> k & 1u) == 0) continue;
                 const std::optional<double> h = base_hours(base, *base_from, *sun, i);
                 if (!h) continue;
-                const int c = month_correction(r.point, base, *base_from, *month, i);
+                if (!msun) msun = month_sun(*month);
+                const int c = month_correction(r.point, base, *base_from, *msun, i);
                 t.hours[k] = *h + c / 60.0;
                 t.minute[k] = add_minutes(to_minute(*h, i == SYURUK), c);
                 t.reached[k] = true;
@@ -459,7 +492,7 @@ std::optional<int> month_correction(const Point& point, std::string_view base, c
     const std::span<const ZoneRow> rows = rows_of(zone_table(), base);
     const std::optional<Date> from = group_from(rows, month.first);
     if (!from) return std::nullopt;
-    return month_correction(point, rows, *from, month, prayer);
+    return month_correction(point, rows, *from, month_sun(month), prayer);
 }
 
 std::optional<DayTimes> jakim_zone_times(std::string_view zone, const Date& date) {

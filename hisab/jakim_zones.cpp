@@ -78,23 +78,24 @@ constexpr std::array<std::string_view, 60> kZoneCodes = {
 //                    base zone followed by the Hijri month}
 constexpr unsigned bit(int prayer) { return 1u << prayer; }
 constexpr unsigned kAllPrayers = (1u << kPrayerCount) - 1;
-constexpr unsigned kZohorAsar = bit(ZOHOR) | bit(ASAR);
 
 // Kedah's tables are not each computed from points of their own: within each
 // month of the Hijri calendar a zone's time is KDH01's (Kota Setar) plus a
-// correction in whole minutes for that zone, prayer and month. For Asar the
-// correction is the largest difference over the month between a point of the
-// district and KDH01's time, rounded up: the rows naming "KDH01" as their base
-// (the last field) give Asar so, from the point that reproduces every month's
-// correction of the published tables (2022-2024; the points that do form a
-// narrow band, and the row takes its middle). Elsewhere a fixed shift serves:
-// the masks and shifts (minutes per prayer, Subuh .. Isyak) take KDH01's
-// points for the prayers in the mask, the zone's own points give the rest.
-// Zohor's correction is the same in every month, one of 2022 aside. KDH07
-// (Puncak Gunung Jerai) is wholly KDH01's shifted but for Asar: Subuh 5-6
-// minutes earlier, Syuruk 3-4, Maghrib and Isyak 3-4 later. Refitting these
+// correction in whole minutes for that zone, prayer and month: the largest
+// difference over the month between a point of the district and KDH01's
+// time, rounded up (Syuruk: the smallest, rounded down). The rows naming
+// "KDH01" as their base (the last field) give their prayers so, each from the
+// point that reproduces the most months' corrections of the published tables
+// (2022-2024: all 21 months, but 20 for the three districts' Maghrib and
+// KDH05's Syuruk and 19 for KDH02's Isyak; the points that do form a narrow
+// band, and the row takes its middle). Zohor's correction is the same
+// in every month (Safar 1444 aside, a minute lower in every district): the
+// masks and shifts (minutes per prayer, Subuh .. Isyak) take KDH01's points
+// with it. KDH07 (Puncak Gunung Jerai) is KDH01's shifted for all but Asar:
+// Subuh 5-6 minutes earlier, Syuruk 3-4, Maghrib and Isyak 3-4 later, the
+// summit's height and dip that no point at sea level gives. Refitting these
 // zones with tools/jakim-fit drops the masks, shifts and bases; put them back
-// (`jakim-fit TABLE --monthly ZONE KDH01 3` finds the Asar point).
+// (`jakim-fit TABLE --monthly ZONE KDH01 PRAYER` finds a row's point).
 
 constexpr std::array kRows = {
 // BEGIN FITTED ROWS
@@ -104,9 +105,10 @@ constexpr std::array kRows = {
     ZoneRow{"JHR04", {1, 1, 1}, {2.259, 102.535, 0, 18, false}},
     ZoneRow{"KDH01", {1, 1, 1}, {6.227, 100.182, 0, 18, false}},
     ZoneRow{"KDH01", {1, 1, 1}, {6.215, 100.694, 0, 18, false}},
-    ZoneRow{"KDH02", {1, 1, 1}, {5.785, 100.555, 21, 18.25, false, kAllPrayers & ~kZohorAsar}},
-    ZoneRow{"KDH02", {1, 1, 1}, {6.725, 100.531, 0, 16.5, false, kAllPrayers & ~kZohorAsar}},
-    ZoneRow{"KDH02", {1, 1, 1}, {5.070, 100.409, 0, 18, false, kAllPrayers & ~kZohorAsar}},
+    ZoneRow{"KDH02", {1, 1, 1}, {5.618, 100.436, 0, 18, false, bit(SUBUH), {}, "KDH01"}},
+    ZoneRow{"KDH02", {1, 1, 1}, {5.987, 100.616, 0, 18, false, bit(SYURUK), {}, "KDH01"}},
+    ZoneRow{"KDH02", {1, 1, 1}, {5.629, 100.429, 0, 18, false, bit(MAGHRIB), {}, "KDH01"}},
+    ZoneRow{"KDH02", {1, 1, 1}, {5.564, 100.454, 0, 18, false, bit(ISYAK), {}, "KDH01"}},
     ZoneRow{"KDH02", {1, 1, 1}, {6.227, 100.182, 0, 18, false, bit(ZOHOR), {0, 0, -1, 0, 0, 0}}},
     ZoneRow{"KDH02", {1, 1, 1}, {6.215, 100.694, 0, 18, false, bit(ZOHOR), {0, 0, -1, 0, 0, 0}}},
     ZoneRow{"KDH02", {1, 1, 1}, {5.425, 100.483, 0, 18, false, bit(ASAR), {}, "KDH01"}},
@@ -115,15 +117,17 @@ constexpr std::array kRows = {
     ZoneRow{"KDH03", {2023, 11, 1}, {6.698, 100.529, 0, 18, false}},
     ZoneRow{"KDH03", {2023, 11, 1}, {5.696, 100.949, 0, 18, false}},
     ZoneRow{"KDH03", {2023, 11, 1}, {6.133, 100.432, 0, 18, false}},
-    ZoneRow{"KDH04", {1, 1, 1}, {5.193, 100.625, 0, 18, false, kAllPrayers & ~kZohorAsar}},
-    ZoneRow{"KDH04", {1, 1, 1}, {6.206, 101.196, 0, 18, false, kAllPrayers & ~kZohorAsar}},
-    ZoneRow{"KDH04", {1, 1, 1}, {5.780, 100.628, 0, 18, false, kAllPrayers & ~kZohorAsar}},
+    ZoneRow{"KDH04", {1, 1, 1}, {5.474, 100.745, 0, 18, false, bit(SUBUH), {}, "KDH01"}},
+    ZoneRow{"KDH04", {1, 1, 1}, {5.990, 101.012, 0, 18, false, bit(SYURUK), {}, "KDH01"}},
+    ZoneRow{"KDH04", {1, 1, 1}, {5.498, 100.734, 0, 18, false, bit(MAGHRIB), {}, "KDH01"}},
+    ZoneRow{"KDH04", {1, 1, 1}, {5.504, 100.735, 0, 18, false, bit(ISYAK), {}, "KDH01"}},
     ZoneRow{"KDH04", {1, 1, 1}, {6.227, 100.182, 0, 18, false, bit(ZOHOR), {0, 0, -2, 0, 0, 0}}},
     ZoneRow{"KDH04", {1, 1, 1}, {6.215, 100.694, 0, 18, false, bit(ZOHOR), {0, 0, -2, 0, 0, 0}}},
     ZoneRow{"KDH04", {1, 1, 1}, {5.433, 100.733, 0, 18, false, bit(ASAR), {}, "KDH01"}},
-    ZoneRow{"KDH05", {1, 1, 1}, {5.119, 100.422, 3, 18, false, kAllPrayers & ~kZohorAsar}},
-    ZoneRow{"KDH05", {1, 1, 1}, {5.490, 100.892, 0, 18, false, kAllPrayers & ~kZohorAsar}},
-    ZoneRow{"KDH05", {1, 1, 1}, {5.749, 100.525, 0, 18, false, kAllPrayers & ~kZohorAsar}},
+    ZoneRow{"KDH05", {1, 1, 1}, {5.235, 100.559, 0, 18, false, bit(SUBUH), {}, "KDH01"}},
+    ZoneRow{"KDH05", {1, 1, 1}, {5.398, 100.728, 0, 18, false, bit(SYURUK), {}, "KDH01"}},
+    ZoneRow{"KDH05", {1, 1, 1}, {5.100, 100.603, 0, 18, false, bit(MAGHRIB), {}, "KDH01"}},
+    ZoneRow{"KDH05", {1, 1, 1}, {5.115, 100.598, 0, 18, false, bit(ISYAK), {}, "KDH01"}},
     ZoneRow{"KDH05", {1, 1, 1}, {6.227, 100.182, 0, 18, false, bit(ZOHOR), {0, 0, -1, 0, 0, 0}}},
     ZoneRow{"KDH05", {1, 1, 1}, {6.215, 100.694, 0, 18, false, bit(ZOHOR), {0, 0, -1, 0, 0, 0}}},
     ZoneRow{"KDH05", {1, 1, 1}, {5.170, 100.600, 0, 18, false, bit(ASAR), {}, "KDH01"}},

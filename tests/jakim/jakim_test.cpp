@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gazetteer/zones.h"
 #include "hisab/calendar.h"
@@ -94,29 +95,46 @@ TEST(JakimZones, DayTimesTakesTheZoneOrThePlace) {
     }
 }
 
-// Kedah's districts take Kota Setar's Asar with a correction that holds for
-// a whole Hijri month and may change only on a month's first day; in 2025,
-// outside the years the table was fitted on, as in them.
-TEST(JakimZones, KedahAsarFollowsKotaSetarByTheHijriMonth) {
-    for (const char* zone : {"KDH02", "KDH04", "KDH05", "KDH07"}) {
-        SCOPED_TRACE(zone);
-        int changes = 0;
-        std::optional<int> last;
-        for (Date d{2025, 1, 1}; d.year == 2025; d = hisab::next_day(d)) {
-            const auto z = hisab::jakim::jakim_zone_times(zone, d);
-            const auto base = hisab::jakim::jakim_zone_times("KDH01", d);
-            const auto month = hisab::hijri::month_of(d);
-            ASSERT_TRUE(z && base && month);
-            const int c = minutes(z->minute[hisab::ASAR]) - minutes(base->minute[hisab::ASAR]);
-            EXPECT_GE(c, -3);
-            EXPECT_LE(c, 2);
-            if (last && *last != c) {
-                EXPECT_EQ(month->first, d) << "the correction changes within a month";
-                ++changes;
+// A zone's prayer that follows another zone by the Hijri month (Kedah's
+// districts follow Kota Setar) is the base's minute plus a correction that
+// holds for a whole month and may change only on a month's first day; in
+// 2025, outside the years the table was fitted on, as in them.
+TEST(JakimZones, MonthlyRowsFollowTheirBaseByTheHijriMonth) {
+    struct Follower {
+        std::string_view zone, base;
+        unsigned prayers = 0;
+    };
+    std::vector<Follower> followers;
+    for (const hisab::jakim::ZoneRow& r : hisab::jakim::zone_table()) {
+        if (r.point.monthly_base.empty()) continue;
+        if (followers.empty() || followers.back().zone != r.zone) followers.push_back({r.zone, r.point.monthly_base});
+        followers.back().prayers |= r.point.prayers;
+    }
+    ASSERT_FALSE(followers.empty());
+    for (const Follower& f : followers) {
+        for (int i = 0; i < kN; ++i) {
+            if ((f.prayers >> i & 1u) == 0) continue;
+            SCOPED_TRACE(std::string(f.zone) + " prayer " + std::to_string(i));
+            int changes = 0;
+            std::optional<int> last;
+            for (Date d{2025, 1, 1}; d.year == 2025; d = hisab::next_day(d)) {
+                const auto z = hisab::jakim::jakim_zone_times(f.zone, d);
+                const auto base = hisab::jakim::jakim_zone_times(f.base, d);
+                const auto month = hisab::hijri::month_of(d);
+                ASSERT_TRUE(z && base && month);
+                const int c = minutes(z->minute[i]) - minutes(base->minute[i]);
+                EXPECT_GE(c, -4);
+                EXPECT_LE(c, 4);
+                if (last && *last != c) {
+                    EXPECT_EQ(month->first, d) << "the correction changes within a month";
+                    ++changes;
+                }
+                last = c;
             }
-            last = c;
+            if (i == hisab::ASAR) {
+                EXPECT_GT(changes, 3) << "Asar's correction follows the season";
+            }
         }
-        EXPECT_GT(changes, 3) << "the correction follows the season";
     }
 }
 
