@@ -88,12 +88,15 @@ constexpr unsigned kAllPrayers = (1u << kPrayerCount) - 1;
 // point that reproduces the most months' corrections of the published tables
 // (2022-2024: all 21 months, but 20 for the three districts' Maghrib and
 // KDH05's Syuruk and 19 for KDH02's Isyak; the points that do form a narrow
-// band, and the row takes its middle). Zohor's correction is the same
-// in every month (Safar 1444 aside, a minute lower in every district): the
-// masks and shifts (minutes per prayer, Subuh .. Isyak) take KDH01's points
-// with it. KDH07 (Puncak Gunung Jerai) is KDH01's shifted for all but Asar:
-// Subuh 5-6 minutes earlier, Syuruk 3-4, Maghrib and Isyak 3-4 later, the
-// summit's height and dip that no point at sea level gives. Refitting these
+// band, and the row takes its middle). KDH07 (Puncak Gunung Jerai) follows
+// KDH01 so from the summit, 5.79 N 100.43 E, with the horizon's dip on Subuh
+// and Isyak too: every month's correction comes out for Subuh with a height
+// of 1175 to 1250 m (the summit's is about 1217) and for the other three with
+// 700 to 800 m, and each row takes its prayer's middle. Its Asar comes from
+// KDH02's point (the same correction every month). Zohor's correction is the
+// same in every month (Safar 1444 aside, a minute lower in every district):
+// the masks and shifts (minutes per prayer, Subuh .. Isyak) take KDH01's
+// points with it. Refitting these
 // zones with tools/jakim-fit drops the masks, shifts and bases; put them back
 // (`jakim-fit TABLE --monthly ZONE KDH01 PRAYER` finds a row's point).
 
@@ -134,8 +137,12 @@ constexpr std::array kRows = {
     ZoneRow{"KDH06", {1, 1, 1}, {6.304, 99.816, 10, 18, false}},
     ZoneRow{"KDH06", {1, 1, 1}, {6.163, 99.701, 0, 18, false}},
     ZoneRow{"KDH06", {1, 1, 1}, {6.909, 99.727, 0, 18, false}},
-    ZoneRow{"KDH07", {1, 1, 1}, {6.227, 100.182, 0, 18, false, kAllPrayers & ~bit(ASAR), {-5.5, -3.5, -1, 0, 3.5, 3.5}}},
-    ZoneRow{"KDH07", {1, 1, 1}, {6.215, 100.694, 0, 18, false, kAllPrayers & ~bit(ASAR), {-5.5, -3.5, -1, 0, 3.5, 3.5}}},
+    ZoneRow{"KDH07", {1, 1, 1}, {5.790, 100.430, 1212, 18, true, bit(SUBUH), {}, "KDH01"}},
+    ZoneRow{"KDH07", {1, 1, 1}, {5.790, 100.430, 775, 18, true, bit(SYURUK), {}, "KDH01"}},
+    ZoneRow{"KDH07", {1, 1, 1}, {5.790, 100.430, 725, 18, true, bit(MAGHRIB), {}, "KDH01"}},
+    ZoneRow{"KDH07", {1, 1, 1}, {5.790, 100.430, 750, 18, true, bit(ISYAK), {}, "KDH01"}},
+    ZoneRow{"KDH07", {1, 1, 1}, {6.227, 100.182, 0, 18, false, bit(ZOHOR), {0, 0, -1, 0, 0, 0}}},
+    ZoneRow{"KDH07", {1, 1, 1}, {6.215, 100.694, 0, 18, false, bit(ZOHOR), {0, 0, -1, 0, 0, 0}}},
     ZoneRow{"KDH07", {1, 1, 1}, {5.425, 100.483, 0, 18, false, bit(ASAR), {}, "KDH01"}},
     ZoneRow{"KTN01", {1, 1, 1}, {6.043, 101.984, 0, 17, false}},
     ZoneRow{"KTN02", {1, 1, 1}, {4.973, 101.499, 0, 17, false}},

@@ -123,8 +123,10 @@ TEST(JakimZones, MonthlyRowsFollowTheirBaseByTheHijriMonth) {
                 const auto month = hisab::hijri::month_of(d);
                 ASSERT_TRUE(z && base && month);
                 const int c = minutes(z->minute[i]) - minutes(base->minute[i]);
-                EXPECT_GE(c, -4);
-                EXPECT_LE(c, 4);
+                // The districts lie within a degree of their base; a summit's
+                // dip adds a few minutes (KDH07's Subuh is 5 or 6 earlier).
+                EXPECT_GE(c, -8);
+                EXPECT_LE(c, 8);
                 if (last && *last != c) {
                     EXPECT_EQ(month->first, d) << "the correction changes within a month";
                     ++changes;
