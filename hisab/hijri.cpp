@@ -84,9 +84,9 @@ SunPlace sun_at(double jde) {
     return {lambda, eps, sin_deg(eps) * sin_deg(lambda), E / kRad / 15.0};
 }
 
-// Clock hour (UTC+8) of sunset at the reference point on day `n`, and the
-// Julian day (UT) of it.
-double sunset_jd(int n) {
+// The Julian day (UT) of sunset at the reference point on day `n`; `sun`
+// takes the sun the sunset was found from (within half an hour of it).
+double sunset_jd(int n, SunPlace* sun = nullptr) {
     const double jd0 = jd_of_day(n);
     const double sin_h0 = sin_deg(-0.8333);
     // The sun taken at 19:20, within half an hour of sunset all the year:
@@ -99,6 +99,7 @@ double sunset_jd(int n) {
         const double c = (sin_h0 - sin_deg(kRefLat) * s.sin_decl) / (cos_deg(kRefLat) * cos_decl);
         const double h = std::acos(c) / kRad / 15.0;
         t = 12.0 + kZoneHours - kRefLon / 15.0 - s.eot_h + h;
+        if (sun != nullptr) *sun = s;
     }
     return jd0 + (t - kZoneHours) / 24.0;
 }
@@ -177,9 +178,13 @@ MoonPosition moon_series(double jde, std::size_t lon_terms, std::size_t lat_term
         const LatTerm& t = kLatTerms[i];
         sb += t.lat * e_factor(t.m, E) * sin_deg(t.d * D + t.m * M + t.mp * Mp + t.f * F);
     }
-    sl += 3958 * sin_deg(A1) + 1962 * sin_deg(Lp - F) + 318 * sin_deg(A2);
-    sb += -2235 * sin_deg(Lp) + 382 * sin_deg(A3) + 175 * sin_deg(A1 - F) + 175 * sin_deg(A1 + F) +
-          127 * sin_deg(Lp - Mp) - 115 * sin_deg(Lp + Mp);
+    // The additive terms (Venus, Jupiter, the Earth's flattening) only with
+    // the whole series: together they stay under 0.01 degrees.
+    if (lon_terms == kLonTerms.size()) {
+        sl += 3958 * sin_deg(A1) + 1962 * sin_deg(Lp - F) + 318 * sin_deg(A2);
+        sb += -2235 * sin_deg(Lp) + 382 * sin_deg(A3) + 175 * sin_deg(A1 - F) + 175 * sin_deg(A1 + F) +
+              127 * sin_deg(Lp - Mp) - 115 * sin_deg(Lp + Mp);
+    }
     double lon = std::fmod(Lp + sl / 1e6, 360.0);
     if (lon < 0) lon += 360.0;
     return {lon, sb / 1e6, 385000.56 + sr / 1000.0};
@@ -201,11 +206,13 @@ Horizontal horizontal(double hour_angle, double dec) {
 }
 
 // The moon's altitude and elongation at the reference point at `sunset`
-// (Julian day, UT), from the series' first terms.
-void look(Evening& out, double sunset, std::size_t lon_terms, std::size_t lat_terms) {
+// (Julian day, UT), from the series' first terms; the sun is `near_sun`
+// when given (found for a time close by), else found for the instant.
+void look(Evening& out, double sunset, std::size_t lon_terms, std::size_t lat_terms,
+          const SunPlace* near_sun = nullptr) {
     const double jde = sunset + kDeltaTDays;
     const MoonPosition moon = moon_series(jde, lon_terms, lat_terms);
-    const SunPlace sun = sun_at(jde);
+    const SunPlace sun = near_sun != nullptr ? *near_sun : sun_at(jde);
     const double T = (jde - 2451545.0) / 36525.0;
     // The moon's apparent longitude takes the nutation the sun's has.
     const double omega = 125.04 - 1934.136 * T;
@@ -239,14 +246,16 @@ Evening evening_for(int k) {
     const double conj_ut = new_moon_jde(k) - kDeltaTDays;
     // The civil date (UTC+8) of the conjunction; its sunset, or the next day's.
     int n = static_cast<int>(std::floor(conj_ut + kZoneHours / 24.0 - 2440587.5));
-    double sunset = sunset_jd(n);
-    if (sunset < conj_ut) sunset = sunset_jd(++n);
+    SunPlace near_sun{};
+    double sunset = sunset_jd(n, &near_sun);
+    if (sunset < conj_ut) sunset = sunset_jd(++n, &near_sun);
 
     Evening out;
     out.date = date_of(n);
-    // The larger terms of the moon's series first (within about 0.1
-    // degrees); the whole series only when that leaves the criterion in doubt.
-    look(out, sunset, kQuickLonTerms, kQuickLatTerms);
+    // The larger terms of the moon's series first, with the sun the sunset
+    // was found from (together within 0.1 degrees); the whole series and the
+    // sun at the instant only when that leaves the criterion in doubt.
+    look(out, sunset, kQuickLonTerms, kQuickLatTerms, &near_sun);
     if (std::fabs(out.altitude_deg - kMinAltitudeDeg) < kDoubtDeg ||
         std::fabs(out.elongation_deg - kMinElongationDeg) < kDoubtDeg)
         look(out, sunset, kLonTerms.size(), kLatTerms.size());

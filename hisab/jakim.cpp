@@ -248,11 +248,21 @@ double prayer_hours(const Point& p, const Day& d, int prayer) {
 
 }  // namespace
 
-DayTimes point_times(const Point& p, const SunDay& sun) {
+namespace {
+
+// The point's times of the prayers in `prayers` (a bit each); the others are
+// left unreached at the transit.
+DayTimes masked_point_times(const Point& p, const SunDay& sun, unsigned prayers) {
     const Day d = day_at(p, sun);
     DayTimes out;
     for (int i = 0; i < kPrayerCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
+        if ((prayers >> k & 1u) == 0) {
+            out.reached[k] = false;
+            out.hours[k] = d.transit;
+            out.minute[k] = to_minute(d.transit, false);
+            continue;
+        }
         out.hours[k] = prayer_hours(p, d, i);
         if (out.hours[k] < 0) {
             out.reached[k] = false;
@@ -264,6 +274,10 @@ DayTimes point_times(const Point& p, const SunDay& sun) {
     }
     return out;
 }
+
+}  // namespace
+
+DayTimes point_times(const Point& p, const SunDay& sun) { return masked_point_times(p, sun, (1u << kPrayerCount) - 1); }
 
 void take_extremes(DayTimes& zone, const DayTimes& point) {
     for (int i = 0; i < kPrayerCount; ++i) {
@@ -470,7 +484,7 @@ std::optional<DayTimes> zone_times(std::string_view zone, const Date& date) {
         } else {
             // An ordinary point; a point following another zone whose month
             // is not known (a date outside the calendar's years) gives its own times.
-            t = point_times(r.point, *sun);
+            t = masked_point_times(r.point, *sun, r.point.prayers);
         }
         for (std::size_t k = 0; k < kPrayerCount; ++k)
             if ((r.point.prayers >> k & 1u) == 0) t.reached[k] = false;

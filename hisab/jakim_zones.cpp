@@ -86,17 +86,18 @@ constexpr unsigned kAllPrayers = (1u << kPrayerCount) - 1;
 // time, rounded up (Syuruk: the smallest, rounded down). The rows naming
 // "KDH01" as their base (the last field) give their prayers so, each from the
 // point that reproduces the most months' corrections of the published tables
-// (2022-2024: all 21 months, but 20 for the three districts' Maghrib and
-// KDH05's Syuruk and 19 for KDH02's Isyak; the points that do form a narrow
-// band, and the row takes its middle). KDH07 (Puncak Gunung Jerai) follows
+// (2022-2024: all 21 months, but 20 for the Maghrib of KDH02, KDH04 and KDH05
+// and KDH05's Syuruk and 19 for KDH02's Isyak; the points that do form a
+// narrow band, and the row takes its middle). KDH03's own points give its
+// times as well, and it keeps them. KDH07 (Puncak Gunung Jerai) follows
 // KDH01 so from the summit, 5.79 N 100.43 E, with the horizon's dip on Subuh
 // and Isyak too: every month's correction comes out for Subuh with a height
 // of 1175 to 1250 m (the summit's is about 1217) and for the other three with
 // 700 to 800 m, and each row takes its prayer's middle. Its Asar comes from
 // KDH02's point (the same correction every month). Zohor's correction is the
-// same in every month (Safar 1444 aside, a minute lower in every district):
-// the masks and shifts (minutes per prayer, Subuh .. Isyak) take KDH01's
-// points with it. Refitting these
+// same in every month (but Safar 1444, a minute lower in every district, and
+// KDH06's Zulhijjah 1444, a minute higher): the masks and shifts (minutes
+// per prayer, Subuh .. Isyak) take KDH01's points with it. Refitting these
 // zones with tools/jakim-fit drops the masks, shifts and bases; put them back
 // (`jakim-fit TABLE --monthly ZONE KDH01 PRAYER` finds a row's point).
 
@@ -134,9 +135,13 @@ constexpr std::array kRows = {
     ZoneRow{"KDH05", {1, 1, 1}, {6.227, 100.182, 0, 18, false, bit(ZOHOR), {0, 0, -1, 0, 0, 0}}},
     ZoneRow{"KDH05", {1, 1, 1}, {6.215, 100.694, 0, 18, false, bit(ZOHOR), {0, 0, -1, 0, 0, 0}}},
     ZoneRow{"KDH05", {1, 1, 1}, {5.170, 100.600, 0, 18, false, bit(ASAR), {}, "KDH01"}},
-    ZoneRow{"KDH06", {1, 1, 1}, {6.304, 99.816, 10, 18, false}},
-    ZoneRow{"KDH06", {1, 1, 1}, {6.163, 99.701, 0, 18, false}},
-    ZoneRow{"KDH06", {1, 1, 1}, {6.909, 99.727, 0, 18, false}},
+    ZoneRow{"KDH06", {1, 1, 1}, {6.442, 99.757, 0, 18, false, bit(SUBUH), {}, "KDH01"}},
+    ZoneRow{"KDH06", {1, 1, 1}, {6.435, 99.760, 0, 18, false, bit(SYURUK), {}, "KDH01"}},
+    ZoneRow{"KDH06", {1, 1, 1}, {6.227, 100.182, 0, 18, false, bit(ZOHOR), {0, 0, 2, 0, 0, 0}}},
+    ZoneRow{"KDH06", {1, 1, 1}, {6.215, 100.694, 0, 18, false, bit(ZOHOR), {0, 0, 2, 0, 0, 0}}},
+    ZoneRow{"KDH06", {1, 1, 1}, {6.566, 99.795, 0, 18, false, bit(ASAR), {}, "KDH01"}},
+    ZoneRow{"KDH06", {1, 1, 1}, {6.469, 99.750, 0, 18, false, bit(MAGHRIB), {}, "KDH01"}},
+    ZoneRow{"KDH06", {1, 1, 1}, {6.459, 99.761, 0, 18, false, bit(ISYAK), {}, "KDH01"}},
     ZoneRow{"KDH07", {1, 1, 1}, {5.790, 100.430, 1212, 18, true, bit(SUBUH), {}, "KDH01"}},
     ZoneRow{"KDH07", {1, 1, 1}, {5.790, 100.430, 775, 18, true, bit(SYURUK), {}, "KDH01"}},
     ZoneRow{"KDH07", {1, 1, 1}, {5.790, 100.430, 725, 18, true, bit(MAGHRIB), {}, "KDH01"}},
