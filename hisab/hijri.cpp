@@ -154,6 +154,36 @@ constexpr std::array<LatTerm, 30> kLatTerms = {{
 // The eccentricity factor of a term with `m` multiples of the sun's anomaly.
 double e_factor(int m, double E) { return m == 0 ? 1.0 : (m == 1 || m == -1) ? E : E * E; }
 
+// A rotation by an angle: its cosine and sine.
+struct Turn {
+    double c, s;
+    Turn operator*(const Turn& o) const { return {c * o.c - s * o.s, s * o.c + c * o.s}; }
+};
+
+// The turns by k x for k = -4 .. 4 of one argument x (degrees): the series'
+// terms are sines and cosines of sums of small multiples of a few arguments,
+// which products of these give without a sine each.
+class Powers {
+public:
+    explicit Powers(double deg) {
+        const Turn one{cos_deg(deg), sin_deg(deg)};
+        p_[4] = {1.0, 0.0};
+        for (std::size_t k = 1; k <= 4; ++k) {
+            p_[4 + k] = p_[3 + k] * one;
+            p_[4 - k] = {p_[4 + k].c, -p_[4 + k].s};
+        }
+    }
+    const Turn& operator[](int k) const { return p_[static_cast<std::size_t>(k + 4)]; }
+
+private:
+    std::array<Turn, 9> p_{};
+};
+
+// The turn by d D + m M + mp M' + f F.
+inline Turn term(const Powers& D, const Powers& M, const Powers& Mp, const Powers& F, int d, int m, int mp, int f) {
+    return D[d] * M[m] * Mp[mp] * F[f];
+}
+
 MoonPosition moon_series(double jde, std::size_t lon_terms, std::size_t lat_terms) {
     const double T = (jde - 2451545.0) / 36525.0;
     const double Lp = 218.3164477 + T * (481267.88123421 + T * (-0.0015786 + T * (1.0 / 538841 - T / 65194000)));
@@ -166,17 +196,18 @@ MoonPosition moon_series(double jde, std::size_t lon_terms, std::size_t lat_term
     const double A3 = 313.45 + 481266.484 * T;
     const double E = 1 - T * (0.002516 + T * 0.0000074);
 
+    const Powers pd(D), pm(M), pmp(Mp), pf(F);
     double sl = 0, sr = 0, sb = 0;
     for (std::size_t i = 0; i < lon_terms; ++i) {
         const LonTerm& t = kLonTerms[i];
-        const double arg = (t.d * D + t.m * M + t.mp * Mp + t.f * F) * kRad;
+        const Turn z = term(pd, pm, pmp, pf, t.d, t.m, t.mp, t.f);
         const double ef = e_factor(t.m, E);
-        sl += t.lon * ef * std::sin(arg);
-        if (t.dist != 0) sr += t.dist * ef * std::cos(arg);
+        sl += t.lon * ef * z.s;
+        sr += t.dist * ef * z.c;
     }
     for (std::size_t i = 0; i < lat_terms; ++i) {
         const LatTerm& t = kLatTerms[i];
-        sb += t.lat * e_factor(t.m, E) * sin_deg(t.d * D + t.m * M + t.mp * Mp + t.f * F);
+        sb += t.lat * e_factor(t.m, E) * term(pd, pm, pmp, pf, t.d, t.m, t.mp, t.f).s;
     }
     // The additive terms (Venus, Jupiter, the Earth's flattening) only with
     // the whole series: together they stay under 0.01 degrees.
@@ -285,16 +316,26 @@ double new_moon_jde(int k) {
     const double Mp = 201.5643 + 385.81693528 * kk + T * T * (0.0107582 + T * (0.00001238 - T * 0.000000058));
     const double F = 160.7108 + 390.67050284 * kk - T * T * (0.0016118 + T * (0.00000227 - T * 0.000000011));
     const double Om = 124.7746 - 1.56375588 * kk + T * T * (0.0020672 + T * 0.00000215);
-    const double c = -0.40720 * sin_deg(Mp) + 0.17241 * E * sin_deg(M) + 0.01608 * sin_deg(2 * Mp) +
-                     0.01039 * sin_deg(2 * F) + 0.00739 * E * sin_deg(Mp - M) - 0.00514 * E * sin_deg(Mp + M) +
-                     0.00208 * E * E * sin_deg(2 * M) - 0.00111 * sin_deg(Mp - 2 * F) -
-                     0.00057 * sin_deg(Mp + 2 * F) + 0.00056 * E * sin_deg(2 * Mp + M) - 0.00042 * sin_deg(3 * Mp) +
-                     0.00042 * E * sin_deg(M + 2 * F) + 0.00038 * E * sin_deg(M - 2 * F) -
-                     0.00024 * E * sin_deg(2 * Mp - M) - 0.00017 * sin_deg(Om) - 0.00007 * sin_deg(Mp + 2 * M) +
-                     0.00004 * sin_deg(2 * Mp - 2 * F) + 0.00004 * sin_deg(3 * M) +
-                     0.00003 * sin_deg(Mp + M - 2 * F) + 0.00003 * sin_deg(2 * Mp + 2 * F) -
-                     0.00003 * sin_deg(Mp + M + 2 * F) + 0.00003 * sin_deg(Mp - M + 2 * F) -
-                     0.00002 * sin_deg(Mp - M - 2 * F) - 0.00002 * sin_deg(3 * Mp + M) + 0.00002 * sin_deg(4 * Mp);
+    // Terms of Meeus table 49.A for the new moon: multiples of M, M', F, the
+    // power of E, and the coefficient in days.
+    struct PhaseTerm {
+        signed char m, mp, f, e;
+        double days;
+    };
+    static constexpr std::array<PhaseTerm, 24> kTerms = {{
+        {0, 1, 0, 0, -0.40720}, {1, 0, 0, 1, 0.17241},  {0, 2, 0, 0, 0.01608},  {0, 0, 2, 0, 0.01039},
+        {-1, 1, 0, 1, 0.00739}, {1, 1, 0, 1, -0.00514}, {2, 0, 0, 2, 0.00208},  {0, 1, -2, 0, -0.00111},
+        {0, 1, 2, 0, -0.00057}, {1, 2, 0, 1, 0.00056},  {0, 3, 0, 0, -0.00042}, {1, 0, 2, 1, 0.00042},
+        {1, 0, -2, 1, 0.00038}, {-1, 2, 0, 1, -0.00024}, {2, 1, 0, 0, -0.00007}, {0, 2, -2, 0, 0.00004},
+        {3, 0, 0, 0, 0.00004},  {1, 1, -2, 0, 0.00003}, {0, 2, 2, 0, 0.00003},  {1, 1, 2, 0, -0.00003},
+        {-1, 1, 2, 0, 0.00003}, {-1, 1, -2, 0, -0.00002}, {1, 3, 0, 0, -0.00002}, {0, 4, 0, 0, 0.00002},
+    }};
+    const Powers pm(M), pmp(Mp), pf(F);
+    double c = -0.00017 * sin_deg(Om);
+    for (const PhaseTerm& t : kTerms) {
+        const double e = t.e == 0 ? 1.0 : t.e == 1 ? E : E * E;
+        c += t.days * e * (pm[t.m] * pmp[t.mp] * pf[t.f]).s;
+    }
     return jde + c;
 }
 

@@ -230,19 +230,47 @@ Day day_at(const Point& p, const SunDay& sun) {
     return d;
 }
 
-// The unrounded clock time of one prayer at `p`, before its shift, or a
-// negative value when the sun does not reach its altitude.
-double prayer_hours(const Point& p, const Day& d, int prayer) {
-    const double dip = kDipPerRootMetre * std::sqrt(std::max(0.0, p.height_m));
-    const double twilight_dip = p.dip_twilight ? dip : 0.0;
+// The sines of the sun's altitude at Subuh, at rising and setting, and at
+// Isyak for a point: its horizon lowered by its dip.
+struct Altitudes {
+    double subuh;
+    double horizon;
+    double isyak;
+};
+
+double dip_of(const Point& p) { return kDipPerRootMetre * std::sqrt(std::max(0.0, p.height_m)); }
+double sin_subuh(const Point& p, double dip) { return std::sin((-kSubuhDeg - (p.dip_twilight ? dip : 0.0)) * kRad); }
+double sin_horizon(double dip) { return std::sin((kHorizonDeg - dip) * kRad); }
+double sin_isyak(const Point& p, double dip) { return std::sin((-p.isyak_deg - (p.dip_twilight ? dip : 0.0)) * kRad); }
+
+Altitudes altitudes_of(const Point& p) {
+    const double dip = dip_of(p);
+    return {sin_subuh(p, dip), sin_horizon(dip), sin_isyak(p, dip)};
+}
+
+// The one sine a prayer needs, for a point giving that prayer alone.
+double sin_altitude(const Point& p, int prayer) {
+    const double dip = dip_of(p);
     switch (prayer) {
-        case SUBUH: return event(d, -1, std::sin((-kSubuhDeg - twilight_dip) * kRad));
-        case SYURUK: return event(d, -1, std::sin((kHorizonDeg - dip) * kRad));
+        case SUBUH: return sin_subuh(p, dip);
+        case ISYAK: return sin_isyak(p, dip);
+        case SYURUK:
+        case MAGHRIB: return sin_horizon(dip);
+        default: return 0.0;  // Zohor and Asar take none
+    }
+}
+
+// The unrounded clock time of one prayer, before its shift, or a negative
+// value when the sun does not reach its altitude: `sin_alt` the sine of the
+// prayer's altitude (Subuh, Syuruk, Maghrib, Isyak).
+double prayer_hours(const Day& d, int prayer, double sin_alt) {
+    switch (prayer) {
+        case SUBUH:
+        case SYURUK: return event(d, -1, sin_alt);
         case ZOHOR: return d.transit + kZohorAfterTransitH;
         // Asar's altitude follows the noon shadow of the day.
         case ASAR: return event(d, +1, asar_sin_alt(d, d.noon));
-        case MAGHRIB: return event(d, +1, std::sin((kHorizonDeg - dip) * kRad));
-        default: return event(d, +1, std::sin((-p.isyak_deg - twilight_dip) * kRad));
+        default: return event(d, +1, sin_alt);
     }
 }
 
@@ -254,6 +282,7 @@ namespace {
 // left unreached at the transit.
 DayTimes masked_point_times(const Point& p, const SunDay& sun, unsigned prayers) {
     const Day d = day_at(p, sun);
+    const Altitudes alt = altitudes_of(p);
     DayTimes out;
     for (int i = 0; i < kPrayerCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -263,7 +292,8 @@ DayTimes masked_point_times(const Point& p, const SunDay& sun, unsigned prayers)
             out.minute[k] = to_minute(d.transit, false);
             continue;
         }
-        out.hours[k] = prayer_hours(p, d, i);
+        const double sin_alt = i == SUBUH ? alt.subuh : i == ISYAK ? alt.isyak : alt.horizon;
+        out.hours[k] = prayer_hours(d, i, sin_alt);
         if (out.hours[k] < 0) {
             out.reached[k] = false;
             out.hours[k] = d.transit;
@@ -298,13 +328,24 @@ std::optional<DayTimes> jakim_day_times(const Place& place, const Date& date) {
 
 namespace {
 
-// The rows of `zone`: the table keeps each zone's rows together.
+// Codes in the order of their upper-case letters.
+bool code_before(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const char x = upper_ascii(a[i]);
+        const char y = upper_ascii(b[i]);
+        if (x != y) return x < y;
+    }
+    return a.size() < b.size();
+}
+
+// The rows of `zone`: the table keeps each zone's rows together, in the
+// order of the codes.
 std::span<const ZoneRow> rows_of(std::span<const ZoneRow> rows, std::string_view zone) {
-    std::size_t first = 0;
-    while (first < rows.size() && !same_code(rows[first].zone, zone)) ++first;
-    std::size_t last = first;
-    while (last < rows.size() && same_code(rows[last].zone, zone)) ++last;
-    return rows.subspan(first, last - first);
+    const auto first = std::partition_point(rows.begin(), rows.end(),
+                                            [&](const ZoneRow& r) { return code_before(r.zone, zone); });
+    const auto last = std::partition_point(first, rows.end(), [&](const ZoneRow& r) { return same_code(r.zone, zone); });
+    return {first, last};
 }
 
 // The date from which a zone's rows in force on `date` hold (the latest
@@ -339,7 +380,7 @@ std::optional<double> base_hours(std::span<const ZoneRow> base, const Date& base
     std::optional<double> out;
     for (const ZoneRow& r : base) {
         if (r.valid_from != base_from || (r.point.prayers >> k & 1u) == 0) continue;
-        const double h = prayer_hours(r.point, day_at(r.point, sun), prayer);
+        const double h = prayer_hours(day_at(r.point, sun), prayer, sin_altitude(r.point, prayer));
         if (h < 0) continue;
         const double shifted = h + r.point.shift_min[k] / 60.0;
         if (!out || (prayer == SYURUK ? shifted < *out : shifted > *out)) out = shifted;
@@ -424,9 +465,10 @@ int month_correction(const Point& p, std::span<const ZoneRow> base, const Date& 
 
     bool any = false;
     double extreme = 0;
+    const double own_sin_alt = sin_altitude(p, prayer);
     for (std::size_t c = 0; c < n; ++c) {
         const SunDay sun = sun_of_declination(std::sin(candidates[c]));
-        const double own = prayer_hours(p, day_at(p, sun), prayer);
+        const double own = prayer_hours(day_at(p, sun), prayer, own_sin_alt);
         if (own < 0) continue;
         const std::optional<double> base_h = base_hours(base, base_from, sun, prayer);
         if (!base_h) continue;
@@ -456,15 +498,17 @@ std::optional<DayTimes> zone_times(std::string_view zone, const Date& date) {
     std::optional<DayTimes> out;
     std::optional<hijri::Month> month;
     std::optional<MonthSun> msun;
+    std::span<const ZoneRow> base;
     for (const ZoneRow& r : rows) {
         if (r.valid_from != *from) continue;
         if (!sun) sun = sun_day(date, mean_noon(r.point.lon));
         DayTimes t;
         std::optional<Date> base_from;
-        std::span<const ZoneRow> base;
         if (!r.point.monthly_base.empty()) {
             if (!month) month = hijri::month_of(date);
-            base = rows_of(zone_table(), r.point.monthly_base);
+            // A zone's rows follow one base.
+            if (base.empty() || !same_code(base.front().zone, r.point.monthly_base))
+                base = rows_of(zone_table(), r.point.monthly_base);
             base_from = group_from(base, date);
         }
         if (month && base_from) {

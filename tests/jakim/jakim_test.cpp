@@ -40,6 +40,7 @@ TEST(JakimZones, TableCoversEveryZoneOnceFromTheStart) {
         SCOPED_TRACE(std::string(r.zone));
         if (r.zone != current) {
             EXPECT_TRUE(seen.insert(r.zone).second) << "a zone's rows stand together";
+            EXPECT_LT(current, r.zone) << "the zones in the order of their codes";
             EXPECT_EQ(r.valid_from, (Date{1, 1, 1})) << "a zone's first group holds from the start";
             current = r.zone;
         } else {
