@@ -214,14 +214,28 @@ namespace {
 
 // The observer at `p` on the day of `sun`, with the transit found: from the
 // sun at mean noon, then once more at the transit.
-Day day_at(const Point& p, const SunDay& sun) {
+// The observer's part of a Day, which does not change from day to day.
+struct Site {
+    double lon;  // degrees east
+    double lon_h;
+    double lat;  // radians
+    double sin_lat;
+    double cos_lat;
+};
+
+Site site_of(const Point& p) {
+    const double lat = p.lat * kRad;
+    return {p.lon, p.lon / 15.0, lat, std::sin(lat), std::cos(lat)};
+}
+
+Day day_at(const Site& site, const SunDay& sun) {
     Day d{};
     d.sun = &sun;
-    d.lon_h = p.lon / 15.0;
-    d.lat = p.lat * kRad;
-    d.sin_lat = std::sin(d.lat);
-    d.cos_lat = std::cos(d.lat);
-    d.transit = transit_for(d, sun_now(sun, mean_noon(p.lon)));
+    d.lon_h = site.lon_h;
+    d.lat = site.lat;
+    d.sin_lat = site.sin_lat;
+    d.cos_lat = site.cos_lat;
+    d.transit = transit_for(d, sun_now(sun, mean_noon(site.lon)));
     d.noon = sun_now(sun, d.transit);
     d.transit = transit_for(d, d.noon);
     d.noon = sun_now(sun, d.transit);
@@ -229,6 +243,8 @@ Day day_at(const Point& p, const SunDay& sun) {
                   sun.eot_h[0] == sun.eot_h[1] && sun.eot_h[1] == sun.eot_h[2];
     return d;
 }
+
+Day day_at(const Point& p, const SunDay& sun) { return day_at(site_of(p), sun); }
 
 // The sines of the sun's altitude at Subuh, at rising and setting, and at
 // Isyak for a point: its horizon lowered by its dip.
@@ -463,16 +479,36 @@ int month_correction(const Point& p, std::span<const ZoneRow> base, const Date& 
     for (const ZoneRow& r : base)
         if (r.valid_from == base_from) add_latitude(r.point.lat);
 
+    // The points, found once for all the declinations.
+    struct Observer {
+        Site site;
+        double sin_alt;
+        double shift_h;
+    };
+    const Observer own{site_of(p), sin_altitude(p, prayer), 0.0};
+    std::array<Observer, 8> bases{};
+    std::size_t nb = 0;
+    for (const ZoneRow& r : base)
+        if (r.valid_from == base_from && (r.point.prayers >> k & 1u) != 0 && nb < bases.size())
+            bases[nb++] = {site_of(r.point), sin_altitude(r.point, prayer), r.point.shift_min[k] / 60.0};
+
     bool any = false;
     double extreme = 0;
-    const double own_sin_alt = sin_altitude(p, prayer);
     for (std::size_t c = 0; c < n; ++c) {
         const SunDay sun = sun_of_declination(std::sin(candidates[c]));
-        const double own = prayer_hours(day_at(p, sun), prayer, own_sin_alt);
-        if (own < 0) continue;
-        const std::optional<double> base_h = base_hours(base, base_from, sun, prayer);
-        if (!base_h) continue;
-        const double diff = (own - *base_h) * 60.0;
+        const double own_h = prayer_hours(day_at(own.site, sun), prayer, own.sin_alt);
+        if (own_h < 0) continue;
+        bool have_base = false;
+        double base_h = 0;
+        for (std::size_t b = 0; b < nb; ++b) {
+            const double h = prayer_hours(day_at(bases[b].site, sun), prayer, bases[b].sin_alt);
+            if (h < 0) continue;
+            const double shifted = h + bases[b].shift_h;
+            if (!have_base || (syuruk ? shifted < base_h : shifted > base_h)) base_h = shifted;
+            have_base = true;
+        }
+        if (!have_base) continue;
+        const double diff = (own_h - base_h) * 60.0;
         if (!any || (syuruk ? diff < extreme : diff > extreme)) extreme = diff;
         any = true;
     }
