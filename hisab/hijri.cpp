@@ -227,13 +227,13 @@ struct Horizontal {
     double az;   // radians, from the south westward
 };
 
-// Altitude and azimuth at the reference point from the hour angle and the
-// declination (radians; Meeus 13.5, 13.6).
-Horizontal horizontal(double hour_angle, double dec) {
-    const double sl = sin_deg(kRefLat);
-    const double cl = cos_deg(kRefLat);
-    return {std::asin(sl * std::sin(dec) + cl * std::cos(dec) * std::cos(hour_angle)),
-            std::atan2(std::sin(hour_angle), std::cos(hour_angle) * sl - std::tan(dec) * cl)};
+// Altitude and azimuth at the reference point from the hour angle (radians)
+// and the sine and cosine of the declination (Meeus 13.5, 13.6).
+Horizontal horizontal(double hour_angle, double sin_dec, double cos_dec) {
+    const double sl = std::sin(kRefLat * kRad);
+    const double cl = std::cos(kRefLat * kRad);
+    const double ch = std::cos(hour_angle);
+    return {std::asin(sl * sin_dec + cl * cos_dec * ch), std::atan2(std::sin(hour_angle), ch * sl - sin_dec / cos_dec * cl)};
 }
 
 // The moon's altitude and elongation at the reference point at `sunset`
@@ -251,16 +251,17 @@ void look(Evening& out, double sunset, std::size_t lon_terms, std::size_t lat_te
     const double beta = moon.lat_deg;
 
     // The moon's right ascension and declination (Meeus 13.3, 13.4), and the sun's.
-    const double eps = sun.eps_deg;
-    const double ra = std::atan2(sin_deg(lam) * cos_deg(eps) - std::tan(beta * kRad) * sin_deg(eps), cos_deg(lam));
-    const double dec = std::asin(sin_deg(beta) * cos_deg(eps) + cos_deg(beta) * sin_deg(eps) * sin_deg(lam));
-    const double sun_ra = std::atan2(cos_deg(eps) * sin_deg(sun.lon_deg), cos_deg(sun.lon_deg));
-    const double sun_dec = std::asin(sun.sin_decl);
+    const double se = sin_deg(sun.eps_deg), ce = cos_deg(sun.eps_deg);
+    const double sb = sin_deg(beta), cb = cos_deg(beta);
+    const double sl = sin_deg(lam), cl = cos_deg(lam);
+    const double ra = std::atan2(sl * ce - sb / cb * se, cl);
+    const double sin_dec = sb * ce + cb * se * sl;
+    const double sun_ra = std::atan2(ce * sin_deg(sun.lon_deg), cos_deg(sun.lon_deg));
     // Local mean sidereal time (Meeus 12.4), radians.
     const double d = sunset - 2451545.0;
     const double lmst = (280.46061837 + 360.98564736629 * d + 0.000387933 * T * T + kRefLon) * kRad;
-    const Horizontal m = horizontal(lmst - ra, dec);
-    const Horizontal s = horizontal(lmst - sun_ra, sun_dec);
+    const Horizontal m = horizontal(lmst - ra, sin_dec, std::sqrt(1 - sin_dec * sin_dec));
+    const Horizontal s = horizontal(lmst - sun_ra, sun.sin_decl, std::sqrt(1 - sun.sin_decl * sun.sin_decl));
     // Seen from the Earth's surface the moon stands lower by about its
     // horizontal parallax times the cosine of its altitude (the sun's
     // parallax is too small to count).
