@@ -212,8 +212,6 @@ std::optional<DayTimes> point_times(const Point& p, const Date& date) {
 
 namespace {
 
-// The observer at `p` on the day of `sun`, with the transit found: from the
-// sun at mean noon, then once more at the transit.
 // The observer's part of a Day, which does not change from day to day.
 struct Site {
     double lon;  // degrees east
@@ -228,6 +226,8 @@ Site site_of(const Point& p) {
     return {p.lon, p.lon / 15.0, lat, std::sin(lat), std::cos(lat)};
 }
 
+// The observer at `site` on the day of `sun`, with the transit found: from
+// the sun at mean noon, then once more at the transit.
 Day day_at(const Site& site, const SunDay& sun) {
     Day d{};
     d.sun = &sun;
@@ -289,10 +289,6 @@ double prayer_hours(const Day& d, int prayer, double sin_alt) {
         default: return event(d, +1, sin_alt);
     }
 }
-
-}  // namespace
-
-namespace {
 
 // The point's times of the prayers in `prayers` (a bit each); the others are
 // left unreached at the transit.
