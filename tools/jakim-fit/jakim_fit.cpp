@@ -548,17 +548,22 @@ int monthly_point(const std::vector<Zone>& zones, const std::vector<std::string>
                           return x.second < y.second;
                       })->first;
 
-    // The grid: two degrees square around the middle of the zone's own rows.
+    // The grid: two degrees square around the middle of the zone's rows that
+    // follow a base already, else of all its rows (its own points, or the
+    // base's it borrows).
     double lat0 = 0, lon0 = 0;
     int n = 0;
-    for (const hisab::jakim::ZoneRow& r : hisab::jakim::zone_table())
-        if (r.zone == zone->code && r.point.monthly_base.empty()) {
-            lat0 += r.point.lat;
-            lon0 += r.point.lon;
-            ++n;
-        }
+    for (const bool following : {true, false}) {
+        for (const hisab::jakim::ZoneRow& r : hisab::jakim::zone_table())
+            if (r.zone == zone->code && (!following || !r.point.monthly_base.empty())) {
+                lat0 += r.point.lat;
+                lon0 += r.point.lon;
+                ++n;
+            }
+        if (n > 0) break;
+    }
     if (n == 0) {
-        std::cerr << "jakim-fit: " << zone->code << " has no points of its own to search around\n";
+        std::cerr << "jakim-fit: " << zone->code << " has no rows in the zone table to search around\n";
         return 2;
     }
     lat0 /= n;
