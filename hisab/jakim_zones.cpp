@@ -77,7 +77,6 @@ constexpr std::array<std::string_view, 60> kZoneCodes = {
 //                    prayers given (all when left out), shift in minutes,
 //                    base zone followed by the Hijri month}
 constexpr unsigned bit(int prayer) { return 1u << prayer; }
-constexpr unsigned kAllPrayers = (1u << kPrayerCount) - 1;
 
 // Kedah's tables are not each computed from points of their own: within each
 // month of the Hijri calendar a zone's time is KDH01's (Kota Setar) plus a
