@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("waktu-solat"));
     QApplication::setApplicationDisplayName(QStringLiteral("Waktu Solat"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.waktusolat.WaktuSolat"));
-    QApplication::setWindowIcon(platform::program_icon());
+    // Every window and the tray icon share this one icon, and so its pictures.
+    QApplication::setWindowIcon(platform::window_icon(app.devicePixelRatio()));
     // A main window hidden in the notification area is still loaded: the
     // program object, not the count of visible windows, decides the end.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -103,7 +103,6 @@ Form1::Form1(Program& program, QWidget* parent)
     if (tpp_y_ <= 0) tpp_y_ = platform::kDefaultTwipsPerPixel;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Waktu Solat"));
-    setWindowIcon(platform::program_icon());
     setFixedSize(platform::twips_rect(0, 0, kClientWidth, kClientHeight, tpp_x_).size());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, platform::from_bgr(kBack));

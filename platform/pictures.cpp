@@ -60,7 +60,8 @@ namespace {
 /// Nothing is read when the icon is made.
 class ProgramIconEngine final : public QIconEngine {
 public:
-    ProgramIconEngine() {
+    /// `largest_named`: the side up to which availableSizes() names renders.
+    explicit ProgramIconEngine(int largest_named) : largest_named_(largest_named) {
         const QString base = QString::fromLatin1(kIconBase);
         const QString name = QString::fromLatin1(kIconName);
         for (const int s : kIconSizes) {
@@ -76,7 +77,11 @@ public:
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
-        for (const Render& r : renders_) sizes.append(QSize(r.size, r.size));
+        // Up to the first render that covers the largest side named.
+        for (const Render& r : renders_) {
+            sizes.append(QSize(r.size, r.size));
+            if (r.size >= largest_named_) break;
+        }
         return sizes;
     }
 
@@ -136,6 +141,7 @@ private:
         return it->decoded;
     }
 
+    int largest_named_;
     std::vector<Render> renders_;
     QString svg_;
     bool svg_tried_ = false;
@@ -144,10 +150,21 @@ private:
 
 }  // namespace
 
-QIcon program_icon() {
-    auto engine = std::make_unique<ProgramIconEngine>();
+namespace {
+
+QIcon make_program_icon(int largest_named) {
+    auto engine = std::make_unique<ProgramIconEngine>(largest_named);
     if (engine->isNull()) return QIcon(QStringLiteral(":/assets/icon.png"));
     return QIcon(engine.release());
+}
+
+}  // namespace
+
+QIcon program_icon() { return make_program_icon(kIconSizes.back()); }
+
+QIcon window_icon(double device_pixel_ratio) {
+    const double ratio = std::max(device_pixel_ratio, 1.0);
+    return make_program_icon(static_cast<int>(std::ceil(kWindowIconSide * ratio - 1e-9)));
 }
 
 }  // namespace platform

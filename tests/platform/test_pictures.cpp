@@ -107,4 +107,21 @@ TEST(ProgramIcon, AnswersSizesBetweenAndBeyondItsRenders) {
     EXPECT_NE(disabled, normal) << "the disabled icon is greyed";
 }
 
+// The windows' icon names only what a task bar draws at the screen's density,
+// since X11 copies every named size into each window's properties; larger
+// sizes are still drawn when asked for.
+TEST(ProgramIcon, ForWindowsNamesOnlyTheRendersATaskBarDraws) {
+    struct Case {
+        double ratio;
+        int largest_named;
+    };
+    for (const Case c : {Case{1.0, 64}, Case{0.5, 64}, Case{1.5, 128}, Case{2.0, 128}, Case{4.0, 256}}) {
+        const QList<QSize> sizes = platform::window_icon(c.ratio).availableSizes();
+        ASSERT_FALSE(sizes.isEmpty()) << c.ratio;
+        EXPECT_EQ(sizes.first(), QSize(16, 16)) << c.ratio;
+        EXPECT_EQ(sizes.last(), QSize(c.largest_named, c.largest_named)) << c.ratio;
+    }
+    EXPECT_EQ(platform::window_icon(1.0).pixmap(QSize(256, 256)).size(), QSize(256, 256));
+}
+
 }  // namespace

@@ -26,4 +26,16 @@ QPixmap load_picture(const QString& path, double device_pixel_ratio);
 /// window's picture ":/assets/icon.png" when those are missing.
 QIcon program_icon();
 
+/// The largest side, in Qt's pixels, at which desktops draw a window's icon
+/// (task bars, window lists, the notification area).
+constexpr int kWindowIconSide = 64;
+
+/// The program's icon for its windows and its tray icon on a screen of
+/// `device_pixel_ratio`: the same pictures, but naming as available only the
+/// renders up to kWindowIconSide at that ratio. A window system copies every
+/// available size whole (X11 hands all of them to the window manager in
+/// _NET_WM_ICON), and the larger renders would only be held and sent for
+/// nothing; any size is still drawn when asked for.
+QIcon window_icon(double device_pixel_ratio);
+
 }  // namespace platform
