@@ -202,7 +202,9 @@ private:
     // Counts the icon's additions; a restore is passed on once per addition.
     int tray_shown_ = 0;
     int tray_restored_ = -1;
+#ifdef WAKTU_HAVE_DBUS
     std::unique_ptr<DesktopNotifier> notifier_;
+#endif
     std::function<void()> notification_handler_;
     std::function<void()> wave_finished_handler_;
     std::unique_ptr<QSoundEffect> wave_;
