@@ -195,7 +195,7 @@ QString QtShell::lock_file_path() { return SingleInstance::default_lock_path(); 
 
 bool QtShell::previous_instance() {
     if (!instance_) {
-        instance_ = std::make_unique<SingleInstance>(lock_file_path(), SingleInstance::default_server_name());
+        instance_ = SingleInstance::for_session();
         instance_->set_handler([this] {
             if (bring_forward_handler_) {
                 const auto handler = bring_forward_handler_;

@@ -2,10 +2,13 @@
 # One copy at a time. A second copy brings the running copy's window forward
 # (out of the notification area) and ends without a window of its own; five
 # copies started at the same moment leave exactly one running window; a lock
-# left by a copy killed with SIGKILL does not stop the next start.
+# left by a copy killed with SIGKILL does not stop the next start. The copies
+# meet on a session bus of the test's own, where the running copy owns the
+# program's name.
 source "$E2E_LIB"
 e2e_setup second-copy
 e2e_start_tray
+e2e_start_bus
 
 lock="$XDG_RUNTIME_DIR/waktu-solat.lock"
 

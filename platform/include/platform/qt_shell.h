@@ -83,9 +83,10 @@ public:
     /// home folder).
     static QString lock_file_path();
 
-    /// SingleInstance::another_running over lock_file_path and the socket
-    /// beside it: takes the lock on the first call and keeps it, listening for
-    /// later copies, for the life of this shell.
+    /// SingleInstance::another_running over lock_file_path and the session
+    /// bus (the socket beside the lock where there is no Qt D-Bus): takes the
+    /// lock on the first call and keeps it, answering later copies, for the
+    /// life of this shell.
     bool previous_instance() override;
     /// SingleInstance::ask_running_copy, for five seconds at most.
     bool bring_previous_forward() override;
@@ -201,7 +202,9 @@ private:
     // Counts the icon's additions; a restore is passed on once per addition.
     int tray_shown_ = 0;
     int tray_restored_ = -1;
+#ifdef WAKTU_HAVE_DBUS
     std::unique_ptr<DesktopNotifier> notifier_;
+#endif
     std::function<void()> notification_handler_;
     std::function<void()> wave_finished_handler_;
     std::unique_ptr<QSoundEffect> wave_;
