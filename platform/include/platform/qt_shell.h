@@ -83,7 +83,7 @@ TimeDesignators time_designators(const QLocale& locale);
 int tray_message_for(QSystemTrayIcon::ActivationReason reason);
 
 /// Make it after the QApplication and let it go before the application ends
-/// (its icon and sound players are Qt objects).
+/// (its icon and sound players hold Qt objects).
 class QtShell final : public Shell {
 public:
     /// Sound from the module in sound_module_dirs().
