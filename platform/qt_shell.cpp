@@ -1,7 +1,6 @@
 #include "platform/qt_shell.h"
 
 #include <QApplication>
-#include <QAudioDevice>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QCursor>
@@ -9,21 +8,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QLockFile>
-#include <QMediaDevices>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
-#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/autostart.h"
 #include "platform/colour.h"
@@ -51,6 +49,15 @@ constexpr double kTwipsPerInch = 1440.0;
 constexpr double kFallbackTwipsPerPixel = 15.0;
 constexpr int kFallbackScreenWidthPx = 1280;
 constexpr int kFallbackScreenHeightPx = 1024;
+
+// The sound module's file name, and where it is installed as seen from the
+// installed program's folder; the build sets both.
+#ifndef WAKTU_SOUND_MODULE_FILE
+#define WAKTU_SOUND_MODULE_FILE "waktu-solat-sound.so"
+#endif
+#ifndef WAKTU_SOUND_MODULE_RELDIR
+#define WAKTU_SOUND_MODULE_RELDIR "../lib/waktu-solat"
+#endif
 
 const char* const kTaskListProperty = "taskListVisible";
 // The window type a frameless window had before it became a tool window.
@@ -113,6 +120,34 @@ QStringList wave_search_dirs() {
     for (const QString& d : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         add(QDir(d).filePath(QStringLiteral("waktu-solat")));
     return dirs;
+}
+
+QStringList sound_module_dirs() {
+    if (!QCoreApplication::instance()) return {};
+    const QDir program(QCoreApplication::applicationDirPath());
+    return {program.path(), QDir::cleanPath(program.filePath(QStringLiteral(WAKTU_SOUND_MODULE_RELDIR)))};
+}
+
+SoundPlayerFactory load_sound_module(const QStringList& dirs, QString* error) {
+    QStringList failures;
+    for (const QString& dir : dirs) {
+        const QString file = QDir(dir).filePath(QStringLiteral(WAKTU_SOUND_MODULE_FILE));
+        if (!QFileInfo(file).isFile()) {
+            failures << file + QStringLiteral(": no such file");
+            continue;
+        }
+        QLibrary module(file);
+        // Kept loaded to the very end: Qt closes the libraries it opened as the
+        // program ends, and Qt Multimedia's audio engine (a static with a
+        // thread of its own) is not to be pulled out from under itself.
+        module.setLoadHints(QLibrary::PreventUnloadHint);
+        if (const auto make = reinterpret_cast<SoundPlayerFactory>(module.resolve(kSoundPlayerFactoryName)))
+            return make;
+        failures << module.errorString();
+    }
+    if (error)
+        *error = failures.isEmpty() ? QStringLiteral("no folder to look in") : failures.join(QStringLiteral("; "));
+    return nullptr;
 }
 
 QByteArray make_tone_wave(int frequency_hz, int tone_ms, int fade_ms, int silence_ms, int sample_rate) {
@@ -181,13 +216,16 @@ int tray_message_for(QSystemTrayIcon::ActivationReason reason) {
 
 // ---- QtShell ---------------------------------------------------------------------
 
-QtShell::QtShell() = default;
+QtShell::QtShell() : QtShell(sound_module_dirs()) {}
+
+QtShell::QtShell(QStringList sound_dirs) : sound_dirs_(std::move(sound_dirs)) {}
 
 QtShell::~QtShell() {
-    // Sound effects and the icon going now tell nobody.
+    // Sounds and the icon going now tell nobody.
     wave_finished_handler_ = nullptr;
     tray_handler_ = nullptr;
-    if (wave_) QObject::disconnect(wave_.get(), nullptr, nullptr, nullptr);
+    wave_.reset();
+    beep_.reset();
     if (tray_) tray_->hide();
 }
 
@@ -408,38 +446,47 @@ void QtShell::set_notification_handler(std::function<void()> on_action) {
     notification_handler_ = std::move(on_action);
 }
 
-int QtShell::wave_out_device_count() {
-    return static_cast<int>(QMediaDevices::audioOutputs().size());
+SoundPlayer* QtShell::player(std::unique_ptr<SoundPlayer>& slot) {
+    if (slot) return slot.get();
+    if (!sound_factory_) {
+        if (sound_missing_) return nullptr;
+        QString error;
+        sound_factory_ = load_sound_module(sound_dirs_, &error);
+        if (!sound_factory_) {
+            sound_missing_ = true;
+            qWarning("waktu-solat: no sound module could be loaded, so there is no sound but the "
+                     "desktop's beep (%s)",
+                     qUtf8Printable(error));
+            return nullptr;
+        }
+    }
+    slot.reset(sound_factory_());
+    return slot.get();
 }
 
-void QtShell::play_effect(std::unique_ptr<QSoundEffect>& effect, const QString& path) {
-    // An effect that failed once (a file it could not decode, no output at
-    // the time) stays failed; start afresh with a new one.
-    if (effect && (effect->status() == QSoundEffect::Error || effect->status() == QSoundEffect::Null))
-        effect.reset();
-    if (!effect) effect = std::make_unique<QSoundEffect>();
-    const QAudioDevice out = QMediaDevices::defaultAudioOutput();
-    if (!out.isNull() && effect->audioDevice() != out) effect->setAudioDevice(out);
-    effect->stop();
-    effect->setSource(QUrl::fromLocalFile(path));
-    effect->play();
+SoundPlayer* QtShell::wave_player() {
+    if (wave_) return wave_.get();
+    SoundPlayer* p = player(wave_);
+    if (p) {
+        p->set_finished_handler([this] {
+            if (wave_finished_handler_) {
+                const auto handler = wave_finished_handler_;  // the handler may replace itself
+                handler();
+            }
+        });
+    }
+    return p;
+}
+
+int QtShell::wave_out_device_count() {
+    SoundPlayer* p = wave_player();
+    return p ? p->output_count() : 0;
 }
 
 void QtShell::play_wave(const QString& name) {
     const QString path = find_wave_file(name, wave_search_dirs());
     if (path.isEmpty() || wave_out_device_count() <= 0) return;
-    play_effect(wave_, path);
-    // Each new sound effect is watched once.
-    static const char* const kWatched = "finishWatched";
-    if (!wave_->property(kWatched).toBool()) {
-        wave_->setProperty(kWatched, true);
-        QObject::connect(wave_.get(), &QSoundEffect::playingChanged, wave_.get(), [this] {
-            if (wave_ && !wave_->isPlaying() && wave_finished_handler_) {
-                const auto handler = wave_finished_handler_;
-                handler();
-            }
-        });
-    }
+    wave_->play(path);
 }
 
 void QtShell::stop_wave() {
@@ -451,7 +498,8 @@ void QtShell::set_wave_finished_handler(std::function<void()> handler) {
 }
 
 void QtShell::beep() {
-    if (wave_out_device_count() <= 0) {
+    SoundPlayer* p = player(beep_);
+    if (!p || p->output_count() <= 0) {
         QApplication::beep();
         return;
     }
@@ -470,7 +518,7 @@ void QtShell::beep() {
         f.close();
         beep_path_ = f.fileName();
     }
-    play_effect(beep_, beep_path_);
+    p->play(beep_path_);
 }
 
 QString QtShell::am_text() { return time_designators(QLocale::system()).am; }

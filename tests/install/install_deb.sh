@@ -54,10 +54,10 @@ LC_ALL=C sort "$TMP/listed.txt" | diff -u "$TMP/expected_usr.txt" - || { echo "t
 dpkg-deb -x "$deb" "$TMP/root"
 check_tree "$TMP/root/usr" "$expected" "$version" || exit 1
 
-# The programs are stripped and look for libraries only where the system does
-# (no run path into the build folder).
+# The programs and the sound module are stripped and look for libraries only
+# where the system does (no run path into the build folder).
 if command -v readelf >/dev/null 2>&1; then
-  for p in "$TMP"/root/usr/bin/*; do
+  for p in "$TMP"/root/usr/bin/* $(sed -n "s|^\(.*\.so\)$|$TMP/root/usr/\1|p" "$expected"); do
     readelf -d "$p" | grep -E 'R(UN)?PATH' && { echo "$p has a run path"; exit 1; }
     readelf -S -W "$p" | grep -q ' \.debug_' && { echo "$p is not stripped"; exit 1; }
   done
@@ -82,7 +82,7 @@ left=0
 while read -r f; do
   [ -e "/usr/$f" ] && { echo "dpkg -r left /usr/$f"; left=1; }
 done < "$expected"
-for d in /usr/share/waktu-solat /usr/share/doc/waktu-solat; do
+for d in /usr/share/waktu-solat /usr/share/doc/waktu-solat $(sed -n 's|^\(.*\)/[^/]*\.so$|/usr/\1|p' "$expected"); do
   [ -e "$d" ] && { echo "dpkg -r left $d"; left=1; }
 done
 dpkg-query -W -f='${Status}\n' waktu-solat 2>/dev/null | grep -q ' installed$' && { echo "still installed after dpkg -r"; left=1; }

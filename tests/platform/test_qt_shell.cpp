@@ -1,6 +1,7 @@
 // The real desktop seam, as far as the offscreen platform can show it: the
 // instance lock, screen units, window flags, the icon's messages, dialogs,
-// the wave-file lookup, the beep's tone and the time designators.
+// the wave-file lookup, the sound module, the beep's tone and the time
+// designators.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -434,6 +435,104 @@ TEST(WaveFile, MissingFilePlaysNothingAndReturns) {
     QtShell shell;
     shell.play_wave("No-such-file.wav");
     shell.play_wave("");
+}
+
+// ---- Sound module ----------------------------------------------------------------
+
+/// Folders holding no module, a module that will not open (a file of that
+/// name that is no library) and the module the build made.
+class SoundModule : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(root_.isValid());
+        const QFileInfo built(QStringLiteral(WAKTU_BUILT_SOUND_MODULE));
+        ASSERT_TRUE(built.isFile()) << built.filePath().toStdString();
+        built_ = built.absolutePath();
+        const QDir base(root_.path());
+        base.mkpath("none");
+        base.mkpath("broken");
+        none_ = base.filePath("none");
+        broken_ = base.filePath("broken");
+        QFile junk(QDir(broken_).filePath(built.fileName()));
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+        junk.write("not a library\n");
+    }
+
+    QTemporaryDir root_;
+    QString built_, none_, broken_;
+};
+
+TEST_F(SoundModule, TakenFromTheFirstFolderWhereItOpens) {
+    struct Case {
+        const char* what;
+        QStringList dirs;
+        bool found;
+    };
+    const std::vector<Case> cases = {
+        {"no folders", {}, false},
+        {"no module", {none_}, false},
+        {"a module that does not open", {broken_}, false},
+        {"past those to the built one", {none_, broken_, built_}, true},
+        {"the built one first", {built_, broken_}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString error;
+        const platform::SoundPlayerFactory make = platform::load_sound_module(c.dirs, &error);
+        EXPECT_EQ(make != nullptr, c.found) << error.toStdString();
+        if (!c.found) {
+            EXPECT_FALSE(error.isEmpty());
+            for (const QString& dir : c.dirs) EXPECT_TRUE(error.contains(dir)) << error.toStdString();
+            continue;
+        }
+        // A player sounds nothing until it is told to play.
+        std::unique_ptr<platform::SoundPlayer> player(make());
+        ASSERT_NE(player, nullptr);
+        EXPECT_FALSE(player->is_playing());
+        player->stop();
+    }
+}
+
+/// The warnings Qt gives while one lives.
+class Warnings {
+public:
+    Warnings() : previous_(qInstallMessageHandler(&Warnings::take)) { seen().clear(); }
+    ~Warnings() { qInstallMessageHandler(previous_); }
+    Warnings(const Warnings&) = delete;
+    Warnings& operator=(const Warnings&) = delete;
+    static QStringList& seen() {
+        static QStringList list;
+        return list;
+    }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg) seen() << text;
+    }
+    QtMessageHandler previous_;
+};
+
+TEST_F(SoundModule, WithoutOneTheShellSaysSoOnceAndOnlyBeeps) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString wave = dir.filePath("Azan.wav");
+    QFile f(wave);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(platform::make_tone_wave());
+    f.close();
+
+    Warnings warnings;
+    {
+        QtShell shell(QStringList{none_, broken_});
+        EXPECT_EQ(shell.wave_out_device_count(), 0);
+        shell.play_wave(wave);
+        shell.stop_wave();
+        shell.beep();  // the desktop's own beep
+        shell.beep();
+    }
+    ASSERT_EQ(Warnings::seen().size(), 1) << Warnings::seen().join('\n').toStdString();
+    EXPECT_TRUE(Warnings::seen()[0].contains("sound module")) << Warnings::seen()[0].toStdString();
+    EXPECT_TRUE(Warnings::seen()[0].contains(broken_)) << Warnings::seen()[0].toStdString();
 }
 
 // ---- Beep tone -------------------------------------------------------------------

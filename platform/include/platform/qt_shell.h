@@ -3,7 +3,9 @@
 //
 // Nothing here runs by itself: there are no timers, and the sound output,
 // the icon and the lock are set up only on their first use, so an idle
-// program costs nothing on their account.
+// program costs nothing on their account. Sound comes from a module of its
+// own (sound_player.h), opened on the first sound: the program itself does
+// not link Qt Multimedia.
 #pragma once
 
 #include <QByteArray>
@@ -20,8 +22,8 @@
 
 #include "platform/qt_clock.h"
 #include "platform/shell.h"
+#include "platform/sound_player.h"
 
-class QSoundEffect;
 class QTemporaryDir;
 
 namespace platform {
@@ -42,6 +44,18 @@ QString find_wave_file(const QString& name, const QStringList& dirs);
 /// (WAKTU_DATA_DIR when the build defines it), then `waktu-solat` in each of
 /// the desktop's shared data folders.
 QStringList wave_search_dirs();
+
+/// The folders the sound module is looked for in, in this order: the
+/// program's own folder (where a build puts the module), then the installed
+/// module folder, <libdir>/waktu-solat under the program's prefix, reached
+/// from the program's folder so that a prefix moved as a whole still works.
+QStringList sound_module_dirs();
+
+/// The sound module's factory from the first of `dirs` holding a module that
+/// opens and exports it; null when none does, and then `error`, when given,
+/// says what went wrong in each folder. An opened module stays loaded for the
+/// rest of the run.
+SoundPlayerFactory load_sound_module(const QStringList& dirs, QString* error = nullptr);
 
 /// A complete mono 16-bit PCM wave file (RIFF, 44-byte header) holding a
 /// sine tone of `frequency_hz` for `tone_ms`, faded in and out over `fade_ms`
@@ -69,10 +83,13 @@ TimeDesignators time_designators(const QLocale& locale);
 int tray_message_for(QSystemTrayIcon::ActivationReason reason);
 
 /// Make it after the QApplication and let it go before the application ends
-/// (its icon and sound effects are Qt objects).
+/// (its icon and sound players hold Qt objects).
 class QtShell final : public Shell {
 public:
+    /// Sound from the module in sound_module_dirs().
     QtShell();
+    /// Sound from the module in the first of `sound_dirs` that has one.
+    explicit QtShell(QStringList sound_dirs);
     ~QtShell() override;
     QtShell(const QtShell&) = delete;
     QtShell& operator=(const QtShell&) = delete;
@@ -168,16 +185,22 @@ public:
     void close_notification() override;
     void set_notification_handler(std::function<void()> on_action) override;
 
+    /// Sound goes through the sound module, opened by the first of
+    /// wave_out_device_count, play_wave (of a file that is there) and beep.
+    /// Without a module that opens, one warning on the standard error and
+    /// there are no audio outputs: wave files play nothing and a beep is
+    /// QApplication::beep().
+    ///
     /// The number of audio outputs the desktop offers.
     int wave_out_device_count() override;
     /// Resolves the name (find_wave_file over wave_search_dirs) and plays the
-    /// file through a sound effect kept for wave files; a new play replaces
+    /// file through a player kept for wave files; a new play replaces
     /// the one sounding, the same file starts again from its beginning.
     /// Nothing plays, and nothing is said, when the file is missing, cannot be
     /// decoded, or there is no audio output.
     void play_wave(const QString& name) override;
     void stop_wave() override;
-    /// Told when the wave file's sound effect stops playing.
+    /// Told when the wave file stops playing.
     void set_wave_finished_handler(std::function<void()> handler) override;
     /// An 880 Hz tone of 120 ms through the audio output (make_tone_wave with
     /// its defaults, written once into a temporary folder of this shell); each
@@ -191,7 +214,9 @@ public:
     QString pm_text() override;
 
 private:
-    void play_effect(std::unique_ptr<QSoundEffect>& effect, const QString& path);
+    /// The player in `slot`, made on first use; null without a sound module.
+    SoundPlayer* player(std::unique_ptr<SoundPlayer>& slot);
+    SoundPlayer* wave_player();
 
     QtClock clock_;
     std::unique_ptr<SingleInstance> instance_;
@@ -207,8 +232,11 @@ private:
 #endif
     std::function<void()> notification_handler_;
     std::function<void()> wave_finished_handler_;
-    std::unique_ptr<QSoundEffect> wave_;
-    std::unique_ptr<QSoundEffect> beep_;
+    QStringList sound_dirs_;
+    SoundPlayerFactory sound_factory_ = nullptr;
+    bool sound_missing_ = false;  // the module was looked for and not found
+    std::unique_ptr<SoundPlayer> wave_;
+    std::unique_ptr<SoundPlayer> beep_;
     std::unique_ptr<QTemporaryDir> beep_dir_;
     QString beep_path_;
 };
