@@ -255,7 +255,10 @@ void Form1::build_toolbar() {
     tip_->set_back_colour(kTipBack);
     tip_->set_border(true);
     tip_->set_fore_colour(platform::to_bgr(QApplication::palette().color(QPalette::WindowText)));
-    tip_->set_label_font(QApplication::font());
+    // Until it first shows, the tip is sized in the window's own Arial: the desktop's
+    // own face, which the tip is drawn in (Form1::hover), is then read only
+    // when a button is hovered, not at every start.
+    tip_->set_label_font(font_of("Arial", 9, true));
     tip_->move_twips(kTipLeft, kTipTop);
     tip_->set_auto_size(true);
     tip_->set_caption(QStringLiteral("Tip"));

@@ -1,6 +1,7 @@
 // The main window's toolbar, tip, pop-up menu, notification-area icon and
 // closing. The controls' events all arrive in the handlers below.
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMenu>
@@ -47,6 +48,7 @@ bool is_button(int i) { return i >= 0 && i < 4; }
 void Form1::hover(int i) {
     if (i != prev_) {
         Picture* b = button_[static_cast<size_t>(i)];
+        if (tip_->font() != QApplication::font()) tip_->set_label_font(QApplication::font());
         tip_->set_caption(QString::fromLatin1(tip_texts[static_cast<size_t>(i)]));
         tip_->move_twips(b->left(), b->top() - tip_->height_twips());
         tip_->show();

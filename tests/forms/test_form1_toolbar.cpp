@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QPixmap>
 #include <QTimer>
@@ -111,6 +112,7 @@ TEST_F(Form1Toolbar, HoverLightsOneButtonAndPutsItsTipAboveIt) {
             if (s.tip) {
                 Picture* b = button(s.prev);
                 EXPECT_EQ(tip()->caption(), QString::fromLatin1(tips[s.prev]));
+                EXPECT_EQ(tip()->font(), QApplication::font()) << "in the desktop's face";
                 EXPECT_EQ(tip()->left(), b->left());
                 EXPECT_GT(tip()->height_twips(), 0);
                 EXPECT_EQ(tip()->top() + tip()->height_twips(), b->top()) << "directly above";
