@@ -149,18 +149,28 @@ void Picture::set_picture(const QPixmap& pixmap) {
     pixmap_ = pixmap;
     scaled_ = QPixmap();
     picture_name_.clear();
+    alpha_ = pixmap_.hasAlphaChannel();
     note_opaque();
     update();
 }
 
 void Picture::set_picture(const QString& resource) {
-    if (resource == picture_name_ && !pixmap_.isNull()) return;
-    // A picture's twice-as-large twin on a screen of high pixel density.
-    pixmap_ = platform::load_picture(resource, devicePixelRatioF());
-    scaled_ = QPixmap();
+    if (resource == picture_name_ && has_picture()) return;
     picture_name_ = resource;
+    scaled_ = QPixmap();
+    pixmap_ = QPixmap();
+    alpha_ = source().hasAlphaChannel();
     note_opaque();
     update();
+}
+
+bool Picture::has_picture() const { return !pixmap_.isNull() || !scaled_.isNull(); }
+
+const QPixmap& Picture::source() {
+    // A picture's twice-as-large twin on a screen of high pixel density.
+    if (pixmap_.isNull() && !picture_name_.isEmpty())
+        pixmap_ = platform::load_picture(picture_name_, devicePixelRatioF());
+    return pixmap_;
 }
 
 void Picture::set_stretch(bool on) {
@@ -173,7 +183,7 @@ void Picture::note_opaque() {
     // A picture without transparency stretched over the whole box covers
     // what lies behind it: Qt then leaves that unpainted on each repaint
     // (the message moving over the background repaints ten times a second).
-    setAttribute(Qt::WA_OpaquePaintEvent, stretch_ && !pixmap_.isNull() && !pixmap_.hasAlphaChannel());
+    setAttribute(Qt::WA_OpaquePaintEvent, stretch_ && has_picture() && !alpha_);
 }
 
 const QPixmap& Picture::stretched() {
@@ -181,8 +191,13 @@ const QPixmap& Picture::stretched() {
     // a strip of it ten times a second.
     const QSize want = size() * devicePixelRatioF();
     if (scaled_.size() != want) {
-        scaled_ = pixmap_.scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled_ = source().scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         scaled_.setDevicePixelRatio(devicePixelRatioF());
+        // Only the copy drawn is kept: a picture given by name is read again
+        // for another size or pixel ratio (the decoded picture is about as
+        // large as the window's copy, a quarter of a megabyte for the main
+        // window's background).
+        if (!picture_name_.isEmpty()) pixmap_ = QPixmap();
     }
     return scaled_;
 }
@@ -201,11 +216,11 @@ void Picture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QRect r = rect();
     if (back_ >= 0) p.fillRect(r, from_bgr(back_));
-    if (!pixmap_.isNull()) {
+    if (has_picture()) {
         if (stretch_)
             p.drawPixmap(0, 0, stretched());
         else
-            p.drawPixmap(0, 0, pixmap_);
+            p.drawPixmap(0, 0, source());
     }
     if (border_) {
         p.setPen(QColor(Qt::black));

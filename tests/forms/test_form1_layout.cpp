@@ -359,7 +359,23 @@ TEST_F(Form1Layout, TheBackgroundFillsTheClientAreaWithTheChosenPicture) {
         program->state().cur_settings.latar_belakang = static_cast<int16_t>(n);
         form1->set_background();
         EXPECT_EQ(image->picture_name(), QStringLiteral(":/assets/latar%1.jpg").arg(n));
-        EXPECT_FALSE(image->picture().isNull());
+        EXPECT_TRUE(image->has_picture());
+    }
+}
+
+// The background keeps only its scaled copy; at another size it reads the
+// picture again rather than stretching that copy or drawing nothing.
+TEST_F(Form1Layout, TheBackgroundIsScaledFromThePictureAtEverySize) {
+    auto* image = get<Picture>("Image1");
+    for (const QSize size : {image->size(), image->size() * 2, QSize(40, 30)}) {
+        SCOPED_TRACE(size.width());
+        image->resize(size);
+        const QImage drawn = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage want = QImage(image->picture_name())
+                                .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(drawn.size(), size);
+        EXPECT_EQ(drawn, want);
     }
 }
 

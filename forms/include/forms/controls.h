@@ -101,7 +101,8 @@ class Picture : public TwipsWidget {
 public:
     Picture(QWidget* parent, const QString& name, double twips_per_pixel);
     void set_picture(const QPixmap& pixmap);
-    const QPixmap& picture() const { return pixmap_; }
+    /// Whether a picture is set and could be read.
+    bool has_picture() const;
     /// A name for the picture shown, for tests and diagnostics (e.g. ":/assets/latar2.jpg").
     void set_picture(const QString& resource);
     const QString& picture_name() const { return picture_name_; }
@@ -117,12 +118,16 @@ protected:
 private:
     /// The picture scaled to the control's size, made again when the size changes.
     const QPixmap& stretched();
+    /// The picture as given or read, read again by its name when only the
+    /// scaled copy was kept.
+    const QPixmap& source();
     /// Marks the control opaque when its picture covers all of it.
     void note_opaque();
 
     QPixmap pixmap_;
     QPixmap scaled_;
     QString picture_name_;
+    bool alpha_ = false;
     bool stretch_ = true;
     bool border_ = false;
     int32_t back_ = -1;
