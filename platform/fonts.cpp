@@ -3,6 +3,9 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#ifdef WAKTU_QT_FONT_CACHE
+#include <QtGui/private/qfont_p.h>
+#endif
 
 namespace platform {
 
@@ -60,6 +63,15 @@ std::vector<FontSubstitution> plan_font_substitutions(const QStringList& install
 void install_font_substitutions() {
     for (const FontSubstitution& s : plan_font_substitutions(QFontDatabase::families()))
         QFont::insertSubstitutions(s.family, s.substitutes);
+}
+
+bool release_unused_fonts() {
+#ifdef WAKTU_QT_FONT_CACHE
+    QFontCache::instance()->clear();
+    return true;
+#else
+    return false;
+#endif
 }
 
 bool arabim_installed() {

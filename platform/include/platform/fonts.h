@@ -44,4 +44,15 @@ QString pick_arabic_title_font(const QStringList& installed);
 /// text rather than from the bytes that face maps to letters.
 QString arabic_title_font();
 
+/// Lets go of the faces that no text uses any more. Qt keeps every face it
+/// has drawn with in its font cache until the program ends, unless the cache
+/// outgrows several megabytes; a window that is gone for good leaves its
+/// faces there (the credits window's regular Arial: the face file mapped,
+/// its layout tables and FreeType's state, 0.4 MiB). Faces still in use are
+/// found again on their next use, so call this only when no window but a
+/// closing one has drawn text yet, or the others take their faces anew.
+/// False, having done nothing, where Qt's private headers were not there at
+/// build time.
+bool release_unused_fonts();
+
 }  // namespace platform
