@@ -1,7 +1,8 @@
 // The idle benchmark's peer: the smallest Qt Widgets program doing the work
 // the main window of Waktu Solat does while it waits. The same window (4545 x
-// 3390 twips, 303 x 226 px at 96 DPI, fixed, over the same background picture (the second, shown by default),
-// with the same icon), a clock label in the same face rewritten by a timer
+// 3390 twips, 303 x 226 px at 96 DPI, fixed, over the background picture it
+// shows by default, the second, with the same icon), a clock label in the
+// same face rewritten by a timer
 // aimed at each second, the title in Arabic and a message label moved 100
 // twips left every 100 ms. With --hidden it goes, like the main
 // window hidden to the notification area, to a tray icon one second after it
