@@ -4,9 +4,9 @@
 // shows by default, the second, with the same icon), a clock label in the
 // same face rewritten by a timer aimed at each second, the title in Arabic
 // and a message label moved 100 twips left every 100 ms. With --hidden it
-// goes, like the main
-// window hidden to the notification area, to a tray icon one second after it
-// showed: the window hidden, the message stopped, the clock read once a second.
+// goes, like the main window hidden to the notification area, to a tray icon
+// one second after it showed: the window hidden, the message stopped, the
+// clock read once a second.
 // Not a Google Benchmark (hence not bench_*): idle.sh runs it beside
 // waktu-solat and compares their CPU time, memory and start-up.
 #include <QApplication>
