@@ -8,6 +8,7 @@
 
 #include "forms/program.h"
 #include "platform/autostart.h"
+#include "platform/desktop_id.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/qt_shell.h"
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("waktu-solat"));
     QApplication::setApplicationDisplayName(QStringLiteral("Waktu Solat"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.waktusolat.WaktuSolat"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(platform::kDesktopId));
     // Every window and the tray icon share this one icon, and so its pictures.
     QApplication::setWindowIcon(platform::window_icon(app.devicePixelRatio()));
     // A main window hidden in the notification area is still loaded: the

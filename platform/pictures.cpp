@@ -14,12 +14,13 @@
 #include <vector>
 #include <cmath>
 
+#include "platform/desktop_id.h"
+
 namespace platform {
 
 namespace {
 
 constexpr const char* kIconBase = ":/icons/hicolor";
-constexpr const char* kIconName = "io.github.waktusolat.WaktuSolat";
 constexpr std::array<int, 8> kIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
 
 }  // namespace
@@ -63,7 +64,7 @@ public:
     /// `largest_named`: the side up to which availableSizes() names renders.
     explicit ProgramIconEngine(int largest_named) : largest_named_(largest_named) {
         const QString base = QString::fromLatin1(kIconBase);
-        const QString name = QString::fromLatin1(kIconName);
+        const QString name = QString::fromLatin1(kDesktopId);
         for (const int s : kIconSizes) {
             const QString png = base + QStringLiteral("/%1x%1/apps/").arg(s) + name + QStringLiteral(".png");
             if (QFileInfo::exists(png)) renders_.push_back({s, png, {}});

@@ -485,8 +485,9 @@ int QtShell::wave_out_device_count() {
 
 void QtShell::play_wave(const QString& name) {
     const QString path = find_wave_file(name, wave_search_dirs());
-    if (path.isEmpty() || wave_out_device_count() <= 0) return;
-    wave_->play(path);
+    if (path.isEmpty()) return;
+    SoundPlayer* p = wave_player();
+    if (p && p->output_count() > 0) p->play(path);
 }
 
 void QtShell::stop_wave() {

@@ -6,10 +6,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/desktop_id.h"
+
 namespace platform {
 
-/// The program's desktop entry id; the autostart entry carries the same name.
-inline constexpr const char* kDesktopId = "io.github.waktusolat.WaktuSolat";
+// The autostart entry carries the program's desktop entry id (kDesktopId).
 /// The option that starts the program straight into the notification area.
 inline constexpr const char* kHiddenOption = "--tersembunyi";
 

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include "platform/desktop_id.h"
+
 namespace platform {
 
 class DesktopNotifier : public QObject {
@@ -17,7 +19,7 @@ class DesktopNotifier : public QObject {
 public:
     /// The name the notifications carry, and the desktop entry they belong to.
     static constexpr const char* kAppName = "Waktu Solat";
-    static constexpr const char* kDesktopEntry = "io.github.waktusolat.WaktuSolat";
+    static constexpr const char* kDesktopEntry = kDesktopId;
     /// The key of the one button, as the service reports its press.
     static constexpr const char* kActionKey = "hentikan";
 

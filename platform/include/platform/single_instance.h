@@ -17,6 +17,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/desktop_id.h"
+
 class QLockFile;
 class QLocalServer;
 
@@ -27,7 +29,7 @@ public:
 #ifdef WAKTU_HAVE_DBUS
     /// The bus name the running copy owns (the program's desktop entry id),
     /// and the object and interface that a later copy (or the desktop) calls.
-    static constexpr const char* kBusName = "io.github.waktusolat.WaktuSolat";
+    static constexpr const char* kBusName = kDesktopId;
     static constexpr const char* kObjectPath = "/io/github/waktusolat/WaktuSolat";
     static constexpr const char* kInterface = "org.freedesktop.Application";
 
