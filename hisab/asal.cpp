@@ -3,12 +3,16 @@
 // Every formula is evaluated left to right exactly as written below; the
 // results are compared with reference times to the eighth decimal, so the
 // order of the floating-point operations is part of the behaviour. Do not
-// fold constants or regroup terms.
+// fold constants or regroup terms. The sines, cosines and arc functions are
+// the engine's own (trig.h): a change there moves the hours in their last
+// digits, never a minute (every town, 1900 to 2299).
 #include "hisab/asal.h"
 
 #include <cmath>
 #include <limits>
 #include <cstdio>
+
+#include "trig.h"
 
 namespace hisab {
 
@@ -50,25 +54,48 @@ double true_longitude(const SolarYear& y, double M, double sin_M, double sin_2M)
     return y.perigee + M + y.ecc1 * sin_M + y.ecc2 * sin_2M;
 }
 
+// sin M and sin 2M, the second as 2 sin M cos M.
+struct AnomalySines {
+    double sin_M;
+    double sin_2M;
+};
+AnomalySines anomaly_sines(double M) {
+    const trig::SinCos sc = trig::sincos(M);
+    return {sc.sin, 2 * sc.sin * sc.cos};
+}
+
 // Sun's true longitude at t days (and fraction) after the epoch of the year.
 double sun_longitude(const SolarYear& y, double t) {
     const double M = mean_anomaly(y, t);
-    return true_longitude(y, M, std::sin(M), std::sin(2 * M));
+    const AnomalySines s = anomaly_sines(M);
+    return true_longitude(y, M, s.sin_M, s.sin_2M);
 }
 
 // Sine of the declination at true longitude L.
-double sine_declination(const SolarYear& y, double L) { return y.sin_obl * std::sin(L); }
+double sine_declination(const SolarYear& y, double L) { return y.sin_obl * trig::sin(L); }
 
-// Declination from its sine.
-double declination(double sd) { return std::atan(sd / std::sqrt(1 - sd * sd)); }
+// arctan2's rule, here so that the positions below have it inline.
+[[gnu::always_inline]] inline double angle_of(double a, double b) {
+    if (b != 0) {
+        // Principal arc tangent, then a half turn for the left half-plane.
+        double r = trig::atan(a / b);
+        if (b < 0) r = r + pi_value();
+        return r;
+    }
+    // On the vertical axis: three quarters of a turn below, a quarter above.
+    if (a < 0) return (3 * pi_value()) / 2;
+    return pi_value() / 2;
+}
 
 // Sun's apparent position at true longitude L.
 SunPosition position_at(const SolarYear& y, double L) {
     // Right ascension from the ecliptic longitude, radians to hours.
-    double ra = arctan2(y.cos_obl * std::sin(L), std::cos(L)) * kHoursPerRadian;
+    const trig::SinCos sc = trig::sincos(L);
+    double ra = angle_of(y.cos_obl * sc.sin, sc.cos) * kHoursPerRadian;
     // The fourth quadrant comes out negative: bring it into 0..24.
     if (ra < 0) ra = ra + 24;
-    return {ra, sine_declination(y, L)};
+    // The sine of the declination, as sine_declination gives it.
+    return {ra, y.sin_obl * sc.sin};
 }
 
 // Sun's apparent position at t days (and fraction) after the epoch of the year.
@@ -82,15 +109,11 @@ SunPosition sun_position(const SolarYear& y, double t) { return position_at(y, s
 template <std::size_t N>
 std::array<double, N> sun_longitudes(const SolarYear& y, const std::array<double, N>& t) {
     std::array<double, N> M{};
-    std::array<double, N> sin_M{};
-    std::array<double, N> sin_2M{};
+    std::array<AnomalySines, N> s{};
     for (std::size_t j = 0; j < N; ++j) M[j] = mean_anomaly(y, t[j]);
-    for (std::size_t j = 0; j < N; ++j) {
-        sin_M[j] = std::sin(M[j]);
-        sin_2M[j] = std::sin(2 * M[j]);
-    }
+    for (std::size_t j = 0; j < N; ++j) s[j] = anomaly_sines(M[j]);
     std::array<double, N> L{};
-    for (std::size_t j = 0; j < N; ++j) L[j] = true_longitude(y, M[j], sin_M[j], sin_2M[j]);
+    for (std::size_t j = 0; j < N; ++j) L[j] = true_longitude(y, M[j], s[j].sin_M, s[j].sin_2M);
     return L;
 }
 
@@ -143,17 +166,7 @@ double fmodulo(double a, double b) {
     return a - std::floor(a / b) * b;
 }
 
-double arctan2(double a, double b) {
-    if (b != 0) {
-        // Principal arc tangent, then a half turn for the left half-plane.
-        double r = std::atan(a / b);
-        if (b < 0) r = r + pi_value();
-        return r;
-    }
-    // On the vertical axis: three quarters of a turn below, a quarter above.
-    if (a < 0) return (3 * pi_value()) / 2;
-    return pi_value() / 2;
-}
+double arctan2(double a, double b) { return angle_of(a, b); }
 
 std::string pad2(std::string_view s) {
     const auto first = s.find_first_not_of(' ');
@@ -185,8 +198,10 @@ void Asal::set_observer(double lat, double lon, double zone, double asr_factor) 
     obs_lon_ = lon;
     obs_zone_ = zone;
     asr_factor_ = asr_factor;
-    sin_lat_ = std::sin(lat);
-    cos_lat_ = std::cos(lat);
+    const trig::SinCos sc = trig::sincos(lat);
+    sin_lat_ = sc.sin;
+    cos_lat_ = sc.cos;
+    tan_lat_ = sc.sin / sc.cos;
 }
 
 namespace {
@@ -200,8 +215,9 @@ SolarYear solar_year_of(int32_t year) {
 
     // Newcomb: obliquity of the ecliptic, degrees.
     const double obl = deg2rad(dms2deg(23, 27, 8.26) - dms2deg(0, 0, 46.845) * T);
-    y.cos_obl = std::cos(obl);
-    y.sin_obl = std::sin(obl);
+    const trig::SinCos obl_sc = trig::sincos(obl);
+    y.cos_obl = obl_sc.cos;
+    y.sin_obl = obl_sc.sin;
 
     // Newcomb: eccentricity of the orbit.
     const double e = 0.01675104 - 0.0000418 * T - 0.000000126 * T * T;
@@ -279,18 +295,30 @@ double Asal::transit_at(const SunPosition& pos, double t) {
     // Transit: right ascension less sidereal time, to zone time.
     double r = ((((pos.ra - solar_year_.sid_rate * t) - solar_year_.sid0) + lon) + obs_zone_);
     r = wrap_day(r);
-    noon_zd_ = noon_distance(pos.sd);
+    set_noon(pos.sd);
     return r;
 }
 
-double Asal::noon_distance(double sd) const {
+void Asal::set_noon(double sd) {
+    // The declination's tangent, from its sine.
+    const double tan_dec = sd / std::sqrt(1 - sd * sd);
     // Zenith distance of the sun at noon: latitude less declination.
-    return std::fabs(obs_lat_ - declination(sd));
+    noon_zd_ = std::fabs(obs_lat_ - trig::atan(tan_dec));
+    // Its tangent, which ASAR waits on, straight from the two tangents
+    // (tan(a - b) = (tan a - tan b) / (1 + tan a tan b), the sign turned
+    // where the latitude is below the declination), not through the angles.
+    if (std::fabs(obs_lat_) < trig::kQuarterTurn) {
+        const double t = (tan_lat_ - tan_dec) / (1 + tan_lat_ * tan_dec);
+        noon_tan_ = tan_lat_ >= tan_dec ? t : -t;
+    } else {
+        const trig::SinCos noon = trig::sincos(noon_zd_);
+        noon_tan_ = noon.sin / noon.cos;
+    }
 }
 
 double Asal::sun_event(int16_t day, double zenith, double guess) const {
     const double t = event_instant(day, guess);
-    return event_at(sun_position(solar_year_, t), t, std::cos(zenith), guess);
+    return event_at(sun_position(solar_year_, t), t, trig::sincos(zenith).cos, guess);
 }
 
 double Asal::event_at(const SunPosition& pos, double t, double cos_zenith, double guess) const {
@@ -299,7 +327,7 @@ double Asal::event_at(const SunPosition& pos, double t, double cos_zenith, doubl
     const double c = (cos_zenith - pos.sd * sin_lat_) / (std::sqrt(1 - pos.sd * pos.sd) * cos_lat_);
     if (std::fabs(c) > 1) return no_event;
     // Hour angle, hours (0..12).
-    double H = std::acos(c) * kHoursPerRadian;
+    double H = trig::acos(c) * kHoursPerRadian;
     // Before noon the hour angle is measured back from the meridian.
     if (guess < 12) H = 24 - H;
     // Event time: hour angle plus right ascension less sidereal time, to zone time.
@@ -312,8 +340,10 @@ double Asal::event_at(const SunPosition& pos, double t, double cos_zenith, doubl
 // The ASAR distance follows the day's noon shadow: a shadow as long as the
 // object times the factor plus the noon shadow.
 void Asal::set_asar_distance(Pass& pass) const {
-    pass.zenith[ASAR] = std::atan(std::tan(noon_zd_) + asr_factor_);
-    pass.cos_zenith[ASAR] = std::cos(pass.zenith[ASAR]);
+    const double x = noon_tan_ + asr_factor_;
+    pass.zenith[ASAR] = trig::atan(x);
+    // cos(atan x)
+    pass.cos_zenith[ASAR] = 1 / std::sqrt(1 + x * x);
 }
 
 // An event is accepted only below 24 hours; otherwise its starting time stands.
@@ -322,7 +352,7 @@ double Asal::accept(int i, double r) { return r < 24 ? r : kStartTime[static_cas
 namespace {
 
 // The estimates before any day: the starting times, and the fixed zenith
-// distances with their cosines, taken once (the values std::cos gives at
+// distances with their cosines, taken once (the values trig::sincos gives at
 // every call).
 const Asal::Pass& starting_pass() {
     static const Asal::Pass pass = [] {
@@ -330,7 +360,7 @@ const Asal::Pass& starting_pass() {
         p.guess = kStartTime;
         for (int i : {SUBUH, SYURUK, MAGHRIB, ISYAK}) {
             p.zenith[i] = deg2rad(kZenithDeg[i]);
-            p.cos_zenith[i] = std::cos(p.zenith[i]);
+            p.cos_zenith[i] = trig::sincos(p.zenith[i]).cos;
         }
         return p;
     }();
@@ -352,7 +382,7 @@ Asal::Pass Asal::first_pass(int16_t first) {
     const auto L = sun_longitudes(solar_year_, t);
     // The noon shadow first: ASAR waits on it, while the other events'
     // positions keep the processor busy.
-    noon_zd_ = noon_distance(sine_declination(solar_year_, L[0]));
+    set_noon(sine_declination(solar_year_, L[0]));
     set_asar_distance(pass);
     const auto pos = event_positions(solar_year_, L);
     for (std::size_t j = 0; j < kEventOrder.size(); ++j) {

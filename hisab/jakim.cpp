@@ -21,6 +21,7 @@
 
 #include "hisab/calendar.h"
 #include "hisab/hijri.h"
+#include "trig.h"
 
 namespace hisab::jakim {
 namespace {
@@ -72,24 +73,24 @@ Sun sun_at(double jd) {
     const double e = 0.016708634 - T * (0.000042037 + T * 0.0000001267);
     const double Mr = M * kRad;
     // Equation of the centre.
-    const double C = (1.914602 - T * (0.004817 + T * 0.000014)) * std::sin(Mr) +
-                     (0.019993 - T * 0.000101) * std::sin(2 * Mr) + 0.000289 * std::sin(3 * Mr);
+    const double C = (1.914602 - T * (0.004817 + T * 0.000014)) * trig::sin(Mr) +
+                     (0.019993 - T * 0.000101) * trig::sin(2 * Mr) + 0.000289 * trig::sin(3 * Mr);
     // Apparent longitude: nutation and aberration (Meeus 25.8).
     const double omega = (125.04 - 1934.136 * T) * kRad;
-    const double lambda = (L0 + C - 0.00569 - 0.00478 * std::sin(omega)) * kRad;
+    const double lambda = (L0 + C - 0.00569 - 0.00478 * trig::sin(omega)) * kRad;
     // Mean obliquity (Meeus 22.2) with the nutation term of 25.8.
     const double eps0 = 23.0 + (26.0 + (21.448 - T * (46.8150 + T * (0.00059 - T * 0.001813))) / 60.0) / 60.0;
-    const double eps = (eps0 + 0.00256 * std::cos(omega)) * kRad;
+    const double eps = (eps0 + 0.00256 * trig::cos(omega)) * kRad;
 
-    const double sin_decl = std::sin(eps) * std::sin(lambda);
+    const double sin_decl = trig::sin(eps) * trig::sin(lambda);
     const double cos_decl = std::sqrt(1.0 - sin_decl * sin_decl);
 
     // Equation of time (Meeus 28.3).
-    const double yt = std::tan(eps / 2) * std::tan(eps / 2);
+    const double yt = trig::tan(eps / 2) * trig::tan(eps / 2);
     const double L0r = L0 * kRad;
-    const double E = yt * std::sin(2 * L0r) - 2 * e * std::sin(Mr) +
-                     4 * e * yt * std::sin(Mr) * std::cos(2 * L0r) -
-                     0.5 * yt * yt * std::sin(4 * L0r) - 1.25 * e * e * std::sin(2 * Mr);
+    const double E = yt * trig::sin(2 * L0r) - 2 * e * trig::sin(Mr) +
+                     4 * e * yt * trig::sin(Mr) * trig::cos(2 * L0r) -
+                     0.5 * yt * yt * trig::sin(4 * L0r) - 1.25 * e * e * trig::sin(2 * Mr);
     return {sin_decl, cos_decl, E / kRad / 15.0};
 }
 
@@ -132,14 +133,14 @@ double transit_for(const Day& d, const SunNow& s) { return 12.0 + kZoneHours - d
 double hour_angle(const Day& d, const SunNow& s, double sin_alt) {
     const double c = (sin_alt - d.sin_lat * s.sin_decl) / (d.cos_lat * s.cos_decl);
     if (c > 1.0 || c < -1.0) return -1.0;
-    return std::acos(c) / kRad / 15.0;
+    return trig::acos(c) / kRad / 15.0;
 }
 
 // The altitude of the sun's centre when a shadow is its object's length
 // plus the noon shadow (Shafi'i).
 double asar_sin_alt(const Day& d, const SunNow& s) {
-    const double decl = std::asin(s.sin_decl);
-    const double cot = 1.0 + std::tan(std::fabs(d.lat - decl));
+    const double decl = trig::asin(s.sin_decl);
+    const double cot = 1.0 + trig::tan(std::fabs(d.lat - decl));
     return 1.0 / std::sqrt(1.0 + cot * cot);  // sin(arccot(cot))
 }
 
@@ -223,7 +224,7 @@ struct Site {
 
 Site site_of(const Point& p) {
     const double lat = p.lat * kRad;
-    return {p.lon, p.lon / 15.0, lat, std::sin(lat), std::cos(lat)};
+    return {p.lon, p.lon / 15.0, lat, trig::sin(lat), trig::cos(lat)};
 }
 
 // The observer at `site` on the day of `sun`, with the transit found: from
@@ -255,9 +256,9 @@ struct Altitudes {
 };
 
 double dip_of(const Point& p) { return kDipPerRootMetre * std::sqrt(std::max(0.0, p.height_m)); }
-double sin_subuh(const Point& p, double dip) { return std::sin((-kSubuhDeg - (p.dip_twilight ? dip : 0.0)) * kRad); }
-double sin_horizon(double dip) { return std::sin((kHorizonDeg - dip) * kRad); }
-double sin_isyak(const Point& p, double dip) { return std::sin((-p.isyak_deg - (p.dip_twilight ? dip : 0.0)) * kRad); }
+double sin_subuh(const Point& p, double dip) { return trig::sin((-kSubuhDeg - (p.dip_twilight ? dip : 0.0)) * kRad); }
+double sin_horizon(double dip) { return trig::sin((kHorizonDeg - dip) * kRad); }
+double sin_isyak(const Point& p, double dip) { return trig::sin((-p.isyak_deg - (p.dip_twilight ? dip : 0.0)) * kRad); }
 
 Altitudes altitudes_of(const Point& p) {
     const double dip = dip_of(p);
@@ -423,7 +424,7 @@ MonthSun month_sun(const hijri::Month& month) {
     const std::array<Date, 3> days = {month.first, middle, last};
     for (std::size_t i = 0; i < 3; ++i) {
         out.at[i] = julian_day0(days[i]) - julian_day0(month.first);
-        out.decl[i] = std::asin(sun_at(julian_day0(days[i]) + (kMonthSunClockH - kZoneHours) / 24.0).sin_decl);
+        out.decl[i] = trig::asin(sun_at(julian_day0(days[i]) + (kMonthSunClockH - kZoneHours) / 24.0).sin_decl);
     }
     return out;
 }
@@ -491,7 +492,7 @@ int month_correction(const Point& p, std::span<const ZoneRow> base, const Date& 
     bool any = false;
     double extreme = 0;
     for (std::size_t c = 0; c < n; ++c) {
-        const SunDay sun = sun_of_declination(std::sin(candidates[c]));
+        const SunDay sun = sun_of_declination(trig::sin(candidates[c]));
         const double own_h = prayer_hours(day_at(own.site, sun), prayer, own.sin_alt);
         if (own_h < 0) continue;
         bool have_base = false;

@@ -8,7 +8,8 @@
 // A year for one town after another: dates in order, as a timetable asks (it
 // has no day-range call). Its fastest order: every town on one date, then
 // the next date, so that only the place's part is redone. The four run in
-// rounds whose order rotates; the ratios of the medians are printed last.
+// short rounds whose order rotates; the medians of the rounds' ratios are
+// printed last.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <itl/prayer.h>
@@ -150,9 +152,13 @@ constexpr Contender kContenders[] = {
     {"libitl_year_per_town", itl_year_per_town},
     {"libitl_fastest", itl_fastest},
 };
-constexpr int kRounds = 5;
+// Many short rounds: this machine's speed drifts over seconds, and a round's
+// four runs, a second or two together, meet the same drift.
+constexpr int kRounds = 11;
+constexpr double kRunSeconds = 0.15;
 
-// Shows every run as the console does and keeps each one's time per town-day.
+// Shows every run as the console does and keeps each one's time per town-day,
+// by contender and round.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -160,13 +166,16 @@ public:
         for (const Run& r : runs) {
             if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
             const std::string name = r.run_name.function_name;
-            const std::string contender = name.substr(0, name.find('/'));
+            const auto slash = name.find("/round:");
+            if (slash == std::string::npos) continue;
+            const std::string contender = name.substr(0, slash);
+            const int round = std::stoi(name.substr(slash + 7));
             const double us = r.real_accumulated_time * 1e6 / static_cast<double>(r.iterations) /
                               static_cast<double>(town_days());
-            us_per_town_day[contender].push_back(us);
+            us_per_town_day[contender][round] = us;
         }
     }
-    std::map<std::string, std::vector<double>> us_per_town_day;
+    std::map<std::string, std::map<int, double>> us_per_town_day;
 };
 
 double median(std::vector<double> v) {
@@ -183,7 +192,8 @@ int main(int argc, char** argv) {
         for (int k = 0; k < n; ++k) {
             const Contender& c = kContenders[(round + k) % n];
             benchmark::RegisterBenchmark((std::string(c.name) + "/round:" + std::to_string(round)).c_str(), c.fn)
-                ->Unit(benchmark::kMillisecond);
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(kRunSeconds);
         }
     }
     benchmark::Initialize(&argc, argv);
@@ -194,20 +204,40 @@ int main(int argc, char** argv) {
 
     const auto& t = reporter.us_per_town_day;
     for (const Contender& c : kContenders) {
-        if (!t.count(c.name)) return 0;  // a filtered run: no ratios
+        if (!t.count(c.name) || t.at(c.name).size() != static_cast<std::size_t>(kRounds)) return 0;  // a filtered run: no ratios
     }
-    const double ours_us = median(t.at("ours_day_times"));
-    const double own_us = median(t.at("libitl_own_path"));
-    const double year_us = median(t.at("libitl_year_per_town"));
-    const double fast_us = median(t.at("libitl_fastest"));
+    // A contender's time: the median over the rounds. A ratio: the median of
+    // the rounds' own ratios, each of two runs of the same round.
+    const auto time_of = [&](const char* name) {
+        std::vector<double> v;
+        for (const auto& [round, us] : t.at(name)) v.push_back(us);
+        return median(v);
+    };
+    const auto ratio_to = [&](const char* peer) {
+        std::vector<double> v;
+        for (const auto& [round, us] : t.at("ours_day_times")) v.push_back(us / t.at(peer).at(round));
+        const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+        return std::tuple{median(v), *lo, *hi};
+    };
     std::printf("\nSix times per town-day, median of %d rounds (%lld town-days a round):\n", kRounds,
                 static_cast<long long>(town_days()));
-    std::printf("  ours (day_times)       %8.3f us\n", ours_us);
-    std::printf("  libitl, own path       %8.3f us\n", own_us);
-    std::printf("  libitl, year per town  %8.3f us\n", year_us);
-    std::printf("  libitl, fastest order  %8.3f us\n", fast_us);
-    std::printf("  ours / libitl own path       %.3f  (target <= 0.25)\n", ours_us / own_us);
-    std::printf("  ours / libitl year per town  %.3f\n", ours_us / year_us);
-    std::printf("  ours / libitl fastest order  %.3f  (target <= 1.00)\n", ours_us / fast_us);
+    std::printf("  ours (day_times)       %8.3f us\n", time_of("ours_day_times"));
+    std::printf("  libitl, own path       %8.3f us\n", time_of("libitl_own_path"));
+    std::printf("  libitl, year per town  %8.3f us\n", time_of("libitl_year_per_town"));
+    std::printf("  libitl, fastest order  %8.3f us\n", time_of("libitl_fastest"));
+    std::printf("Ours over libitl, the median of the rounds' ratios (lowest..highest round):\n");
+    const struct {
+        const char* peer;
+        const char* label;
+        const char* target;
+    } kRatios[] = {
+        {"libitl_own_path", "own path     ", "  (target <= 0.25)"},
+        {"libitl_year_per_town", "year per town", ""},
+        {"libitl_fastest", "fastest order", "  (target <= 1.00)"},
+    };
+    for (const auto& r : kRatios) {
+        const auto [mid, lo, hi] = ratio_to(r.peer);
+        std::printf("  ours / libitl %s  %.3f  (%.3f..%.3f)%s\n", r.label, mid, lo, hi, r.target);
+    }
     return 0;
 }

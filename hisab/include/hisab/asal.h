@@ -134,8 +134,9 @@ private:
     double event_instant(int16_t day, double guess) const;
     // `sun_transit` from the sun's position at the noon instant t.
     double transit_at(const SunPosition& pos, double t);
-    // Zenith distance at noon for the sine of the declination.
-    double noon_distance(double sd) const;
+    // The noon's zenith distance and its tangent, from the sine of the
+    // declination.
+    void set_noon(double sd);
     // `sun_event` from the sun's position at the event's instant t, with the
     // cosine of the zenith distance already taken.
     double event_at(const SunPosition& pos, double t, double cos_zenith, double guess) const;
@@ -147,9 +148,11 @@ private:
     double obs_lon_ = 0;   // radians, west positive
     double obs_zone_ = 8;  // hours added to Universal Time
     double noon_zd_ = 0;   // zenith distance at the last transit, radians
+    double noon_tan_ = 0;  // its tangent
     double asr_factor_ = 1;
     double sin_lat_ = 0;   // of obs_lat_
     double cos_lat_ = 1;
+    double tan_lat_ = 0;
 };
 
 /// The steps with a table of the six times by day index, for runs of days.
