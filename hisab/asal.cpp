@@ -54,25 +54,20 @@ double true_longitude(const SolarYear& y, double M, double sin_M, double sin_2M)
     return y.perigee + M + y.ecc1 * sin_M + y.ecc2 * sin_2M;
 }
 
-// sin M and sin 2M, the second as 2 sin M cos M.
-struct AnomalySines {
-    double sin_M;
-    double sin_2M;
-};
-AnomalySines anomaly_sines(double M) {
-    const trig::SinCos sc = trig::sincos(M);
-    return {sc.sin, 2 * sc.sin * sc.cos};
+// True longitude from the mean anomaly and its sine and cosine: sin 2M as
+// 2 sin M cos M.
+double true_longitude(const SolarYear& y, double M, const trig::SinCos& sc) {
+    return true_longitude(y, M, sc.sin, 2 * sc.sin * sc.cos);
 }
 
 // Sun's true longitude at t days (and fraction) after the epoch of the year.
 double sun_longitude(const SolarYear& y, double t) {
     const double M = mean_anomaly(y, t);
-    const AnomalySines s = anomaly_sines(M);
-    return true_longitude(y, M, s.sin_M, s.sin_2M);
+    return true_longitude(y, M, trig::sincos(M));
 }
 
-// Sine of the declination at true longitude L.
-double sine_declination(const SolarYear& y, double L) { return y.sin_obl * trig::sin(L); }
+// Sine of the declination at a true longitude of these sine and cosine.
+double sine_declination(const SolarYear& y, const trig::SinCos& L) { return y.sin_obl * L.sin; }
 
 // arctan2's rule, here so that the positions below have it inline.
 [[gnu::always_inline]] inline double angle_of(double a, double b) {
@@ -87,16 +82,17 @@ double sine_declination(const SolarYear& y, double L) { return y.sin_obl * trig:
     return pi_value() / 2;
 }
 
-// Sun's apparent position at true longitude L.
-SunPosition position_at(const SolarYear& y, double L) {
+// Sun's apparent position at a true longitude of these sine and cosine.
+SunPosition position_of(const SolarYear& y, const trig::SinCos& L) {
     // Right ascension from the ecliptic longitude, radians to hours.
-    const trig::SinCos sc = trig::sincos(L);
-    double ra = angle_of(y.cos_obl * sc.sin, sc.cos) * kHoursPerRadian;
+    double ra = angle_of(y.cos_obl * L.sin, L.cos) * kHoursPerRadian;
     // The fourth quadrant comes out negative: bring it into 0..24.
     if (ra < 0) ra = ra + 24;
-    // The sine of the declination, as sine_declination gives it.
-    return {ra, y.sin_obl * sc.sin};
+    return {ra, sine_declination(y, L)};
 }
+
+// Sun's apparent position at true longitude L.
+SunPosition position_at(const SolarYear& y, double L) { return position_of(y, trig::sincos(L)); }
 
 // Sun's apparent position at t days (and fraction) after the epoch of the year.
 SunPosition sun_position(const SolarYear& y, double t) { return position_at(y, sun_longitude(y, t)); }
@@ -109,19 +105,19 @@ SunPosition sun_position(const SolarYear& y, double t) { return position_at(y, s
 template <std::size_t N>
 std::array<double, N> sun_longitudes(const SolarYear& y, const std::array<double, N>& t) {
     std::array<double, N> M{};
-    std::array<AnomalySines, N> s{};
     for (std::size_t j = 0; j < N; ++j) M[j] = mean_anomaly(y, t[j]);
-    for (std::size_t j = 0; j < N; ++j) s[j] = anomaly_sines(M[j]);
+    const auto sc = trig::sincos_all(M);
     std::array<double, N> L{};
-    for (std::size_t j = 0; j < N; ++j) L[j] = true_longitude(y, M[j], s[j].sin_M, s[j].sin_2M);
+    for (std::size_t j = 0; j < N; ++j) L[j] = true_longitude(y, M[j], sc[j]);
     return L;
 }
 
-// Positions at the instants of the events: all but the first, the noon.
+// Positions at the instants of the events, from the sines and cosines of
+// every instant's longitude: all but the first, the noon.
 template <std::size_t N>
-std::array<SunPosition, N - 1> event_positions(const SolarYear& y, const std::array<double, N>& L) {
+std::array<SunPosition, N - 1> event_positions(const SolarYear& y, const std::array<trig::SinCos, N>& L) {
     std::array<SunPosition, N - 1> pos{};
-    for (std::size_t j = 0; j + 1 < N; ++j) pos[j] = position_at(y, L[j + 1]);
+    for (std::size_t j = 0; j + 1 < N; ++j) pos[j] = position_of(y, L[j + 1]);
     return pos;
 }
 
@@ -379,7 +375,7 @@ Asal::Pass Asal::first_pass(int16_t first) {
     std::array<double, kInstants> t{};
     t[0] = noon_instant(first);
     for (std::size_t j = 0; j < kEventOrder.size(); ++j) t[j + 1] = event_instant(first, pass.guess[kEventOrder[j]]);
-    const auto L = sun_longitudes(solar_year_, t);
+    const auto L = trig::sincos_all(sun_longitudes(solar_year_, t));
     // The noon shadow first: ASAR waits on it, while the other events'
     // positions keep the processor busy.
     set_noon(sine_declination(solar_year_, L[0]));
@@ -403,9 +399,9 @@ Asal::Day Asal::refine_day(int k, Pass& pass) {
         const auto day = i == MAGHRIB ? static_cast<int16_t>(k + 4) : n;
         t[j + 1] = event_instant(day, pass.guess[i]);
     }
-    const auto L = sun_longitudes(solar_year_, t);
+    const auto L = trig::sincos_all(sun_longitudes(solar_year_, t));
     // The transit and its noon shadow first, as in first_pass.
-    out.hours[ZOHOR] = transit_at(position_at(solar_year_, L[0]), t[0]);
+    out.hours[ZOHOR] = transit_at(position_of(solar_year_, L[0]), t[0]);
     out.reached[ZOHOR] = true;
     set_asar_distance(pass);
     const auto pos = event_positions(solar_year_, L);

@@ -72,25 +72,31 @@ Sun sun_at(double jd) {
     const double M = 357.52911 + T * (35999.05029 - T * 0.0001537);
     const double e = 0.016708634 - T * (0.000042037 + T * 0.0000001267);
     const double Mr = M * kRad;
+    // The multiples of an angle from its sine and cosine: sin 2x = 2 sin x cos x,
+    // sin 3x = sin x (3 - 4 sin^2 x).
+    const trig::SinCos m = trig::sincos(Mr);
+    const double sin_2M = 2 * m.sin * m.cos;
+    const double sin_3M = m.sin * (3 - 4 * m.sin * m.sin);
     // Equation of the centre.
-    const double C = (1.914602 - T * (0.004817 + T * 0.000014)) * trig::sin(Mr) +
-                     (0.019993 - T * 0.000101) * trig::sin(2 * Mr) + 0.000289 * trig::sin(3 * Mr);
+    const double C = (1.914602 - T * (0.004817 + T * 0.000014)) * m.sin + (0.019993 - T * 0.000101) * sin_2M +
+                     0.000289 * sin_3M;
     // Apparent longitude: nutation and aberration (Meeus 25.8).
-    const double omega = (125.04 - 1934.136 * T) * kRad;
-    const double lambda = (L0 + C - 0.00569 - 0.00478 * trig::sin(omega)) * kRad;
+    const trig::SinCos omega = trig::sincos((125.04 - 1934.136 * T) * kRad);
+    const double lambda = (L0 + C - 0.00569 - 0.00478 * omega.sin) * kRad;
     // Mean obliquity (Meeus 22.2) with the nutation term of 25.8.
     const double eps0 = 23.0 + (26.0 + (21.448 - T * (46.8150 + T * (0.00059 - T * 0.001813))) / 60.0) / 60.0;
-    const double eps = (eps0 + 0.00256 * trig::cos(omega)) * kRad;
+    const double eps = (eps0 + 0.00256 * omega.cos) * kRad;
 
     const double sin_decl = trig::sin(eps) * trig::sin(lambda);
     const double cos_decl = std::sqrt(1.0 - sin_decl * sin_decl);
 
     // Equation of time (Meeus 28.3).
-    const double yt = trig::tan(eps / 2) * trig::tan(eps / 2);
-    const double L0r = L0 * kRad;
-    const double E = yt * trig::sin(2 * L0r) - 2 * e * trig::sin(Mr) +
-                     4 * e * yt * trig::sin(Mr) * trig::cos(2 * L0r) -
-                     0.5 * yt * yt * trig::sin(4 * L0r) - 1.25 * e * e * trig::sin(2 * Mr);
+    const double half_eps = trig::tan(eps / 2);
+    const double yt = half_eps * half_eps;
+    const trig::SinCos l2 = trig::sincos(2 * (L0 * kRad));
+    const double sin_4L = 2 * l2.sin * l2.cos;
+    const double E = yt * l2.sin - 2 * e * m.sin + 4 * e * yt * m.sin * l2.cos - 0.5 * yt * yt * sin_4L -
+                     1.25 * e * e * sin_2M;
     return {sin_decl, cos_decl, E / kRad / 15.0};
 }
 
@@ -133,7 +139,7 @@ double transit_for(const Day& d, const SunNow& s) { return 12.0 + kZoneHours - d
 double hour_angle(const Day& d, const SunNow& s, double sin_alt) {
     const double c = (sin_alt - d.sin_lat * s.sin_decl) / (d.cos_lat * s.cos_decl);
     if (c > 1.0 || c < -1.0) return -1.0;
-    return trig::acos(c) / kRad / 15.0;
+    return std::acos(c) / kRad / 15.0;
 }
 
 // The altitude of the sun's centre when a shadow is its object's length

@@ -48,29 +48,65 @@ inline constexpr double kReduceLimit = 1e5;
 // of them there, the first term left out of the sum so that it is added last.
 // The coefficients are Taylor's shortened by Chebyshev economization
 // (tools/trig-series prints them and their bound).
-inline double sin_near_zero(double r) {
+//
+// Every step here is written once for a double and for a pair of them
+// (Pair, where the compiler has vector types): the same operations, lane by
+// lane, so a pair's results are those of its two doubles.
+template <class D>
+D sin_near_zero(D r) {
     constexpr double s3 = -0x1.5555555555522p-3, s5 = 0x1.111111110d8b5p-7, s7 = -0x1.a01a01994d910p-13,
                      s9 = 0x1.71de3398bc647p-19, s11 = -0x1.ae5d2f51ae673p-26, s13 = 0x1.5d4567e7caf83p-33;
-    const double z = r * r;
+    const D z = r * r;
     return r + r * z * (s3 + z * (s5 + z * (s7 + z * (s9 + z * (s11 + z * s13)))));
 }
-inline double cos_near_zero(double r) {
+template <class D>
+D cos_near_zero(D r) {
     constexpr double c2 = -0x1.0000000000000p-1, c4 = 0x1.5555555555536p-5, c6 = -0x1.6c16c16c139f7p-10,
                      c8 = 0x1.a01a019b1d06fp-16, c10 = -0x1.27e4f72734d9ap-22, c12 = 0x1.1ee96c87dfbbbp-29,
                      c14 = -0x1.8f75e9b887a7bp-37;
-    const double z = r * r;
+    const D z = r * r;
     return 1 + z * (c2 + z * (c4 + z * (c6 + z * (c8 + z * (c10 + z * (c12 + z * c14))))));
 }
 
-// x as a whole number n of quarter turns and the rest r, |r| <= pi/4.
-struct Quarters {
-    int64_t n;
-    double r;
+// The bits of a double, or of a pair.
+template <class D>
+struct BitsOf {
+    using type = uint64_t;
 };
-inline Quarters reduce(double x) {
-    const auto n = static_cast<int64_t>(x * kQuarters + (x < 0 ? -0.5 : 0.5));
-    const double k = static_cast<double>(n);
-    return {n, ((x - k * kQuarter1) - k * kQuarter2) - k * kQuarterTail};
+template <class D>
+using Bits = typename BitsOf<D>::type;
+
+// x as a whole number n of quarter turns and the rest r, |r| <= pi/4. The
+// nearest whole number is read off the sum with 1.5 * 2^52, whose last bits
+// then hold it.
+template <class D>
+struct Quarters {
+    Bits<D> n;
+    D r;
+};
+template <class D>
+Quarters<D> reduce(D x) {
+    constexpr double kWhole = 0x1.8p52;
+    const D shifted = x * kQuarters + kWhole;
+    const D k = shifted - kWhole;
+    return {std::bit_cast<Bits<D>>(shifted), ((x - k * kQuarter1) - k * kQuarter2) - k * kQuarterTail};
+}
+
+// (sin, cos) of r turned on by n quarter turns: (s, c), (c, -s), (-s, -c),
+// (-c, s). Without branches: which quarter a day's angles fall in follows no
+// pattern a processor could learn.
+template <class D>
+void turn_quarters(Bits<D> n, D& s, D& c) {
+    const auto sb = std::bit_cast<Bits<D>>(s);
+    const auto cb = std::bit_cast<Bits<D>>(c);
+    const Bits<D> odd = 0 - (n & 1);
+    const Bits<D> swapped = (sb ^ cb) & odd;
+    // The sign: sin is negative in the third and fourth quarters, cos in the
+    // second and third.
+    const Bits<D> sin_sign = (n & 2) << 62;
+    const Bits<D> cos_sign = ((n + 1) & 2) << 62;
+    s = std::bit_cast<D>((sb ^ swapped) ^ sin_sign);
+    c = std::bit_cast<D>((cb ^ swapped) ^ cos_sign);
 }
 
 // The arc tangent's series u - u^3/3 + u^5/5 - ..., five terms: within
@@ -123,30 +159,59 @@ struct SinCos {
     double cos;
 };
 
-namespace detail {
-
-// (sin, cos) of r turned on by n quarter turns: (s, c), (c, -s), (-s, -c),
-// (-c, s). Without branches: which quarter a day's angles fall in follows no
-// pattern a processor could learn.
-inline SinCos turn_quarters(int64_t n, double s, double c) {
-    const auto sb = std::bit_cast<uint64_t>(s);
-    const auto cb = std::bit_cast<uint64_t>(c);
-    const uint64_t odd = uint64_t{0} - static_cast<uint64_t>(n & 1);
-    const uint64_t swapped = (sb ^ cb) & odd;
-    // The sign: sin is negative in the third and fourth quarters, cos in the
-    // second and third.
-    const uint64_t sin_sign = static_cast<uint64_t>(n & 2) << 62;
-    const uint64_t cos_sign = static_cast<uint64_t>((n + 1) & 2) << 62;
-    return {std::bit_cast<double>((sb ^ swapped) ^ sin_sign), std::bit_cast<double>((cb ^ swapped) ^ cos_sign)};
-}
-
-}  // namespace detail
-
 /// sin x and cos x from one reduction.
 [[gnu::always_inline]] inline SinCos sincos(double x) {
     if (!(std::fabs(x) <= detail::kReduceLimit)) return {std::sin(x), std::cos(x)};
     const auto [n, r] = detail::reduce(x);
-    return detail::turn_quarters(n, detail::sin_near_zero(r), detail::cos_near_zero(r));
+    SinCos sc{detail::sin_near_zero(r), detail::cos_near_zero(r)};
+    detail::turn_quarters(n, sc.sin, sc.cos);
+    return sc;
+}
+
+#if defined(__GNUC__)
+/// Two doubles side by side, for two angles at once.
+using Pair = double __attribute__((vector_size(16)));
+namespace detail {
+using PairBits = uint64_t __attribute__((vector_size(16)));
+template <>
+struct BitsOf<Pair> {
+    using type = PairBits;
+};
+}  // namespace detail
+
+struct SinCosPair {
+    Pair sin;
+    Pair cos;
+};
+
+/// sincos of both lanes: each lane the value sincos gives for it alone.
+[[gnu::always_inline]] inline SinCosPair sincos(Pair x) {
+    if (!(std::fabs(x[0]) <= detail::kReduceLimit && std::fabs(x[1]) <= detail::kReduceLimit)) {
+        const SinCos a = sincos(x[0]);
+        const SinCos b = sincos(x[1]);
+        return {Pair{a.sin, b.sin}, Pair{a.cos, b.cos}};
+    }
+    const auto [n, r] = detail::reduce(x);
+    SinCosPair sc{detail::sin_near_zero(r), detail::cos_near_zero(r)};
+    detail::turn_quarters(n, sc.sin, sc.cos);
+    return sc;
+}
+#endif
+
+/// sincos of every element, two at a time where the compiler has pairs.
+template <std::size_t N>
+std::array<SinCos, N> sincos_all(const std::array<double, N>& x) {
+    std::array<SinCos, N> out{};
+    std::size_t j = 0;
+#if defined(__GNUC__)
+    for (; j + 1 < N; j += 2) {
+        const SinCosPair p = sincos(Pair{x[j], x[j + 1]});
+        out[j] = {p.sin[0], p.cos[0]};
+        out[j + 1] = {p.sin[1], p.cos[1]};
+    }
+#endif
+    for (; j < N; ++j) out[j] = sincos(x[j]);
+    return out;
 }
 
 [[gnu::always_inline]] inline double sin(double x) { return sincos(x).sin; }
