@@ -159,6 +159,8 @@ struct SinCos {
     double cos;
 };
 
+#if !defined(HISAB_TRIG_LIBRARY)
+
 /// sin x and cos x from one reduction.
 [[gnu::always_inline]] inline SinCos sincos(double x) {
     if (!(std::fabs(x) <= detail::kReduceLimit)) return {std::sin(x), std::cos(x)};
@@ -249,5 +251,24 @@ std::array<SinCos, N> sincos_all(const std::array<double, N>& x) {
     const SinCos sc = sincos(x);
     return sc.sin / sc.cos;
 }
+
+#else
+// HISAB_TRIG_LIBRARY: the maths library's functions under the same names.
+// The engine built so (tests/hisab/CMakeLists.txt) is what the minute sweep
+// holds the one above against.
+inline SinCos sincos(double x) { return {std::sin(x), std::cos(x)}; }
+template <std::size_t N>
+std::array<SinCos, N> sincos_all(const std::array<double, N>& x) {
+    std::array<SinCos, N> out{};
+    for (std::size_t j = 0; j < N; ++j) out[j] = sincos(x[j]);
+    return out;
+}
+inline double sin(double x) { return std::sin(x); }
+inline double cos(double x) { return std::cos(x); }
+inline double atan(double x) { return std::atan(x); }
+inline double asin(double x) { return std::asin(x); }
+inline double acos(double x) { return std::acos(x); }
+inline double tan(double x) { return std::tan(x); }
+#endif
 
 }  // namespace hisab::trig
