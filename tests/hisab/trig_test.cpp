@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <array>
 #include <functional>
 #include <iomanip>
 #include <limits>
@@ -107,6 +108,24 @@ TEST(Trig, QuartersSignsAndEnds) {
     for (double bad : {nan, 1.0000001, -1.0000001}) {
         EXPECT_TRUE(std::isnan(trig::asin(bad))) << bad;
         EXPECT_TRUE(std::isnan(trig::acos(bad))) << bad;
+    }
+}
+
+TEST(Trig, SeveralAtOnceGiveEachTheValueItHasAlone) {
+    // Seven, so that the pairs leave one over; some far beyond the reduction,
+    // which sends its pair to the library.
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> angle(-40, 40);
+    for (int round = 0; round < 20000; ++round) {
+        std::array<double, 7> x{};
+        for (double& v : x) v = angle(rng);
+        if (round % 100 == 0) x[static_cast<std::size_t>(round / 100 % 7)] = 3e7;
+        const auto all = trig::sincos_all(x);
+        for (std::size_t j = 0; j < x.size(); ++j) {
+            const trig::SinCos alone = trig::sincos(x[j]);
+            ASSERT_EQ(all[j].sin, alone.sin) << x[j];
+            ASSERT_EQ(all[j].cos, alone.cos) << x[j];
+        }
     }
 }
 
