@@ -139,6 +139,8 @@ double transit_for(const Day& d, const SunNow& s) { return 12.0 + kZoneHours - d
 double hour_angle(const Day& d, const SunNow& s, double sin_alt) {
     const double c = (sin_alt - d.sin_lat * s.sin_decl) / (d.cos_lat * s.cos_decl);
     if (c > 1.0 || c < -1.0) return -1.0;
+    // The library's acos: each event waits on three of these in turn, and
+    // it answers sooner than trig::acos, a square root and two divisions.
     return std::acos(c) / kRad / 15.0;
 }
 
