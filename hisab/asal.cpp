@@ -314,7 +314,7 @@ void Asal::set_noon(double sd) {
 
 double Asal::sun_event(int16_t day, double zenith, double guess) const {
     const double t = event_instant(day, guess);
-    return event_at(sun_position(solar_year_, t), t, trig::sincos(zenith).cos, guess);
+    return event_at(sun_position(solar_year_, t), t, trig::cos(zenith), guess);
 }
 
 double Asal::event_at(const SunPosition& pos, double t, double cos_zenith, double guess) const {
@@ -348,7 +348,7 @@ double Asal::accept(int i, double r) { return r < 24 ? r : kStartTime[static_cas
 namespace {
 
 // The estimates before any day: the starting times, and the fixed zenith
-// distances with their cosines, taken once (the values trig::sincos gives at
+// distances with their cosines, taken once (the values trig::cos gives at
 // every call).
 const Asal::Pass& starting_pass() {
     static const Asal::Pass pass = [] {
@@ -356,7 +356,7 @@ const Asal::Pass& starting_pass() {
         p.guess = kStartTime;
         for (int i : {SUBUH, SYURUK, MAGHRIB, ISYAK}) {
             p.zenith[i] = deg2rad(kZenithDeg[i]);
-            p.cos_zenith[i] = trig::sincos(p.zenith[i]).cos;
+            p.cos_zenith[i] = trig::cos(p.zenith[i]);
         }
         return p;
     }();

@@ -232,7 +232,8 @@ struct Site {
 
 Site site_of(const Point& p) {
     const double lat = p.lat * kRad;
-    return {p.lon, p.lon / 15.0, lat, trig::sin(lat), trig::cos(lat)};
+    const trig::SinCos sc = trig::sincos(lat);
+    return {p.lon, p.lon / 15.0, lat, sc.sin, sc.cos};
 }
 
 // The observer at `site` on the day of `sun`, with the transit found: from

@@ -204,7 +204,8 @@ int main(int argc, char** argv) {
 
     const auto& t = reporter.us_per_town_day;
     for (const Contender& c : kContenders) {
-        if (!t.count(c.name) || t.at(c.name).size() != static_cast<std::size_t>(kRounds)) return 0;  // a filtered run: no ratios
+        // A filtered run: no ratios.
+        if (!t.count(c.name) || t.at(c.name).size() != static_cast<std::size_t>(kRounds)) return 0;
     }
     // A contender's time: the median over the rounds. A ratio: the median of
     // the rounds' own ratios, each of two runs of the same round.
