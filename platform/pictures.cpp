@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QApplication>
 #include <QIconEngine>
+#include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QStyle>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 #include <cmath>
 
@@ -22,6 +24,18 @@ namespace {
 
 constexpr const char* kIconBase = ":/icons/hicolor";
 constexpr std::array<int, 8> kIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// A picture file decoded into a pixmap of its own. QPixmap's own loading would
+// also keep a copy in Qt's pixmap cache for as long as the cache has room (ten
+// megabytes), so a picture its holder has let go of would stay in memory: the
+// main window's background, decoded a quarter of a megabyte, after its copy
+// scaled to the window is made, and the credits window's pictures after that
+// window has closed.
+QPixmap read_pixmap(const QString& path) {
+    QImage image = QImageReader(path).read();
+    if (image.isNull()) return {};
+    return QPixmap::fromImage(std::move(image));
+}
 
 }  // namespace
 
@@ -44,9 +58,9 @@ QString picture_for_ratio(const QString& path, double device_pixel_ratio, int* f
 
 QPixmap load_picture(const QString& path, double device_pixel_ratio) {
     int factor = 1;
-    QPixmap p(picture_for_ratio(path, device_pixel_ratio, &factor));
+    QPixmap p = read_pixmap(picture_for_ratio(path, device_pixel_ratio, &factor));
     if (p.isNull() && factor != 1) {
-        p = QPixmap(path);
+        p = read_pixmap(path);
         factor = 1;
     }
     if (!p.isNull()) p.setDevicePixelRatio(factor);
@@ -138,7 +152,7 @@ private:
             }
             it = std::prev(renders_.end());
         }
-        if (it->decoded.isNull()) it->decoded = QPixmap(it->file);
+        if (it->decoded.isNull()) it->decoded = read_pixmap(it->file);
         return it->decoded;
     }
 

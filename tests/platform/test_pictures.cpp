@@ -66,6 +66,16 @@ TEST_F(Pictures, ATwinDrawsAtThePlainPicturesSize) {
     EXPECT_TRUE(platform::load_picture(dir.filePath("missing.png"), 2.0).isNull());
 }
 
+TEST_F(Pictures, NothingKeepsAPictureItsHolderHasLetGo) {
+    // A second read decodes the file again: no copy was kept behind the first
+    // holder's back (as Qt's pixmap cache would keep one, sharing its pixels).
+    make("background.png", 40);
+    const qint64 first = platform::load_picture(dir.filePath("background.png"), 1.0).cacheKey();
+    const QPixmap again = platform::load_picture(dir.filePath("background.png"), 1.0);
+    ASSERT_FALSE(again.isNull());
+    EXPECT_NE(again.cacheKey(), first);
+}
+
 TEST(ProgramIcon, ComesInItsRendersFromSmallToLarge) {
     const QIcon icon = platform::program_icon();
     ASSERT_FALSE(icon.isNull());
