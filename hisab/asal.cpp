@@ -28,13 +28,16 @@ constexpr std::array<double, 6> kStartTime = {4.0, 6.0, 0.0, 15.0, 18.0, 20.0};
 constexpr std::array<int, 5> kEventOrder = {SYURUK, ASAR, MAGHRIB, SUBUH, ISYAK};
 
 // Rounds to the nearest whole number, a fraction of exactly .5 going to the
-// even neighbour (independent of the current rounding mode).
+// even neighbour (independent of the current rounding mode). A whole number is
+// even when its half is whole: both steps are exact in binary, and no call
+// into the maths library is made (its fmod reads a page of the library's
+// tables that nothing else at start-up reads).
 double round_half_even(double x) {
     const double lower = std::floor(x);
     const double frac = x - lower;
     if (frac > 0.5) return lower + 1.0;
     if (frac < 0.5) return lower;
-    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+    return std::floor(lower * 0.5) * 2.0 == lower ? lower : lower + 1.0;
 }
 
 // Decimal text of a whole number held in a double (no sign for zero).
