@@ -21,6 +21,7 @@
 #include "forms/program.h"
 #include "gazetteer/gazetteer.h"
 #include "gazetteer/zones.h"
+#include "platform/fonts.h"
 #include "platform/twips.h"
 #include "settings/config_file.h"
 
@@ -68,12 +69,7 @@ bool storable(const QString& text) {
     return settings::utf8_to_cp1252(text.toStdString()).has_value();
 }
 
-QFont label_font(bool bold) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSize(9);
-    f.setBold(bold);
-    return f;
-}
+QFont label_font(bool bold) { return platform::window_font(QStringLiteral("Arial"), 9, bold); }
 
 void place(QWidget* w, double left, double top, double width, double height, double tpp) {
     w->setGeometry(platform::twips_rect(left, top, width, height, tpp));

@@ -31,10 +31,7 @@ namespace {
 using namespace layout;
 
 QFont font_of(const char* family, double points, bool bold) {
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
+    return platform::window_font(QString::fromLatin1(family), points, bold);
 }
 
 QString array_name(const char* name, int index) {

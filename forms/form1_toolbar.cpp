@@ -14,6 +14,7 @@
 #include "forms/form1.h"
 #include "forms/program.h"
 #include "forms/tray_roads.h"
+#include "platform/fonts.h"
 
 namespace forms {
 
@@ -48,7 +49,8 @@ bool is_button(int i) { return i >= 0 && i < 4; }
 void Form1::hover(int i) {
     if (i != prev_) {
         Picture* b = button_[static_cast<size_t>(i)];
-        if (tip_->font() != QApplication::font()) tip_->set_label_font(QApplication::font());
+        const QFont desktop = platform::unshaped(QApplication::font());
+        if (tip_->font() != desktop) tip_->set_label_font(desktop);
         tip_->set_caption(QString::fromLatin1(tip_texts[static_cast<size_t>(i)]));
         tip_->move_twips(b->left(), b->top() - tip_->height_twips());
         tip_->show();

@@ -10,18 +10,14 @@
 
 #include "forms/controls.h"
 #include "forms/program.h"
+#include "platform/fonts.h"
 #include "platform/twips.h"
 
 namespace forms {
 
 namespace {
 
-QFont font_of(const QString& family, double points) {
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(false);
-    return f;
-}
+QFont font_of(const QString& family, double points) { return platform::window_font(family, points, false); }
 
 // Fixed in its box, the text must break onto no more than three lines of
 // "Arial" 9 point: the address is kept short for that.

@@ -12,6 +12,7 @@
 #include "forms/controls.h"
 #include "forms/program.h"
 #include "platform/colour.h"
+#include "platform/fonts.h"
 #include "platform/twips.h"
 
 namespace forms {
@@ -25,12 +26,7 @@ constexpr double kKeluarSize = 315;   // the close button is square
 constexpr double kStep = 150;         // twips a scroll tick
 constexpr double kShadowOffset = 10;  // the black copy: 10 right of and 10 above the white text
 
-QFont banner_font() {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(12);
-    f.setBold(true);
-    return f;
-}
+QFont banner_font() { return platform::window_font(QStringLiteral("Arial"), 12, true); }
 
 }  // namespace
 

@@ -74,6 +74,18 @@ bool release_unused_fonts() {
 #endif
 }
 
+QFont unshaped(QFont font) {
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    return font;
+}
+
+QFont window_font(const QString& family, double points, bool bold) {
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return unshaped(f);
+}
+
 bool arabim_installed() {
     return !installed_as(QFontDatabase::families(), QString::fromLatin1(kArabim)).isEmpty();
 }

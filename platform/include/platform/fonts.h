@@ -2,6 +2,7 @@
 // "Arabim") on a desktop that may not have them.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,18 @@ std::vector<FontSubstitution> plan_font_substitutions(const QStringList& install
 /// QFont::insertSubstitutions. Call once, after the QApplication is made and
 /// before the first window.
 void install_font_substitutions();
+
+/// `font` as the windows draw their texts: each letter at its face's own
+/// advance, the text not shaped, as on the desktop these windows were first
+/// drawn for (whose labels knew neither kerning nor ligatures). A script that
+/// cannot be written without shaping (Arabic) is shaped all the same. Beside
+/// the look, a face then needs none of its layout tables in memory (read
+/// whole for shaping, 0.1 to 0.2 MiB a face with its file pages).
+QFont unshaped(QFont font);
+
+/// The face `family` at `points` points, bold or not, unshaped: the font of
+/// a window's text.
+QFont window_font(const QString& family, double points, bool bold);
 
 /// True when the face "Arabim" is installed.
 bool arabim_installed();
