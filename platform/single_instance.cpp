@@ -6,6 +6,7 @@
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #ifdef WAKTU_HAVE_DBUS
 #include <QDBusConnectionInterface>
@@ -61,10 +62,18 @@ private:
 
 #ifdef WAKTU_HAVE_DBUS
 SingleInstance::SingleInstance(QString lock_path, QDBusConnection bus)
-    : lock_path_(std::move(lock_path)), bus_(std::move(bus)) {}
+    : lock_path_(std::move(lock_path)), context_(std::make_unique<QObject>()), bus_(std::move(bus)) {}
+
+SingleInstance::SingleInstance(QString lock_path, std::function<QDBusConnection()> connect)
+    : lock_path_(std::move(lock_path)), context_(std::make_unique<QObject>()), connect_(std::move(connect)) {}
+
+QDBusConnection& SingleInstance::bus() {
+    if (!bus_) bus_ = connect_();
+    return *bus_;
+}
 #else
 SingleInstance::SingleInstance(QString lock_path, QString server_name)
-    : lock_path_(std::move(lock_path)), server_name_(std::move(server_name)) {}
+    : lock_path_(std::move(lock_path)), context_(std::make_unique<QObject>()), server_name_(std::move(server_name)) {}
 #endif
 
 SingleInstance::~SingleInstance() {
@@ -80,7 +89,10 @@ QString SingleInstance::default_lock_path() {
 
 std::unique_ptr<SingleInstance> SingleInstance::for_session() {
 #ifdef WAKTU_HAVE_DBUS
-    return std::make_unique<SingleInstance>(default_lock_path(), QDBusConnection::sessionBus());
+    // Connecting may take a while (without a bus address the bus library
+    // first tries to start one), and the first copy has no one to answer yet.
+    return std::make_unique<SingleInstance>(default_lock_path(),
+                                            std::function<QDBusConnection()>([] { return QDBusConnection::sessionBus(); }));
 #else
     return std::make_unique<SingleInstance>(default_lock_path(), default_server_name());
 #endif
@@ -106,7 +118,7 @@ bool SingleInstance::another_running() {
     if (taken) {
         lock_ = std::move(lock);
         another_ = false;
-        listen();
+        QTimer::singleShot(0, context_.get(), [this] { listen(); });
     } else {
         // A lock that cannot be made at all (no permission, a full disk) says
         // nothing about another copy.
@@ -127,9 +139,9 @@ void SingleInstance::requested() {
 void SingleInstance::listen() {
     // Without a session bus there is nobody to answer; the lock still keeps
     // later copies from running beside this one.
-    if (!bus_.isConnected()) return;
+    if (!bus().isConnected()) return;
     auto object = std::make_unique<ApplicationObject>([this] { requested(); });
-    if (!bus_.registerObject(QString::fromLatin1(kObjectPath), object.get(),
+    if (!bus_->registerObject(QString::fromLatin1(kObjectPath), object.get(),
                              QDBusConnection::ExportScriptableSlots))
         return;
     application_ = std::move(object);
@@ -138,20 +150,20 @@ void SingleInstance::listen() {
     // owner still: a copy killed a moment ago owns it until the bus has seen
     // its connection close, and the bus then passes it on to this one.
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
-        bus_.interface()->registerService(QString::fromLatin1(kBusName), QDBusConnectionInterface::QueueService,
+        bus_->interface()->registerService(QString::fromLatin1(kBusName), QDBusConnectionInterface::QueueService,
                                           QDBusConnectionInterface::DontAllowReplacement);
     name_asked_ = reply.isValid() && reply.value() != QDBusConnectionInterface::ServiceNotRegistered;
 }
 
 void SingleInstance::stop_listening() {
-    if (name_asked_) bus_.interface()->unregisterService(QString::fromLatin1(kBusName));
+    if (name_asked_) bus_->interface()->unregisterService(QString::fromLatin1(kBusName));
     name_asked_ = false;
-    if (application_) bus_.unregisterObject(QString::fromLatin1(kObjectPath));
+    if (application_) bus_->unregisterObject(QString::fromLatin1(kObjectPath));
     application_.reset();
 }
 
 bool SingleInstance::ask_running_copy(int timeout_ms) {
-    if (!bus_.isConnected()) return false;
+    if (!bus().isConnected()) return false;
     const QDeadlineTimer deadline(timeout_ms);
     // What is left of the time, for one wait (never 0, which would not wait).
     auto left = [&deadline] { return static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)); };
@@ -163,7 +175,7 @@ bool SingleInstance::ask_running_copy(int timeout_ms) {
         // another should the name have no owner.
         call.setAutoStartService(false);
         call << QVariantMap();
-        if (bus_.call(call, QDBus::Block, left()).type() == QDBusMessage::ReplyMessage) return true;
+        if (bus_->call(call, QDBus::Block, left()).type() == QDBusMessage::ReplyMessage) return true;
         // Nobody owns the name yet (the holder took the lock a moment ago),
         // or the owner has no such object: again.
         QThread::msleep(std::min(left(), 100));

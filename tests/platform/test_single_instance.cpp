@@ -23,6 +23,7 @@
 #include <QVariantMap>
 #endif
 
+#include <functional>
 #include <future>
 #include <memory>
 
@@ -132,7 +133,8 @@ TEST_F(SingleInstanceTest, TheSecondFindsTheFirstAndBringsItForward) {
     first->set_handler([&] { ++forward; });
     EXPECT_FALSE(answering());
     EXPECT_FALSE(first->another_running());
-    EXPECT_TRUE(answering()) << "answering once it holds the lock";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(answering()) << "answering once it holds the lock and its event loop runs";
 
     auto second = copy();
     EXPECT_TRUE(second->another_running());
@@ -174,6 +176,7 @@ TEST_F(SingleInstanceTest, TheAnswerGoesWithTheHolder) {
     EXPECT_FALSE(answering());
     auto next = copy();
     EXPECT_FALSE(next->another_running());
+    QCoreApplication::processEvents();
     EXPECT_TRUE(answering());
 }
 
@@ -203,6 +206,7 @@ TEST_F(SingleInstanceTest, ADesktopActivatesTheRunningCopy) {
     int forward = 0;
     first->set_handler([&] { ++forward; });
     ASSERT_FALSE(first->another_running());
+    QCoreApplication::processEvents();
 
     QDBusConnection desktop = connect_to_bus();
     QDBusMessage activate = QDBusMessage::createMethodCall(
@@ -216,6 +220,21 @@ TEST_F(SingleInstanceTest, ADesktopActivatesTheRunningCopy) {
     EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage) << answer.errorMessage().toStdString();
     QCoreApplication::processEvents();
     EXPECT_EQ(forward, 1);
+}
+
+// The copy that takes the lock goes on to its window at once: it connects to
+// the bus (which may take a while) only from its event loop.
+TEST_F(SingleInstanceTest, TheHolderConnectsOnlyFromItsEventLoop) {
+    int connects = 0;
+    SingleInstance first(lock(), std::function<QDBusConnection()>([&] {
+                             ++connects;
+                             return connect_to_bus();
+                         }));
+    ASSERT_FALSE(first.another_running());
+    EXPECT_EQ(connects, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(connects, 1);
+    EXPECT_TRUE(answering());
 }
 
 // Without a session bus the lock still keeps a second copy from running, and

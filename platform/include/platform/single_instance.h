@@ -21,6 +21,7 @@
 
 class QLockFile;
 class QLocalServer;
+class QObject;
 
 namespace platform {
 
@@ -36,6 +37,10 @@ public:
     /// `lock_path`: the lock file; `bus`: the connection on which the lock
     /// holder owns kBusName, and through which a later copy calls it.
     SingleInstance(QString lock_path, QDBusConnection bus);
+    /// The same with a connection made when it is first needed: `connect` is
+    /// called once, by a later copy when it asks, by the lock holder when it
+    /// starts answering.
+    SingleInstance(QString lock_path, std::function<QDBusConnection()> connect);
 #else
     /// `lock_path`: the lock file; `server_name`: the local socket's name (a
     /// full path on Unix, a pipe name on Windows).
@@ -64,8 +69,9 @@ public:
     static std::unique_ptr<SingleInstance> for_session();
 
     /// True when another copy holds the lock. The first call tries to take it
-    /// and, once taken, starts answering later copies; later calls answer
-    /// the same. A lock whose holder is gone (its process ended, killed or
+    /// and, once taken, starts answering later copies from the event loop
+    /// (a later copy keeps asking for a while; the holder's first window
+    /// need not wait on the bus); later calls answer the same. A lock whose holder is gone (its process ended, killed or
     /// crashed, or the machine restarted since) is taken over, and so is an
     /// empty or garbled lock file that no living copy holds. When no lock can
     /// be made at all (no writable folder) the answer is false: the program
@@ -87,8 +93,11 @@ private:
     void requested();
 
     QString lock_path_;
+    std::unique_ptr<QObject> context_;  // the deferred start of answering goes with this object
 #ifdef WAKTU_HAVE_DBUS
-    QDBusConnection bus_;
+    QDBusConnection& bus();
+    std::function<QDBusConnection()> connect_;
+    std::optional<QDBusConnection> bus_;
     std::unique_ptr<QObject> application_;  // the object at kObjectPath
     bool name_asked_ = false;
 #else
