@@ -6,7 +6,8 @@
 #            the main window with its clock and scrolling message
 #   hidden   the same with Waktu Solat hidden to the notification area
 #            (toolbar button 2) and the baseline hidden to its tray icon
-#   launch   from starting the program to its first visible window, LAUNCHES
+#   launch   from starting the program to the X server mapping its first
+#            window (first_map.cpp), LAUNCHES
 #            times each, alternating; the median
 #
 # For shown and hidden: CPU seconds (user + system, all threads) over the span,
@@ -19,7 +20,9 @@
 #   BUILD_DIR  build folder holding waktu-solat and bench/idle/idle_baseline
 #              (default: build at the top of the repository)
 #   SECONDS    length of each measuring span (default: 120)
-#   LAUNCHES   start-ups measured per program (default: 7)
+#   LAUNCHES   start-ups measured per program (default: 101; a start takes 20 to
+#              40 ms and moves by a few from one to the next: the median of 31
+#              still moves by some 5 %, the margin the ratio is judged by)
 #   IDLE_KEEP=1 keeps the run's folder (program and X server logs) and says where.
 #
 # Each program runs on its own Xvfb display with trayer as its notification
@@ -32,7 +35,7 @@ set -uo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 BUILD=${1:-$ROOT/build}
 SECS=${2:-120}
-LAUNCHES=${3:-7}
+LAUNCHES=${3:-101}
 if ! [[ $SECS =~ ^[0-9]+$ ]] || [ "$SECS" -lt 1 ] || ! [[ $LAUNCHES =~ ^[0-9]+$ ]] || [ "$LAUNCHES" -lt 1 ]; then
   echo "usage: $0 [BUILD_DIR] [SECONDS] [LAUNCHES]   (whole numbers, at least 1)" >&2
   exit 2
@@ -44,11 +47,12 @@ fi
 BUILD=$(cd "$BUILD" && pwd)
 WAKTU=$BUILD/waktu-solat
 BASE=$BUILD/bench/idle/idle_baseline
+FIRST_MAP=$BUILD/bench/idle/first_map
 
 for tool in Xvfb xdotool xwininfo trayer awk; do
   command -v "$tool" >/dev/null 2>&1 || { echo "idle: $tool is missing" >&2; exit 2; }
 done
-for bin in "$WAKTU" "$BASE"; do
+for bin in "$WAKTU" "$BASE" "$FIRST_MAP"; do
   [ -x "$bin" ] || { echo "idle: $bin is not built" >&2; exit 2; }
 done
 
@@ -188,24 +192,10 @@ span() {
   XCPU[$mode,w]=$(secs "$x0w" "$x1w"); XCPU[$mode,b]=$(secs "$x0b" "$x1b")
 }
 
-# first_window_s BIN: seconds from starting BIN to its first visible window.
+# first_window_s BIN: seconds from starting BIN to the X server mapping its
+# first window (first_map.cpp, to the microsecond; it ends BIN then).
 first_window_s() {
-  local bin=$1 t0 pid id=""
-  t0=$(now)
-  "$bin" >/dev/null 2>&1 &
-  pid=$!; PIDS+=("$pid")
-  while kill -0 "$pid" 2>/dev/null; do
-    id=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1)
-    [ -n "$id" ] && break
-    sleep 0.002
-  done
-  local t1; t1=$(now)
-  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
-  local keep=() p
-  for p in "${PIDS[@]}"; do [ "$p" = "$pid" ] || keep+=("$p"); done
-  PIDS=("${keep[@]}")
-  [ -n "$id" ] || return 1
-  awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f", b - a }'
+  "$FIRST_MAP" "$1" 2>/dev/null
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
