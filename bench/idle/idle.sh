@@ -187,7 +187,7 @@ span() {
   HWM[$mode,w]=$(status_kib "$pid_w" VmHWM); HWM[$mode,b]=$(status_kib "$pid_b" VmHWM)
   stop_all
   if [ -z "$c1w" ] || [ -z "$c1b" ]; then note "$mode: a program ended during the span"; return 1; fi
-  secs() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (b - a) / 1e9 }'; }
+  secs() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.6f", (b - a) / 1e9 }'; }
   CPU[$mode,w]=$(secs "$c0w" "$c1w"); CPU[$mode,b]=$(secs "$c0b" "$c1b")
   XCPU[$mode,w]=$(secs "$x0w" "$x1w"); XCPU[$mode,b]=$(secs "$x0b" "$x1b")
 }
@@ -227,10 +227,10 @@ launches
 
 mib() { [ -n "$1" ] && awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }' || echo "-"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a != "" && b > 0) printf "%.2f", a / b; else print "n/a" }'; }
-printf '%-8s %-14s %8s %9s %9s\n' span program "CPU s" "X CPU s" "peak MiB"
+printf '%-8s %-14s %9s %9s %9s\n' span program "CPU s" "X CPU s" "peak MiB"
 for mode in shown hidden; do
-  printf '%-8s %-14s %8s %9s %9s\n' "$mode" waktu-solat "${CPU[$mode,w]:--}" "${XCPU[$mode,w]:--}" "$(mib "${HWM[$mode,w]:-}")"
-  printf '%-8s %-14s %8s %9s %9s\n' "$mode" idle_baseline "${CPU[$mode,b]:--}" "${XCPU[$mode,b]:--}" "$(mib "${HWM[$mode,b]:-}")"
+  printf '%-8s %-14s %9s %9s %9s\n' "$mode" waktu-solat "${CPU[$mode,w]:--}" "${XCPU[$mode,w]:--}" "$(mib "${HWM[$mode,w]:-}")"
+  printf '%-8s %-14s %9s %9s %9s\n' "$mode" idle_baseline "${CPU[$mode,b]:--}" "${XCPU[$mode,b]:--}" "$(mib "${HWM[$mode,b]:-}")"
 done
 printf 'start-up to first window: waktu-solat %s s, idle_baseline %s s\n' "${LAUNCH[w]:--}" "${LAUNCH[b]:--}"
 echo "waktu-solat / baseline (target):"
