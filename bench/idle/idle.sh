@@ -12,9 +12,10 @@
 #
 # For shown and hidden: CPU seconds (user + system, all threads) over the span,
 # the X server's CPU seconds over it, and peak resident memory (VmHWM) at its
-# end. Then the ratios waktu-solat / baseline against their targets. Both
-# programs of a pair run at the same time, so that the machine's load falls on
-# both alike.
+# end. Then the ratios waktu-solat / baseline against their targets; a CPU
+# ratio is the median of the span's ten-second slices' own ratios (the whole
+# span's ratio printed beside it). Both programs of a pair run at the same
+# time, so that the machine's load falls on both alike.
 #
 # Usage: bench/idle/idle.sh [BUILD_DIR] [SECONDS] [LAUNCHES]
 #   BUILD_DIR  build folder holding waktu-solat and bench/idle/idle_baseline
@@ -27,7 +28,8 @@
 #
 # Each program runs on its own Xvfb display with trayer as its notification
 # area, HOME, TMPDIR, XDG_RUNTIME_DIR and XDG_CONFIG_HOME in a fresh temporary
-# folder (so default settings: Kuala Lumpur, mode Azan), no session bus and the
+# folder (so default settings: Kuala Lumpur, mode Azan; XDG_RUNTIME_DIR on
+# /dev/shm where it can, memory as on a desktop), no session bus and the
 # xcb platform. The script measures and never judges: it exits 0 unless its
 # arguments are wrong or a tool is missing.
 set -uo pipefail
@@ -57,6 +59,13 @@ for bin in "$WAKTU" "$BASE" "$FIRST_MAP"; do
 done
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/idle.XXXXXX")
+# A desktop's XDG_RUNTIME_DIR is memory (tmpfs, /run/user/UID); where /dev/shm is
+# one, the runtime folders go there, or a program's lock file would be synced to
+# disk at each start, a cost no desktop has.
+RUNS=$WORK
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  RUNS=$(mktemp -d /dev/shm/idle-run.XXXXXX) || RUNS=$WORK
+fi
 PIDS=()
 
 # Kills what this script started (by recorded PID only), last first, and waits.
@@ -76,6 +85,7 @@ cleanup() {
   else
     rm -rf "$WORK"
   fi
+  if [ "$RUNS" != "$WORK" ]; then rm -rf "$RUNS"; fi
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
@@ -94,9 +104,10 @@ status_kib() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status" 2>/dev/nu
 
 # setup_env DIR: a fresh home for one program.
 setup_env() {
-  mkdir -p "$1"/{home,tmp,run,config}
-  chmod 700 "$1/run"
-  export HOME="$1/home" TMPDIR="$1/tmp" XDG_RUNTIME_DIR="$1/run" XDG_CONFIG_HOME="$1/config"
+  local run=$RUNS/$(basename "$1")
+  mkdir -p "$1"/{home,tmp,config} "$run"
+  chmod 700 "$run"
+  export HOME="$1/home" TMPDIR="$1/tmp" XDG_RUNTIME_DIR="$run" XDG_CONFIG_HOME="$1/config"
   unset DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM SESSION_MANAGER
 }
 
@@ -144,7 +155,10 @@ wait_gone() {
   return 1
 }
 
-declare -A CPU XCPU HWM LAUNCH
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+
+declare -A CPU XCPU HWM LAUNCH SLICED SLICES
+SLICE=10
 
 # span MODE: both programs on their own displays for SECS; MODE shown|hidden.
 span() {
@@ -180,9 +194,23 @@ span() {
   fi
   sleep 3
 
-  local c0w c0b x0w x0b c1w c1b x1w x1b
+  local c0w c0b x0w x0b c1w c1b x1w x1b left step pw pb nw nb
   c0w=$(cpu_ns "$pid_w"); c0b=$(cpu_ns "$pid_b"); x0w=$(cpu_ns "$x_w"); x0b=$(cpu_ns "$x_b")
-  sleep "$SECS"
+  # The span in slices of SLICE seconds, each slice's ratio kept: a burst the
+  # machine puts on one program (a page reclaimed, a timer of the kernel's)
+  # then moves one slice's ratio, not the span's.
+  : >"$WORK/$mode.slices"
+  pw=$c0w; pb=$c0b; left=$SECS
+  while [ "$left" -gt 0 ]; do
+    step=$(( left < SLICE ? left : SLICE ))
+    sleep "$step"; left=$(( left - step ))
+    nw=$(cpu_ns "$pid_w"); nb=$(cpu_ns "$pid_b")
+    [ -n "$nw" ] && [ -n "$nb" ] || break
+    awk -v w=$((nw - pw)) -v b=$((nb - pb)) 'BEGIN { if (b > 0) printf "%.4f\n", w / b }' >>"$WORK/$mode.slices"
+    pw=$nw; pb=$nb
+  done
+  SLICED[$mode]=$(median <"$WORK/$mode.slices")
+  SLICES[$mode]=$(sort -n "$WORK/$mode.slices" | awk 'NR == 1 { lo = $1 } { hi = $1 } END { if (NR) printf "%.2f to %.2f over %d", lo, hi, NR }')
   c1w=$(cpu_ns "$pid_w"); c1b=$(cpu_ns "$pid_b"); x1w=$(cpu_ns "$x_w"); x1b=$(cpu_ns "$x_b")
   HWM[$mode,w]=$(status_kib "$pid_w" VmHWM); HWM[$mode,b]=$(status_kib "$pid_b" VmHWM)
   stop_all
@@ -198,7 +226,6 @@ first_window_s() {
   "$FIRST_MAP" "$1" 2>/dev/null
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
 launches() {
   local dir=$WORK/launch k s
@@ -234,8 +261,9 @@ for mode in shown hidden; do
 done
 printf 'start-up to first window: waktu-solat %s s, idle_baseline %s s\n' "${LAUNCH[w]:--}" "${LAUNCH[b]:--}"
 echo "waktu-solat / baseline (target):"
-echo "  hidden CPU  $(ratio "${CPU[hidden,w]:-}" "${CPU[hidden,b]:-}")x (<= 1.05)"
-echo "  shown CPU   $(ratio "${CPU[shown,w]:-}" "${CPU[shown,b]:-}")x (<= 1.02)"
+slice_ratio() { [ -n "${SLICED[$1]:-}" ] && printf '%.2f' "${SLICED[$1]}" || echo n/a; }
+echo "  hidden CPU  $(slice_ratio hidden)x (<= 1.05; whole span $(ratio "${CPU[hidden,w]:-}" "${CPU[hidden,b]:-}")x, ${SLICE}-second slices ${SLICES[hidden]:-n/a})"
+echo "  shown CPU   $(slice_ratio shown)x (<= 1.02; whole span $(ratio "${CPU[shown,w]:-}" "${CPU[shown,b]:-}")x, ${SLICE}-second slices ${SLICES[shown]:-n/a})"
 echo "  peak RSS    $(ratio "${HWM[shown,w]:-}" "${HWM[shown,b]:-}")x shown, $(ratio "${HWM[hidden,w]:-}" "${HWM[hidden,b]:-}")x hidden (<= 1.05)"
 echo "  start-up    $(ratio "${LAUNCH[w]:-}" "${LAUNCH[b]:-}")x (<= 1.05)"
 exit 0
