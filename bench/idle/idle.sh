@@ -12,9 +12,9 @@
 #
 # For shown and hidden: CPU seconds (user + system, all threads) over the span,
 # the X server's CPU seconds over it, and peak resident memory (VmHWM) at its
-# end. Then the ratios waktu-solat / baseline against their targets; a CPU
-# ratio is the median of the span's ten-second slices' own ratios (the whole
-# span's ratio printed beside it). Both programs of a pair run at the same
+# end. Then the ratios waktu-solat / baseline against their targets; beside a
+# CPU ratio, the median and the spread of the span's ten-second slices' own
+# ratios, to show how far the machine moves it. Both programs of a pair run at the same
 # time, so that the machine's load falls on both alike.
 #
 # Usage: bench/idle/idle.sh [BUILD_DIR] [SECONDS] [LAUNCHES]
@@ -196,9 +196,9 @@ span() {
 
   local c0w c0b x0w x0b c1w c1b x1w x1b left step pw pb nw nb
   c0w=$(cpu_ns "$pid_w"); c0b=$(cpu_ns "$pid_b"); x0w=$(cpu_ns "$x_w"); x0b=$(cpu_ns "$x_b")
-  # The span in slices of SLICE seconds, each slice's ratio kept: a burst the
-  # machine puts on one program (a page reclaimed, a timer of the kernel's)
-  # then moves one slice's ratio, not the span's.
+  # The span in slices of SLICE seconds, each slice's ratio kept: their spread
+  # is the machine's noise on a ratio, their median one that a burst on one
+  # program (a page reclaimed, a timer of the kernel's) cannot move.
   : >"$WORK/$mode.slices"
   pw=$c0w; pb=$c0b; left=$SECS
   while [ "$left" -gt 0 ]; do
@@ -262,8 +262,8 @@ done
 printf 'start-up to first window: waktu-solat %s s, idle_baseline %s s\n' "${LAUNCH[w]:--}" "${LAUNCH[b]:--}"
 echo "waktu-solat / baseline (target):"
 slice_ratio() { [ -n "${SLICED[$1]:-}" ] && printf '%.2f' "${SLICED[$1]}" || echo n/a; }
-echo "  hidden CPU  $(slice_ratio hidden)x (<= 1.05; whole span $(ratio "${CPU[hidden,w]:-}" "${CPU[hidden,b]:-}")x, ${SLICE}-second slices ${SLICES[hidden]:-n/a})"
-echo "  shown CPU   $(slice_ratio shown)x (<= 1.02; whole span $(ratio "${CPU[shown,w]:-}" "${CPU[shown,b]:-}")x, ${SLICE}-second slices ${SLICES[shown]:-n/a})"
+echo "  hidden CPU  $(ratio "${CPU[hidden,w]:-}" "${CPU[hidden,b]:-}")x (<= 1.05; ${SLICE}-second slices: median $(slice_ratio hidden)x, ${SLICES[hidden]:-n/a})"
+echo "  shown CPU   $(ratio "${CPU[shown,w]:-}" "${CPU[shown,b]:-}")x (<= 1.02; ${SLICE}-second slices: median $(slice_ratio shown)x, ${SLICES[shown]:-n/a})"
 echo "  peak RSS    $(ratio "${HWM[shown,w]:-}" "${HWM[shown,b]:-}")x shown, $(ratio "${HWM[hidden,w]:-}" "${HWM[hidden,b]:-}")x hidden (<= 1.05)"
 echo "  start-up    $(ratio "${LAUNCH[w]:-}" "${LAUNCH[b]:-}")x (<= 1.05)"
 exit 0
