@@ -15,7 +15,8 @@
 # end. Then the ratios waktu-solat / baseline against their targets; beside a
 # CPU ratio, the median and the spread of the span's ten-second slices' own
 # ratios, to show how far the machine moves it. Both programs of a pair run at the same
-# time, so that the machine's load falls on both alike.
+# time, so that the machine's load falls on both alike, held on two CPUs that
+# they swap every ten seconds, so that neither keeps a cheaper one.
 #
 # Usage: bench/idle/idle.sh [BUILD_DIR] [SECONDS] [LAUNCHES]
 #   BUILD_DIR  build folder holding waktu-solat and bench/idle/idle_baseline
@@ -51,7 +52,7 @@ WAKTU=$BUILD/waktu-solat
 BASE=$BUILD/bench/idle/idle_baseline
 FIRST_MAP=$BUILD/bench/idle/first_map
 
-for tool in Xvfb xdotool xwininfo trayer awk; do
+for tool in Xvfb xdotool xwininfo trayer awk taskset; do
   command -v "$tool" >/dev/null 2>&1 || { echo "idle: $tool is missing" >&2; exit 2; }
 done
 for bin in "$WAKTU" "$BASE" "$FIRST_MAP"; do
@@ -157,6 +158,26 @@ wait_gone() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
+# The two CPUs the programs of a pair run on, swapped at every slice. Left to
+# the scheduler, each program stays where it was started, and what a tick
+# costs depends on the CPU more than on the program: the peer beside itself,
+# hidden for 60 s, gave ratios of 0.31 to 2.2; held on two CPUs and swapped
+# every ten seconds, 0.96 to 1.05. The last two CPUs this script may use
+# (none pinned when it has fewer than two).
+PAIR_CPUS=$(taskset -pc $$ 2>/dev/null | sed 's/.*: *//' | tr ',' '\n' |
+  awk -F- '{ for (c = $1; c <= ($2 == "" ? $1 : $2); c++) print c }' | tail -n 2 | tr '\n' ' ')
+read -r CPU_A CPU_B <<<"$PAIR_CPUS"
+# place PID_W PID_B SLICE: every thread of one program on CPU_A and of the
+# other on CPU_B, the other way round on odd slices.
+place() {
+  [ -n "${CPU_B:-}" ] || return 0
+  local first=$CPU_A second=$CPU_B
+  if (( $3 % 2 )); then first=$CPU_B; second=$CPU_A; fi
+  taskset -a -p -c "$first" "$1" >/dev/null 2>&1
+  taskset -a -p -c "$second" "$2" >/dev/null 2>&1
+  return 0
+}
+
 declare -A CPU XCPU HWM LAUNCH SLICED SLICES
 SLICE=10
 
@@ -195,6 +216,8 @@ span() {
   sleep 3
 
   local c0w c0b x0w x0b c1w c1b x1w x1b left step pw pb nw nb
+  local slice=0
+  place "$pid_w" "$pid_b" 0
   c0w=$(cpu_ns "$pid_w"); c0b=$(cpu_ns "$pid_b"); x0w=$(cpu_ns "$x_w"); x0b=$(cpu_ns "$x_b")
   # The span in slices of SLICE seconds, each slice's ratio kept: their spread
   # is the machine's noise on a ratio, their median one that a burst on one
@@ -204,6 +227,7 @@ span() {
   while [ "$left" -gt 0 ]; do
     step=$(( left < SLICE ? left : SLICE ))
     sleep "$step"; left=$(( left - step ))
+    slice=$((slice + 1)); place "$pid_w" "$pid_b" "$slice"
     nw=$(cpu_ns "$pid_w"); nb=$(cpu_ns "$pid_b")
     [ -n "$nw" ] && [ -n "$nb" ] || break
     awk -v w=$((nw - pw)) -v b=$((nb - pb)) 'BEGIN { if (b > 0) printf "%.4f\n", w / b }' >>"$WORK/$mode.slices"
@@ -244,6 +268,11 @@ launches() {
 echo "== idle cost over ${SECS} s, shown and hidden; start-up, median of ${LAUNCHES} ($(date '+%Y-%m-%d %H:%M:%S %Z'))"
 echo "machine: $(lscpu 2>/dev/null | grep 'Model name' | sed 's/^Model name: *//'), $(nproc) CPUs, load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "build:   $BUILD"
+if [ -n "${CPU_B:-}" ]; then
+  echo "pairs:   on CPUs $CPU_A and $CPU_B, swapped every ${SLICE} s"
+else
+  echo "pairs:   not pinned (fewer than two CPUs)"
+fi
 
 note "shown: both programs for ${SECS} s (waktu-solat after its ten-second credits window)"
 span shown
