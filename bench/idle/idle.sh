@@ -21,7 +21,9 @@
 # Usage: bench/idle/idle.sh [BUILD_DIR] [SECONDS] [LAUNCHES]
 #   BUILD_DIR  build folder holding waktu-solat and bench/idle/idle_baseline
 #              (default: build at the top of the repository)
-#   SECONDS    length of each measuring span (default: 120)
+#   SECONDS    length of each measuring span (default: 300; hidden, a tick costs
+#              some 0.1 ms of CPU and ten of them a third more or less than the
+#              next ten, so that a ratio over 120 s still moved by up to 7 %)
 #   LAUNCHES   start-ups measured per program (default: 101; a start takes 20 to
 #              40 ms and moves by a few from one to the next: the median of 31
 #              still moves by some 5 %, the margin the ratio is judged by)
@@ -37,7 +39,7 @@ set -uo pipefail
 
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 BUILD=${1:-$ROOT/build}
-SECS=${2:-120}
+SECS=${2:-300}
 LAUNCHES=${3:-101}
 if ! [[ $SECS =~ ^[0-9]+$ ]] || [ "$SECS" -lt 1 ] || ! [[ $LAUNCHES =~ ^[0-9]+$ ]] || [ "$LAUNCHES" -lt 1 ]; then
   echo "usage: $0 [BUILD_DIR] [SECONDS] [LAUNCHES]   (whole numbers, at least 1)" >&2
