@@ -24,8 +24,8 @@ TEST(QtClock, ReadsLocalTimeWithMilliseconds) {
     EXPECT_LE(read, after);
 }
 
-// The offset is read afresh: a computer whose zone changes while the program
-// runs answers the new one (POSIX zones, no tz data needed).
+// The offset and the time are read afresh: a computer whose zone changes while
+// the program runs answers the new one (POSIX zones, no tz data needed).
 TEST(QtClock, TellsHowFarLocalTimeIsAheadOfUtc) {
     const platform::QtClock clock;
     EXPECT_EQ(clock.utc_offset_seconds(), platform::kMalaysiaUtcOffsetSeconds);
@@ -38,6 +38,9 @@ TEST(QtClock, TellsHowFarLocalTimeIsAheadOfUtc) {
         SCOPED_TRACE(c.tz);
         qputenv("TZ", c.tz);
         EXPECT_EQ(clock.utc_offset_seconds(), c.offset);
+        const QDateTime utc = QDateTime::currentDateTimeUtc();
+        const QDateTime local = as_local(clock.now());
+        EXPECT_NEAR(utc.secsTo(QDateTime(local.date(), local.time(), Qt::UTC)), c.offset, 1);
     }
 }
 
