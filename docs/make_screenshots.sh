@@ -9,6 +9,9 @@ build=$(cd "${1:-$here/../build}" && pwd)
 export WAKTU_BIN=$build/waktu-solat JADUAL_BIN=$build/jadual/jadual AUDIO_STATS=$build/tests/e2e/audio_stats
 export DAY_MINUTES=$build/tests/e2e/day_minutes
 export E2E_ARTIFACTS=$(mktemp -d) E2E_LIB=$here/../tests/e2e/lib.sh
+# A Malaysian desktop's clock: on another zone the main window's message is the
+# notice that the computer's zone is not UTC+8.
+export TZ=Asia/Kuala_Lumpur
 out=$here/screenshots
 mkdir -p "$out"
 
