@@ -14,9 +14,9 @@
 # the X server's CPU seconds over it, and peak resident memory (VmHWM) at its
 # end. Then the ratios waktu-solat / baseline against their targets; beside a
 # CPU ratio, the median and the spread of the span's ten-second slices' own
-# ratios, to show how far the machine moves it. Both programs of a pair run at the same
-# time, so that the machine's load falls on both alike, held on two CPUs that
-# they swap every ten seconds, so that neither keeps a cheaper one.
+# ratios, to show how far the machine moves it. Both programs of a pair run at
+# the same time, so that the machine's load falls on both alike, held on two
+# CPUs that they swap every ten seconds, so that neither keeps a cheaper one.
 #
 # Usage: bench/idle/idle.sh [BUILD_DIR] [SECONDS] [LAUNCHES]
 #   BUILD_DIR  build folder holding waktu-solat and bench/idle/idle_baseline
@@ -24,7 +24,7 @@
 #   SECONDS    length of each measuring span (default: 300; hidden, a tick costs
 #              some 0.1 ms of CPU and ten of them a third more or less than the
 #              next ten, so that a ratio over 120 s still moved by up to 7 %)
-#   LAUNCHES   start-ups measured per program (default: 101; a start takes 20 to
+#   LAUNCHES   start-ups measured per program (default: 101; a start takes 17 to
 #              40 ms and moves by a few from one to the next: the median of 31
 #              still moves by some 5 %, the margin the ratio is judged by)
 #   IDLE_KEEP=1 keeps the run's folder (program and X server logs) and says where.
@@ -229,8 +229,9 @@ span() {
   while [ "$left" -gt 0 ]; do
     step=$(( left < SLICE ? left : SLICE ))
     sleep "$step"; left=$(( left - step ))
-    slice=$((slice + 1)); place "$pid_w" "$pid_b" "$slice"
     nw=$(cpu_ns "$pid_w"); nb=$(cpu_ns "$pid_b")
+    slice=$((slice + 1))
+    [ "$left" -gt 0 ] && place "$pid_w" "$pid_b" "$slice"
     [ -n "$nw" ] && [ -n "$nb" ] || break
     awk -v w=$((nw - pw)) -v b=$((nb - pb)) 'BEGIN { if (b > 0) printf "%.4f\n", w / b }' >>"$WORK/$mode.slices"
     pw=$nw; pb=$nb
@@ -251,7 +252,6 @@ span() {
 first_window_s() {
   "$FIRST_MAP" "$1" 2>/dev/null
 }
-
 
 launches() {
   local dir=$WORK/launch k s
