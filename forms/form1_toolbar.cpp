@@ -49,7 +49,7 @@ bool is_button(int i) { return i >= 0 && i < 4; }
 void Form1::hover(int i) {
     if (i != prev_) {
         Picture* b = button_[static_cast<size_t>(i)];
-        const QFont desktop = platform::unshaped(QApplication::font());
+        const QFont desktop = QApplication::font();
         if (tip_->font() != desktop) tip_->set_label_font(desktop);
         tip_->set_caption(QString::fromLatin1(tip_texts[static_cast<size_t>(i)]));
         tip_->move_twips(b->left(), b->top() - tip_->height_twips());

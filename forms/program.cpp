@@ -77,9 +77,6 @@ void Program::show_intro() {
 
 void Program::load_form1(bool hidden) {
     if (form1_ || ended_) return;
-    // The credits window, closing, is the only one that has drawn text: its
-    // regular faces are not the main window's bold ones.
-    platform::release_unused_fonts();
     form1_ = new Form1(*this);
     track(form1_);
     form1_->load(hidden);

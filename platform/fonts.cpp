@@ -3,9 +3,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#ifdef WAKTU_QT_FONT_CACHE
-#include <QtGui/private/qfont_p.h>
-#endif
 
 namespace platform {
 
@@ -65,25 +62,11 @@ void install_font_substitutions() {
         QFont::insertSubstitutions(s.family, s.substitutes);
 }
 
-bool release_unused_fonts() {
-#ifdef WAKTU_QT_FONT_CACHE
-    QFontCache::instance()->clear();
-    return true;
-#else
-    return false;
-#endif
-}
-
-QFont unshaped(QFont font) {
-    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
-    return font;
-}
-
 QFont window_font(const QString& family, double points, bool bold) {
     QFont f(family);
     f.setPointSizeF(points);
     f.setBold(bold);
-    return unshaped(f);
+    return f;
 }
 
 bool arabim_installed() {

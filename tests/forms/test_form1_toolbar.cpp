@@ -113,7 +113,7 @@ TEST_F(Form1Toolbar, HoverLightsOneButtonAndPutsItsTipAboveIt) {
             if (s.tip) {
                 Picture* b = button(s.prev);
                 EXPECT_EQ(tip()->caption(), QString::fromLatin1(tips[s.prev]));
-                EXPECT_EQ(tip()->font(), platform::unshaped(QApplication::font())) << "in the desktop's face";
+                EXPECT_EQ(tip()->font(), QApplication::font()) << "in the desktop's face";
                 EXPECT_EQ(tip()->left(), b->left());
                 EXPECT_GT(tip()->height_twips(), 0);
                 EXPECT_EQ(tip()->top() + tip()->height_twips(), b->top()) << "directly above";

@@ -3,13 +3,8 @@
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QFile>
 #include <QFontInfo>
-#include <QImage>
-#include <QPainter>
 
-#include <fstream>
-#include <set>
 #include <string>
 
 #include <ostream>
@@ -99,50 +94,6 @@ TEST(ArabicTitle, TheChosenFaceDrawsArabic) {
         EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Arabic))
             << family.toStdString();
     }
-}
-
-// The font files this process has mapped (FreeType maps a face's file).
-std::set<std::string> mapped_font_files() {
-    std::set<std::string> files;
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        const auto slash = line.find('/');
-        if (slash == std::string::npos) continue;
-        const std::string path = line.substr(slash);
-        for (const char* ext : {".ttf", ".otf", ".ttc"})
-            if (path.size() > 4 && path.compare(path.size() - 4, 4, ext) == 0) files.insert(path);
-    }
-    return files;
-}
-
-QImage drawn_with(const QFont& font) {
-    QImage image(120, 30, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setFont(font);
-    p.drawText(2, 22, QStringLiteral("Subuh 5:48"));
-    return image;
-}
-
-TEST(UnusedFonts, AFaceNoTextUsesIsLetGoAndAFaceInUseStillDraws) {
-    if (!QFile::exists(QStringLiteral("/proc/self/maps"))) GTEST_SKIP() << "no /proc here";
-    const QFont kept(QStringLiteral("Liberation Sans"), 12);
-    const QImage kept_before = drawn_with(kept);
-    if (!platform::release_unused_fonts()) GTEST_SKIP() << "built without Qt's font cache";
-    const std::set<std::string> before = mapped_font_files();
-    {
-        const QFont gone(QStringLiteral("Liberation Serif"), 14);
-        drawn_with(gone);
-    }
-    std::set<std::string> opened;
-    for (const std::string& f : mapped_font_files())
-        if (!before.count(f)) opened.insert(f);
-    ASSERT_FALSE(opened.empty()) << "drawing in a new face mapped no font file";
-
-    platform::release_unused_fonts();
-    const std::set<std::string> after = mapped_font_files();
-    for (const std::string& f : opened) EXPECT_EQ(after.count(f), 0u) << f;
-    EXPECT_EQ(drawn_with(kept), kept_before) << "a face in use draws as before";
 }
 
 }  // namespace

@@ -31,16 +31,8 @@ std::vector<FontSubstitution> plan_font_substitutions(const QStringList& install
 /// before the first window.
 void install_font_substitutions();
 
-/// `font` as the windows draw their texts: each letter at its face's own
-/// advance, the text not shaped, as on the desktop these windows were first
-/// drawn for (whose labels knew neither kerning nor ligatures). A script that
-/// cannot be written without shaping (Arabic) is shaped all the same. Beside
-/// the look, a face then needs none of its layout tables in memory (read
-/// whole for shaping, 0.1 to 0.2 MiB a face with its file pages).
-QFont unshaped(QFont font);
-
-/// The face `family` at `points` points, bold or not, unshaped: the font of
-/// a window's text.
+/// The face `family` at `points` points, bold or not: the font of a
+/// window's text.
 QFont window_font(const QString& family, double points, bool bold);
 
 /// True when the face "Arabim" is installed.
@@ -57,15 +49,5 @@ QString pick_arabic_title_font(const QStringList& installed);
 /// text rather than from the bytes that face maps to letters.
 QString arabic_title_font();
 
-/// Lets go of the faces that no text uses any more. Qt keeps every face it
-/// has drawn with in its font cache until the program ends, unless the cache
-/// outgrows several megabytes; a window that is gone for good leaves its
-/// faces there (the credits window's regular Arial: the face file mapped,
-/// its layout tables and FreeType's state, 0.4 MiB). Faces still in use are
-/// found again on their next use, so call this only when no window but a
-/// closing one has drawn text yet, or the others take their faces anew.
-/// False, having done nothing, where Qt's private headers were not there at
-/// build time.
-bool release_unused_fonts();
 
 }  // namespace platform
