@@ -5,11 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "hisab/times.h"
 #include "platform/clock.h"
@@ -89,7 +89,8 @@ struct RunningAlert {
 /// (a stalled timer, a short suspend), on the first tick after it if that
 /// lands less than kCatchUpSeconds past the minute's end. A jump landing
 /// later than that starts nothing: the moment is gone. A clock set back over
-/// a minute whose alert already ran does not run it again. A time that a
+/// a minute whose alert already ran does not run it again, however far it
+/// went in between (put wrong by years and then right). A time that a
 /// recomputation moves to another minute is a new time: it alerts at the new
 /// minute, even if the old one already alerted today.
 ///
@@ -132,9 +133,8 @@ private:
     std::optional<std::int64_t> previous_ms_;
     std::int64_t day_ = 0;
     std::optional<RunningAlert> running_;
-    std::vector<Given> given_;
-    /// The date the alerts given were last pruned for.
-    std::optional<std::int64_t> pruned_for_;
+    /// The alerts given, oldest first.
+    std::deque<Given> given_;
 };
 
 }  // namespace forms
