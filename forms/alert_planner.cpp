@@ -78,6 +78,11 @@ void AlertPlanner::reset(const platform::DateTime& today) {
     given_.clear();
 }
 
+void AlertPlanner::watched_since(const platform::DateTime& t) {
+    // As if a tick had come just before the minute `t` lies in.
+    previous_ms_ = floor_to(local_ms(t), kMinuteMs) - 1;
+}
+
 bool AlertPlanner::new_day(const platform::DateTime& now) {
     const std::int64_t d = day_number(now);
     if (d == day_) return false;

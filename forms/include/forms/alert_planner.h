@@ -108,6 +108,12 @@ public:
     /// Forgets the alerts given, the one running, the previous tick and the
     /// day: as at the window's load, whose date is `today`.
     void reset(const platform::DateTime& today);
+    /// The run has watched the clock since `t` (the program's start, before
+    /// its credits window): a prayer's minute that `t` lies in, or that has
+    /// begun since, counts as reached, so the first tick alerts it when that
+    /// tick comes less than kCatchUpSeconds past the minute's end. Asked
+    /// after reset(), before the first tick.
+    void watched_since(const platform::DateTime& t);
 
     /// True when `now` lies on another date than the last one seen here: the
     /// day's times are to be recomputed before tick() is asked. The date is
