@@ -2,13 +2,15 @@
 // window, and the program ends when its last window has been unloaded.
 // With --tersembunyi (as the desktop starts it at login) it goes straight
 // into the notification area. A copy started while another runs brings the
-// running copy's window forward and ends.
+// running copy's window forward and ends. A logout's SIGTERM (or SIGINT)
+// ends it as its own "Keluar" does, the lock file released.
 #include <QApplication>
 #include <QIcon>
 
 #include "forms/program.h"
 #include "platform/autostart.h"
 #include "platform/desktop_id.h"
+#include "platform/end_signals.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/qt_shell.h"
@@ -28,6 +30,9 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     platform::install_font_substitutions();
     const bool hidden = QApplication::arguments().contains(QLatin1String(platform::kHiddenOption));
+    // Before the lock can be taken, so that no signal finds it held and
+    // unguarded; it outlives everything below, the lock's holder included.
+    const platform::EndOnSignals end_on_signals;
 
     platform::QtShell shell;
     // A running copy that answers has brought its window forward. One that
