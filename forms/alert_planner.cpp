@@ -10,9 +10,11 @@ namespace {
 constexpr std::int64_t kMinuteMs = 60'000;
 constexpr std::int64_t kHourMs = 60 * kMinuteMs;
 constexpr std::int64_t kDayMs = 24 * kHourMs;
-// Alerts given are remembered this many days either side of the clock's
-// date, so that a clock set back across midnight finds yesterday's.
-constexpr std::int64_t kMemoryDays = 7;
+// Alerts given are remembered whatever the clock shows later: a clock put
+// wrong by years and then right again finds the day's alerts it gave. Only
+// the oldest go once there are this many, some two years of five a day, so
+// that a run of years keeps a bounded list.
+constexpr std::size_t kMemoryAlerts = 4096;
 
 std::int64_t day_number(const platform::DateTime& t) {
     using namespace std::chrono;
@@ -71,10 +73,14 @@ PrayerPosition prayer_position(const platform::DateTime& now, DayTextsView times
 
 void AlertPlanner::reset(const platform::DateTime& today) {
     previous_ms_.reset();
-    pruned_for_.reset();
     day_ = day_number(today);
     running_.reset();
     given_.clear();
+}
+
+void AlertPlanner::watched_since(const platform::DateTime& t) {
+    // As if a tick had come just before the minute `t` lies in.
+    previous_ms_ = floor_to(local_ms(t), kMinuteMs) - 1;
 }
 
 bool AlertPlanner::new_day(const platform::DateTime& now) {
@@ -126,17 +132,13 @@ TickPlan AlertPlanner::tick(const platform::DateTime& now, DayTextsView times, T
     }
 
     const std::int64_t today = day_number(now);
-    if (!pruned_for_ || *pruned_for_ != today) {
-        std::erase_if(given_, [&](const Given& g) {
-            return g.day < today - kMemoryDays || g.day > today + kMemoryDays;
-        });
-        pruned_for_ = today;
-    }
     for (const hisab::Prayer p : kAlertPrayers) {
         const std::optional<int> minute = minute_of_day(times[static_cast<size_t>(p)]);
         if (!minute || !due(n, today * kDayMs + *minute * kMinuteMs)) continue;
         const Given key{today, p, *minute};
-        if (std::find(given_.begin(), given_.end(), key) != given_.end()) continue;
+        // The latest given lie at the back, where a repeat would find its own.
+        if (std::find(given_.rbegin(), given_.rend(), key) != given_.rend()) continue;
+        if (given_.size() == kMemoryAlerts) given_.pop_front();
         given_.push_back(key);
         plan.start = p;
         plan.play_azan = mode.reminder == Reminder::Azan;

@@ -126,6 +126,9 @@ void Form1::load(bool hidden) {
     // 12.
     prev_ = -1;
     planner_.reset(shell.clock().now());
+    // A prayer's minute the program started in is not lost to the credits
+    // window, nor to a load in its last second.
+    planner_.watched_since(program_.start_asked().value_or(shell.clock().now()));
 
     // 13.
     restart_message();

@@ -46,9 +46,14 @@ Msg::Msg(Program& program, QWidget* parent)
     setAutoFillBackground(true);
 
     // Created back to front: the black copy, the white text over it, the
-    // close button over both.
+    // close button over both. The texts run in a lane of their own that ends
+    // at the button's left edge: they pass under the button and never show
+    // on its right. The lane shows the window's blue through.
+    lane_ = new QWidget(this);
+    lane_->setObjectName(QStringLiteral("textLane"));
+    lane_->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int i = 0; i < 2; ++i) {
-        auto* l = new Label(this, QStringLiteral("Label1(%1)").arg(i), tpp_);
+        auto* l = new Label(lane_, QStringLiteral("Label1(%1)").arg(i), tpp_);
         l->set_label_font(banner_font());
         l->set_auto_size(true);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -101,9 +106,11 @@ void Msg::load() {
     width_ = screen.width();
 
     // 6. The announcement, the same in both labels.
+    // The town as a word of the sentence: a list name keeps the blank its row
+    // has before the comma ("Ipoh "), which would double the one that follows.
     const QString text = QStringLiteral("Sekarang masuk waktu ") +
                          QString::fromStdString(state.alert_name) + QStringLiteral(" bagi ") +
-                         QString::fromStdString(state.cur_settings.bandar) +
+                         QString::fromStdString(state.cur_settings.bandar).trimmed() +
                          QStringLiteral(" dan kawasan yang sewaktu dengannya...");
     label1_[0]->set_caption(text);
     label1_[1]->set_caption(text);
@@ -118,6 +125,7 @@ void Msg::load() {
     // 10. Half a button's width between the button and the right edge.
     keluar_left_ = width_ - 1.5 * kKeluarSize;
     keluar_->setGeometry(platform::twips_rect(keluar_left_, 0, kKeluarSize, kKeluarSize, tpp_));
+    lane_->setGeometry(0, 0, keluar_->x(), height());
 
     timer1_->start();
     timer2_->start();

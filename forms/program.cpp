@@ -70,6 +70,9 @@ void Program::show_intro() {
         intro_->activateWindow();
         return;
     }
+    // Credits that open with no main window loaded hand over to one when they
+    // close: its alerts count from now.
+    if (!form1_) start_asked_ = state_.shell.clock().now();
     intro_ = new Intro(*this);
     track(intro_);
     intro_->load();
@@ -80,6 +83,7 @@ void Program::load_form1(bool hidden) {
     form1_ = new Form1(*this);
     track(form1_);
     form1_->load(hidden);
+    start_asked_.reset();
     if (pending_notice_ && form1_ && !ended_) {
         notify(*pending_notice_);
         pending_notice_.reset();

@@ -2,7 +2,9 @@
 # One copy at a time. A second copy brings the running copy's window forward
 # (out of the notification area) and ends without a window of its own; five
 # copies started at the same moment leave exactly one running window; a lock
-# left by a copy killed with SIGKILL does not stop the next start. The copies
+# left by a copy killed with SIGKILL does not stop the next start; copies
+# started hidden (five at once, as a login can) leave the running copy hidden
+# with its one icon, and a plain start still brings it forward. The copies
 # meet on a session bus of the test's own, where the running copy owns the
 # program's name.
 source "$E2E_LIB"
@@ -82,4 +84,58 @@ main=$(e2e_skip_credits "$next") || e2e_fail "the copy after the killed one did 
 [ "$(xdotool search --onlyvisible --pid "$next" 2>/dev/null | wc -l)" -eq 1 ] || e2e_fail "a message beside the main window"
 kill "$next"; wait "$next" 2>/dev/null || true
 e2e_check_log "$E2E_DIR/after-kill.log"
+
+# shown_windows PID: PID's mapped windows, less its docked icon (and the
+# icon's own window, mapped for a moment before the tray takes it in).
+shown_windows() {
+  local icons id WIDTH HEIGHT X Y SCREEN WINDOW
+  icons=$(e2e_tray_icon_windows)
+  for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    grep -qx "$id" <<<"$icons" && continue
+    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
+    [ "${WIDTH:-0}" -le 32 ] && [ "${HEIGHT:-0}" -le 32 ] && continue
+    echo "$id"
+  done
+}
+
+# 4. Five hidden copies at the same moment, as a login can start them, and
+# a sixth later: one copy runs on, hidden, with one icon.
+pids=()
+for n in 1 2 3 4 5; do
+  "$WAKTU_BIN" --tersembunyi >"$E2E_DIR/hidden-$n.log" 2>&1 &
+  pids+=($!)
+done
+E2E_PIDS+=("${pids[@]}")
+sleep 8
+"$WAKTU_BIN" --tersembunyi >"$E2E_DIR/hidden-6.log" 2>&1 &
+sixth=$!
+E2E_PIDS+=($sixth)
+exits_within "$sixth" 8 || e2e_fail "the sixth hidden copy did not end well ($?)"
+sleep 1
+alive=()
+for p in "${pids[@]}"; do
+  if kill -0 "$p" 2>/dev/null; then alive+=($p); else wait "$p" || e2e_fail "hidden copy $p ended with an error"; fi
+done
+e2e_log "of five hidden copies, ${#alive[@]} run on: ${alive[*]}"
+[ ${#alive[@]} -eq 1 ] || e2e_fail "${#alive[@]} hidden copies run, not one"
+survivor=${alive[0]}
+e2e_shot five-hidden
+seen=$(shown_windows "$survivor")
+[ -z "$seen" ] || e2e_fail "the hidden copy shows a window: $seen"
+icons=$(e2e_tray_icons | wc -l)
+[ "$icons" -eq 1 ] || e2e_fail "$icons icons in the notification area, not one"
+for n in 1 2 3 4 5 6; do e2e_check_log "$E2E_DIR/hidden-$n.log"; done
+
+# A plain start still brings it forward, out of the notification area.
+"$WAKTU_BIN" >"$E2E_DIR/plain-after-hidden.log" 2>&1 &
+plain=$!
+E2E_PIDS+=($plain)
+exits_within "$plain" 8 || e2e_fail "the plain copy did not end well ($?)"
+main=$(e2e_main_window 5) || e2e_fail "a plain start did not bring the hidden copy's window forward"
+[ "$(xdotool search --onlyvisible --pid "$survivor" 2>/dev/null | head -n1)" = "$main" ] ||
+  e2e_fail "the window that came forward is not the running copy's"
+for i in $(seq 1 30); do [ -z "$(e2e_tray_icons)" ] && break; sleep 0.1; done
+[ -z "$(e2e_tray_icons)" ] || e2e_fail "the icon stayed after the window came forward"
+kill "$survivor"; wait "$survivor" 2>/dev/null || true
+e2e_check_log "$E2E_DIR/plain-after-hidden.log"
 e2e_log "ok"

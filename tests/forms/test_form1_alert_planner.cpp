@@ -124,6 +124,75 @@ TEST(AlertPlanner, EachTickIsToldWhatToDo) {
     }
 }
 
+// A clock that goes wrong during ZOHOR's minute of 2026-12-20 (by a day, a
+// week, months, years, forward or back, once or again and again) and is then
+// put right within that minute: the day's ZOHOR never starts again, and its
+// ASAR still starts, once. Each wrong reading lies on that date's 09:00 or
+// later, away from the date's own prayers unless a case says so.
+TEST(AlertPlanner, AClockPutRightNeverRepeatsTheDaysAlerts) {
+    struct Correction {
+        const char* name;
+        std::vector<const char*> wrong;  // readings of the wrong clock, in turn
+        int wrong_starts = 0;            // alerts the wrong dates' own minutes start
+    };
+    const std::vector<Correction> cases = {
+        {"a day ahead", {"2026-12-21 09:00:00"}},
+        {"a week ahead", {"2026-12-27 09:00:00"}},
+        {"eight days ahead", {"2026-12-28 09:00:00"}},
+        {"a month ahead, across the year", {"2027-01-20 09:00:00"}},
+        {"a year ahead", {"2027-12-20 09:00:00"}},
+        {"a leap day ten years ahead", {"2036-02-29 09:00:00"}},
+        {"eight days behind", {"2026-12-12 09:00:00"}},
+        {"months behind", {"2026-03-01 09:00:00"}},
+        {"a year behind", {"2025-12-20 09:00:00"}},
+        {"to 1999", {"1999-01-01 09:00:00"}},
+        {"ten days ahead through two midnights, alerting there",
+         {"2026-12-30 13:11:05", "2026-12-30 23:59:59", "2026-12-31 00:00:01", "2026-12-31 13:11:00"}, 2},
+        {"a month behind, alerting there", {"2026-11-20 13:11:10", "2026-11-20 16:35:00"}, 2},
+    };
+    for (const Correction& c : cases) {
+        SCOPED_TRACE(c.name);
+        AlertPlanner planner;
+        planner.reset(at("2026-12-20 09:00:00"));
+        int starts = 0, zohor = 0, asar = 0;
+        auto tick = [&](const char* when) {
+            const TickPlan p = planner.tick(at(when), kDay, kAzan);
+            if (!p.start) return;
+            ++starts;
+            if (std::string(when).starts_with("2026-12-20")) {
+                zohor += *p.start == hisab::ZOHOR;
+                asar += *p.start == hisab::ASAR;
+            }
+        };
+        tick("2026-12-20 13:11:00.5");
+        for (const char* w : c.wrong) tick(w);
+        for (const char* w : {"2026-12-20 13:11:30", "2026-12-20 13:11:31", "2026-12-20 13:12:00.5",
+                              "2026-12-20 16:34:59", "2026-12-20 16:35:00", "2026-12-20 16:35:01"})
+            tick(w);
+        EXPECT_EQ(zohor, 1);
+        EXPECT_EQ(asar, 1);
+        EXPECT_EQ(starts, 2 + c.wrong_starts);
+    }
+}
+
+// The same clock put wrong and right again and again, ten times and a
+// hundred: each date's ZOHOR starts once, the first time its minute shows.
+TEST(AlertPlanner, AClockWrongAndRightOverAndOverStartsEachDateOnce) {
+    for (const int rounds : {10, 100}) {
+        SCOPED_TRACE(rounds);
+        AlertPlanner planner;
+        planner.reset(at("2026-12-20 13:00:00"));
+        int real = 0, wrong = 0;
+        for (int k = 0; k < rounds; ++k) {
+            const std::string second = (k % 50 < 10 ? "0" : "") + std::to_string(k % 50);
+            if (planner.tick(at("2026-12-20 13:11:" + second), kDay, kTiada).start) ++real;
+            if (planner.tick(at("2027-12-20 13:11:" + second + ".5"), kDay, kTiada).start) ++wrong;
+        }
+        EXPECT_EQ(real, 1);
+        EXPECT_EQ(wrong, 1);
+    }
+}
+
 TEST(AlertPlanner, TheRunningAlertCarriesItsPrayerStartAndBanner) {
     AlertPlanner planner;
     planner.reset(at("2026-12-20 00:00:00"));

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QTimer>
 #include <QToolButton>
 
@@ -17,6 +18,7 @@
 #include "forms/msg.h"
 #include "forms/program.h"
 #include "fakes/fake_shell.h"
+#include "gazetteer/gazetteer.h"
 #include "platform/twips.h"
 
 namespace {
@@ -159,15 +161,94 @@ TEST_F(BannerTest, CarriesTheAnnouncementInBothLabels) {
     }
 
     // Front to back: keluar, the white text, the black copy.
-    const QObjectList kids = m->children();
     auto* keluar = m->findChild<QToolButton*>(QStringLiteral("keluar"));
     ASSERT_NE(keluar, nullptr);
-    EXPECT_LT(kids.indexOf(black), kids.indexOf(white));
-    EXPECT_LT(kids.indexOf(white), kids.indexOf(keluar));
+    QWidget* lane = black->parentWidget();
+    ASSERT_EQ(white->parentWidget(), lane);
+    EXPECT_LT(lane->children().indexOf(black), lane->children().indexOf(white));
+    const QObjectList kids = m->children();
+    EXPECT_LT(kids.indexOf(lane == m ? white : lane), kids.indexOf(keluar));
     EXPECT_TRUE(keluar->text().isEmpty());
     EXPECT_FALSE(keluar->autoRaise());
     if (QFile::exists(QStringLiteral(":/assets/keluar.png"))) {
         EXPECT_FALSE(keluar->icon().isNull());
+    }
+}
+
+// The town's name stands in the sentence with one blank either side, as
+// every other word: the list names keep the blank some rows have before
+// their comma ("Ipoh "), and a typed name may have blanks of its own.
+TEST_F(BannerTest, TheAnnouncementHasOneBlankBetweenItsWordsForEveryTown) {
+    const QString head = QStringLiteral("Sekarang masuk waktu Subuh bagi ");
+    const QString tail = QStringLiteral(" dan kawasan yang sewaktu dengannya...");
+    struct Case {
+        std::string bandar;
+        QString town;  // as the sentence names it
+    };
+    std::vector<Case> cases = {
+        {"Ipoh ", QStringLiteral("Ipoh")},
+        {"Kuala Lumpur", QStringLiteral("Kuala Lumpur")},
+        {"  Kampung  Baru ", QStringLiteral("Kampung  Baru")},  // the user's own blanks inside stay
+    };
+    for (int n = 0; n < static_cast<int>(gazetteer::negeri_names().size()); ++n)
+        for (int r = 0; r <= gazetteer::bandar_count(n); ++r) {
+            const std::string name(gazetteer::list_name(gazetteer::bandar_row(n, r)));
+            cases.push_back({name, QString::fromStdString(name).trimmed()});
+        }
+    for (const Case& c : cases) {
+        SCOPED_TRACE("\"" + c.bandar + "\"");
+        reload();
+        program->state().alert_name = "Subuh";
+        program->state().cur_settings.bandar = c.bandar;
+        Msg* m = open();
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(label(m, i)->caption().toStdString(), (head + c.town + tail).toStdString());
+        EXPECT_EQ(program->state().cur_settings.bandar, c.bandar) << "the setting itself stays";
+    }
+}
+
+// The scrolling text runs under the close button and ends at its left edge:
+// right of that edge the banner shows only the button and its blue, wherever
+// the text stands (coming in from under the button, across it, and a text
+// wider than the screen).
+TEST_F(BannerTest, TheTextStaysLeftOfTheCloseButton) {
+    struct Case {
+        const char* name;
+        std::string bandar;
+        int ticks;  // scroll steps of 150 twips from the start place
+    };
+    const std::vector<Case> cases = {
+        {"coming in under the button", "Kuala Lumpur", 3},
+        {"its head just past the button", "Kuala Lumpur", 5},
+        {"across the button", "Kuala Lumpur", 20},
+        {"a text wider than the screen, across it all", std::string(120, 'W'), 200},
+    };
+    const QColor blue(0, 0, 255);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reload();
+        shell.screen_twips = {12000, 9000};  // 800 x 600 pixels
+        program->state().alert_name = "Asar";
+        program->state().cur_settings.bandar = c.bandar;
+        Msg* m = open();
+        for (int k = 0; k < c.ticks; ++k) m->timer1_tick();
+        auto* keluar = m->findChild<QToolButton*>(QStringLiteral("keluar"));
+        ASSERT_NE(keluar, nullptr);
+        const QRect button = keluar->geometry();
+        const QImage shot = m->grab().toImage();
+        ASSERT_EQ(shot.size(), m->size());
+
+        int text_left = 0, text_right = 0;  // pixels not blue, either side of the button's left edge
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                if (button.contains(x, y) || shot.pixelColor(x, y) == blue) continue;
+                ++(x < button.left() ? text_left : text_right);
+            }
+        EXPECT_EQ(text_right, 0) << "text pixels right of the button's left edge";
+        const double black_left = label(m, 0)->left();
+        const bool in_view = black_left < m->keluar_left();
+        EXPECT_EQ(text_left > 0, in_view) << "the text shows left of the button once it is there";
+        if (c.ticks == 3) EXPECT_FALSE(in_view);
+        if (c.ticks >= 20) EXPECT_GT(black_left + label(m, 0)->width_twips(), m->width_twips());
     }
 }
 

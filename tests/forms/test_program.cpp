@@ -186,6 +186,53 @@ TEST_F(ProgramTest, CreditsClosedByTheDesktopStillHandOverToTheMainWindow) {
     EXPECT_EQ(finished, 0);
 }
 
+// ---- A start within a prayer's minute ----------------------------------------------
+
+// Started at any second of ZOHOR's minute, the program alerts it: through the
+// credits window (closed at once with OK, or by its ten seconds) as at a
+// plain start, or hidden as at login. Started at the next minute, it does not.
+TEST_F(ProgramTest, AStartWithinAPrayersMinuteStillAlertsIt) {
+    ASSERT_NE(start(), nullptr);
+    const QString day = QStringLiteral("2026-12-20 ");
+    const QString zohor = QString::fromStdString(program->state().engine.waktu_str[hisab::ZOHOR]);
+    ASSERT_EQ(zohor.size(), 5);
+    enum class Road { CreditsOk, CreditsTimedOut, Hidden };
+    for (const Road road : {Road::CreditsOk, Road::CreditsTimedOut, Road::Hidden}) {
+        for (int second = 0; second <= 60; ++second) {
+            SCOPED_TRACE(testing::Message() << "road " << static_cast<int>(road) << ", started " << second
+                                            << " s into " << zohor.toStdString());
+            reload();
+            shell.fake_clock.set(day + zohor + QStringLiteral(":00.300"));
+            shell.fake_clock.advance(second * 1000);
+            if (road == Road::Hidden) {
+                program->load_form1(true);
+            } else {
+                program->show_intro();
+                shell.fake_clock.advance(road == Road::CreditsOk ? 700 : 10'000);
+                program->intro()->close_intro();
+                flush_deletes();
+            }
+            forms::Form1* w = program->form1();
+            ASSERT_NE(w, nullptr);
+            // The ticks from the next second on, for a minute and more.
+            std::vector<platform::DateTime> starts;
+            for (int k = 0; k < 75; ++k) {
+                shell.fake_clock.advance(1000);
+                w->timer1_tick();
+                if (w->alert() && (starts.empty() || starts.back() != w->alert()->started))
+                    starts.push_back(w->alert()->started);
+            }
+            if (second < 60) {
+                EXPECT_EQ(starts.size(), 1u);
+                EXPECT_TRUE(w->alert() && w->alert()->prayer == hisab::ZOHOR);
+                EXPECT_EQ(program->state().alert_name, "Zohor");
+            } else {
+                EXPECT_TRUE(starts.empty()) << "a start after the minute alerts nothing";
+            }
+        }
+    }
+}
+
 // ---- The settings at start-up -------------------------------------------------------
 
 class StartupSettingsTest : public ProgramTest {

@@ -5,11 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "hisab/times.h"
 #include "platform/clock.h"
@@ -89,7 +89,8 @@ struct RunningAlert {
 /// (a stalled timer, a short suspend), on the first tick after it if that
 /// lands less than kCatchUpSeconds past the minute's end. A jump landing
 /// later than that starts nothing: the moment is gone. A clock set back over
-/// a minute whose alert already ran does not run it again. A time that a
+/// a minute whose alert already ran does not run it again, however far it
+/// went in between (put wrong by years and then right). A time that a
 /// recomputation moves to another minute is a new time: it alerts at the new
 /// minute, even if the old one already alerted today.
 ///
@@ -107,6 +108,12 @@ public:
     /// Forgets the alerts given, the one running, the previous tick and the
     /// day: as at the window's load, whose date is `today`.
     void reset(const platform::DateTime& today);
+    /// The run has watched the clock since `t` (the program's start, before
+    /// its credits window): a prayer's minute that `t` lies in, or that has
+    /// begun since, counts as reached, so the first tick alerts it when that
+    /// tick comes less than kCatchUpSeconds past the minute's end. Asked
+    /// after reset(), before the first tick.
+    void watched_since(const platform::DateTime& t);
 
     /// True when `now` lies on another date than the last one seen here: the
     /// day's times are to be recomputed before tick() is asked. The date is
@@ -132,9 +139,8 @@ private:
     std::optional<std::int64_t> previous_ms_;
     std::int64_t day_ = 0;
     std::optional<RunningAlert> running_;
-    std::vector<Given> given_;
-    /// The date the alerts given were last pruned for.
-    std::optional<std::int64_t> pruned_for_;
+    /// The alerts given, oldest first.
+    std::deque<Given> given_;
 };
 
 }  // namespace forms

@@ -69,6 +69,10 @@ public:
     /// start-up and ends by showing it (or ends the program for a second copy).
     /// `hidden`: it goes straight into the notification area instead.
     void load_form1(bool hidden = false);
+    /// When the main window that is loading or loaded was first asked for:
+    /// the clock's reading as the credits window opened that hands over to
+    /// it; nothing when it was loaded straight away.
+    const std::optional<platform::DateTime>& start_asked() const { return start_asked_; }
     /// Another copy of the program asked for the window: the main window comes
     /// forward (out of the notification area when hidden there), or the
     /// credits window while it still runs.
@@ -125,6 +129,7 @@ private:
     std::unique_ptr<AlertNotice> notice_;
     /// Told once the main window shows.
     std::optional<QString> pending_notice_;
+    std::optional<platform::DateTime> start_asked_;
     QPointer<Form1> form1_;
     QPointer<Intro> intro_;
     QPointer<Msg> msg_;
