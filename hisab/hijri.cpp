@@ -12,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <string>
 
 #include "hisab/calendar.h"
 
@@ -306,6 +307,23 @@ bool in_range(const Date& d) { return d.year >= 1900 && d.year <= 2200; }
 // New moon 0 fell on 2000 January 6, 18:14 TT (JDE 2451550.09766).
 constexpr double kNewMoon0 = 2451550.09766;
 
+// The months since 1 Muharram 1 AH of the month after new moon `k`: the
+// month after new moon 287 (2023 March 21) is Ramadan 1444.
+constexpr int kMonthsBeforeNewMoon0 = (1444 - 1) * 12 + (9 - 1) - 287;
+
+Month month_after(int k, int first, int next) {
+    const int count = kMonthsBeforeNewMoon0 + k;
+    return Month{date_of(first), date_of(next), count / 12 + 1, count % 12 + 1};
+}
+
+// JAKIM's names of the months, Muharam first.
+constexpr std::array<std::string_view, 12> kMonthNames = {
+    "Muharam", "Safar",  "Rabiulawal", "Rabiulakhir", "Jamadilawal", "Jamadilakhir",
+    "Rejab",   "Syaaban", "Ramadan",   "Syawal",      "Zulkaedah",   "Zulhijah",
+};
+
+std::string two_digits(int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); }
+
 }  // namespace
 
 double new_moon_jde(int k) {
@@ -354,20 +372,42 @@ std::optional<Month> month_of(const Date& date) {
     const int n = day_number(date);
     // The new moon before the date's by the mean lunation: the month begins
     // a day or two after it, so the date lies in its month or the one before.
-    const int k = static_cast<int>(std::floor((jd_of_day(n) - kNewMoon0) / kSynodicMonth));
+    int k = static_cast<int>(std::floor((jd_of_day(n) - kNewMoon0) / kSynodicMonth));
     int first = start_after(k);
     int next;
     if (n < first) {
         next = first;
-        first = start_after(k - 1);
+        first = start_after(--k);
     } else {
         next = start_after(k + 1);
         if (n >= next) {
             first = next;
-            next = start_after(k + 2);
+            next = start_after(++k + 1);
         }
     }
-    return Month{date_of(first), date_of(next)};
+    return month_after(k, first, next);
+}
+
+std::optional<HijriDate> hijri_date(const Date& date, int correction) {
+    if (correction < -kMaxCorrection || correction > kMaxCorrection) return std::nullopt;
+    // Outside these years no correction brings the day into the calendar's.
+    if (date.year < 1899 || date.year > 2201 || !is_valid_date(date)) return std::nullopt;
+    const int n = day_number(date) + correction;
+    const auto m = month_of(date_of(n));
+    if (!m) return std::nullopt;
+    return HijriDate{m->year, m->month, n - day_number(m->first) + 1};
+}
+
+std::string hijri_text(const HijriDate& h) {
+    return std::to_string(h.year) + "-" + two_digits(h.month) + "-" + two_digits(h.day);
+}
+
+std::string_view month_name(int month) {
+    return month >= 1 && month <= 12 ? kMonthNames[static_cast<std::size_t>(month - 1)] : std::string_view{};
+}
+
+std::string hijri_words(const HijriDate& h) {
+    return std::to_string(h.day) + " " + std::string(month_name(h.month)) + " " + std::to_string(h.year);
 }
 
 }  // namespace hisab::hijri
