@@ -296,11 +296,12 @@ Evening evening_for(int k) {
     return out;
 }
 
+// The first day of the month an evening decides, as a day number: the
+// next day when the crescent is seen, else the day after.
+int first_day(const Evening& e) { return day_number(e.date) + (e.seen ? 1 : 2); }
+
 // The first day of the month after new moon `k`, as a day number.
-int start_after(int k) {
-    const Evening e = evening_for(k);
-    return day_number(e.date) + (e.seen ? 1 : 2);
-}
+int start_after(int k) { return first_day(evening_for(k)); }
 
 bool in_range(const Date& d) { return d.year >= 1900 && d.year <= 2200; }
 
@@ -396,6 +397,21 @@ std::optional<HijriDate> hijri_date(const Date& date, int correction) {
     const auto m = month_of(date_of(n));
     if (!m) return std::nullopt;
     return HijriDate{m->year, m->month, n - day_number(m->first) + 1};
+}
+
+std::optional<Date> civil_date(const HijriDate& h) {
+    if (h.month < 1 || h.month > 12 || h.day < 1 || h.day > 30) return std::nullopt;
+    // Years 1317..1623 AH hold the civil years 1900..2200 and a little more.
+    if (h.year < 1317 || h.year > 1623) return std::nullopt;
+    const int k = (h.year - 1) * 12 + (h.month - 1) - kMonthsBeforeNewMoon0;
+    const auto eve = evening_after_new_moon(k);
+    const auto next = evening_after_new_moon(k + 1);
+    if (!eve || !next) return std::nullopt;
+    const int first = first_day(*eve);
+    if (h.day > first_day(*next) - first) return std::nullopt;
+    const Date d = date_of(first + h.day - 1);
+    if (!in_range(d)) return std::nullopt;
+    return d;
 }
 
 std::string hijri_text(const HijriDate& h) {

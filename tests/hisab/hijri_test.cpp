@@ -175,6 +175,30 @@ TEST(HijriDate, DaysAcrossTheEndsOfMonthsAndYears) {
     for (const auto& [date, want] : cases) EXPECT_EQ(hijri_of(date), want) << text(date);
 }
 
+// Back from the Hijri date: every day of 2022..2026 there and back, a 30th
+// only in a month of 30 days, nothing for what is no date.
+TEST(HijriDate, CivilDateOfAHijriDate) {
+    for (Date d{2022, 1, 1}; d < Date{2027, 1, 1}; d = hisab::next_day(d)) {
+        const auto h = hijri::hijri_date(d);
+        ASSERT_TRUE(h.has_value()) << text(d);
+        const auto back = hijri::civil_date(*h);
+        ASSERT_TRUE(back.has_value()) << hijri::hijri_text(*h);
+        EXPECT_EQ(text(*back), text(d));
+    }
+    auto civil = [](hijri::HijriDate h) {
+        const auto d = hijri::civil_date(h);
+        return d ? text(*d) : std::string("none");
+    };
+    EXPECT_EQ(civil({1444, 9, 30}), "2023-04-21");
+    EXPECT_EQ(civil({1444, 8, 30}), "none");  // Syaaban 1444 had 29 days
+    EXPECT_EQ(civil({1444, 13, 1}), "none");
+    EXPECT_EQ(civil({1444, 0, 1}), "none");
+    EXPECT_EQ(civil({1444, 9, 0}), "none");
+    EXPECT_EQ(civil({1444, 9, 31}), "none");
+    EXPECT_EQ(civil({1200, 1, 1}), "none");
+    EXPECT_EQ(civil({1700, 1, 1}), "none");
+}
+
 // The correction moves the Hijri date by whole days, across a month's end
 // when it must; nothing outside -2..+2 or past the calendar's years.
 TEST(HijriDate, TheUsersCorrectionAddsDays) {

@@ -64,6 +64,11 @@ inline constexpr int kMaxCorrection = 2;
 /// date whose corrected day lies outside years 1900..2200.
 std::optional<HijriDate> hijri_date(const Date& date, int correction = 0);
 
+/// The civil date of a Hijri date: nothing for a month outside 1..12, a day
+/// past its month's length (a 30th of a month of 29 days), or a date
+/// outside the calendar's years.
+std::optional<Date> civil_date(const HijriDate& h);
+
 /// "1444-09-01", as JAKIM's tables write the date.
 std::string hijri_text(const HijriDate& h);
 
