@@ -12,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <string>
 
 #include "hisab/calendar.h"
 
@@ -295,16 +296,34 @@ Evening evening_for(int k) {
     return out;
 }
 
+// The first day of the month an evening decides, as a day number: the
+// next day when the crescent is seen, else the day after.
+int first_day(const Evening& e) { return day_number(e.date) + (e.seen ? 1 : 2); }
+
 // The first day of the month after new moon `k`, as a day number.
-int start_after(int k) {
-    const Evening e = evening_for(k);
-    return day_number(e.date) + (e.seen ? 1 : 2);
-}
+int start_after(int k) { return first_day(evening_for(k)); }
 
 bool in_range(const Date& d) { return d.year >= 1900 && d.year <= 2200; }
 
 // New moon 0 fell on 2000 January 6, 18:14 TT (JDE 2451550.09766).
 constexpr double kNewMoon0 = 2451550.09766;
+
+// The months since 1 Muharram 1 AH of the month after new moon `k`: the
+// month after new moon 287 (2023 March 21) is Ramadan 1444.
+constexpr int kMonthsBeforeNewMoon0 = (1444 - 1) * 12 + (9 - 1) - 287;
+
+Month month_after(int k, int first, int next) {
+    const int count = kMonthsBeforeNewMoon0 + k;
+    return Month{date_of(first), date_of(next), count / 12 + 1, count % 12 + 1};
+}
+
+// JAKIM's names of the months, Muharam first.
+constexpr std::array<std::string_view, 12> kMonthNames = {
+    "Muharam", "Safar",  "Rabiulawal", "Rabiulakhir", "Jamadilawal", "Jamadilakhir",
+    "Rejab",   "Syaaban", "Ramadan",   "Syawal",      "Zulkaedah",   "Zulhijah",
+};
+
+std::string two_digits(int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); }
 
 }  // namespace
 
@@ -354,20 +373,57 @@ std::optional<Month> month_of(const Date& date) {
     const int n = day_number(date);
     // The new moon before the date's by the mean lunation: the month begins
     // a day or two after it, so the date lies in its month or the one before.
-    const int k = static_cast<int>(std::floor((jd_of_day(n) - kNewMoon0) / kSynodicMonth));
+    int k = static_cast<int>(std::floor((jd_of_day(n) - kNewMoon0) / kSynodicMonth));
     int first = start_after(k);
     int next;
     if (n < first) {
         next = first;
-        first = start_after(k - 1);
+        first = start_after(--k);
     } else {
         next = start_after(k + 1);
         if (n >= next) {
             first = next;
-            next = start_after(k + 2);
+            next = start_after(++k + 1);
         }
     }
-    return Month{date_of(first), date_of(next)};
+    return month_after(k, first, next);
+}
+
+std::optional<HijriDate> hijri_date(const Date& date, int correction) {
+    if (correction < -kMaxCorrection || correction > kMaxCorrection) return std::nullopt;
+    // Outside these years no correction brings the day into the calendar's.
+    if (date.year < 1899 || date.year > 2201 || !is_valid_date(date)) return std::nullopt;
+    const int n = day_number(date) + correction;
+    const auto m = month_of(date_of(n));
+    if (!m) return std::nullopt;
+    return HijriDate{m->year, m->month, n - day_number(m->first) + 1};
+}
+
+std::optional<Date> civil_date(const HijriDate& h) {
+    if (h.month < 1 || h.month > 12 || h.day < 1 || h.day > 30) return std::nullopt;
+    // Years 1317..1623 AH hold the civil years 1900..2200 and a little more.
+    if (h.year < 1317 || h.year > 1623) return std::nullopt;
+    const int k = (h.year - 1) * 12 + (h.month - 1) - kMonthsBeforeNewMoon0;
+    const auto eve = evening_after_new_moon(k);
+    const auto next = evening_after_new_moon(k + 1);
+    if (!eve || !next) return std::nullopt;
+    const int first = first_day(*eve);
+    if (h.day > first_day(*next) - first) return std::nullopt;
+    const Date d = date_of(first + h.day - 1);
+    if (!in_range(d)) return std::nullopt;
+    return d;
+}
+
+std::string hijri_text(const HijriDate& h) {
+    return std::to_string(h.year) + "-" + two_digits(h.month) + "-" + two_digits(h.day);
+}
+
+std::string_view month_name(int month) {
+    return month >= 1 && month <= 12 ? kMonthNames[static_cast<std::size_t>(month - 1)] : std::string_view{};
+}
+
+std::string hijri_words(const HijriDate& h) {
+    return std::to_string(h.day) + " " + std::string(month_name(h.month)) + " " + std::to_string(h.year);
 }
 
 }  // namespace hisab::hijri

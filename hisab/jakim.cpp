@@ -595,6 +595,16 @@ std::optional<int> month_correction(const Point& point, std::string_view base, c
     return month_correction(point, rows, *from, month_sun(month), prayer);
 }
 
+std::optional<Place> first_point(std::string_view zone, const Date& date) {
+    if (!valid_date(date)) return std::nullopt;
+    const std::span<const ZoneRow> rows = rows_of(zone_table(), zone);
+    const std::optional<Date> from = group_from(rows, date);
+    if (!from) return std::nullopt;
+    for (const ZoneRow& r : rows)
+        if (r.valid_from == *from) return Place{r.point.lat, r.point.lon};
+    return std::nullopt;
+}
+
 std::optional<DayTimes> jakim_zone_times(std::string_view zone, const Date& date) {
     if (!valid_date(date)) return std::nullopt;
     return zone_times(zone, date);

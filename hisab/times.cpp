@@ -60,6 +60,12 @@ std::optional<Kaedah> kaedah_from_text(std::string_view text) {
     return std::nullopt;
 }
 
+ClockMinute imsak(ClockMinute subuh) {
+    constexpr int kDay = 24 * 60;
+    const int at = ((subuh.hour * 60 + subuh.minute - kImsakMinutes) % kDay + kDay) % kDay;
+    return {at / 60, at % 60};
+}
+
 std::optional<Place> Place::from_dm(int latd, int latm, int longd, int longm) {
     for (int part : {latd, latm, longd, longm}) {
         if (part < 0 || part > 255) return std::nullopt;

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "gazetteer/gazetteer.h"
+#include "hisab/qibla.h"
 
 namespace jadual {
 namespace {
@@ -87,16 +89,22 @@ std::string two(int v) { return std::string(v < 10 ? "0" : "") + std::to_string(
 
 std::string cell(const std::optional<hisab::ClockMinute>& m) { return m ? hisab::waktu_str(*m) : kNoTime; }
 
+// The Hijri date in words for a reader ("1 Ramadan 1444"), or in JAKIM's
+// form for a program ("1444-09-01").
+std::string hijri_words(const DayRow& row) { return row.hijri ? hisab::hijri::hijri_words(*row.hijri) : kNoTime; }
+std::string hijri_form(const DayRow& row) { return row.hijri ? hisab::hijri::hijri_text(*row.hijri) : kNoTime; }
+
 bool any_unreached(const std::vector<DayRow>& rows) {
     return std::any_of(rows.begin(), rows.end(), [](const DayRow& r) {
         return std::any_of(r.minute.begin(), r.minute.end(), [](const auto& m) { return !m.has_value(); });
     });
 }
 
+using Cells = std::vector<std::string>;
+
 // One row of the aligned table: each column padded to its width, two blanks
 // between columns, nothing after the last.
-void append_aligned(std::string& out, const std::array<std::string, 7>& cells,
-                    const std::array<std::size_t, 7>& widths) {
+void append_aligned(std::string& out, const Cells& cells, const std::vector<std::size_t>& widths) {
     std::string line;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         line += cells[i];
@@ -106,43 +114,65 @@ void append_aligned(std::string& out, const std::array<std::string, 7>& cells,
     out += '\n';
 }
 
-std::array<std::string, 7> text_cells(const DayRow& row) {
-    std::array<std::string, 7> cells;
-    cells[0] = date_text(row.date);
-    for (std::size_t i = 0; i < row.minute.size(); ++i) cells[i + 1] = cell(row.minute[i]);
+// The date and the six times, the columns every format shares.
+Cells time_cells(const DayRow& row) {
+    Cells cells{date_text(row.date)};
+    for (const auto& m : row.minute) cells.push_back(cell(m));
     return cells;
 }
 
+// The text table's row: the date, the Hijri date, Imsak, the six times.
+Cells teks_cells(const DayRow& row) {
+    Cells cells = time_cells(row);
+    cells.insert(cells.begin() + 1, {hijri_words(row), cell(row.imsak)});
+    return cells;
+}
+
+std::optional<std::string> qibla_line(const Subject& subject, Date date) {
+    const auto q = subject_qibla(subject, date);
+    if (!q) return std::nullopt;
+    return "Kiblat " + hisab::qibla_text(*q);
+}
+
 std::string write_teks(const Subject& subject, Period period, const std::vector<DayRow>& rows) {
-    std::array<std::string, 7> header;
-    header[0] = "Tarikh";
-    for (std::size_t i = 0; i < hisab::kPrayerCount; ++i) header[i + 1] = prayer_shown(i);
-    std::array<std::size_t, 7> widths{};
-    for (std::size_t i = 0; i < header.size(); ++i) widths[i] = header[i].size();
-    std::vector<std::array<std::string, 7>> cells;
+    Cells header{"Tarikh", "Hijri", "Imsak"};
+    for (std::size_t i = 0; i < hisab::kPrayerCount; ++i) header.emplace_back(prayer_shown(i));
+    std::vector<std::size_t> widths;
+    for (const std::string& h : header) widths.push_back(h.size());
+    std::vector<Cells> cells;
     for (const DayRow& row : rows) {
-        cells.push_back(text_cells(row));
+        cells.push_back(teks_cells(row));
         for (std::size_t i = 0; i < widths.size(); ++i) widths[i] = std::max(widths[i], cells.back()[i].size());
     }
-    std::string out = heading(subject) + "\n" + period_text(period, rows.front().date) + "\n\n";
+    std::string out = heading(subject) + "\n" + period_text(period, rows.front().date) + "\n";
+    if (const auto q = qibla_line(subject, rows.front().date)) out += *q + "\n";
+    out += "\n";
     append_aligned(out, header, widths);
     for (const auto& c : cells) append_aligned(out, c, widths);
     if (any_unreached(rows)) out += std::string("\n") + kNoTimeNote + "\n";
     return out;
 }
 
-// Header and rows with `sep` between fields and `eol` after each line.
-std::string write_separated(const std::vector<DayRow>& rows, char sep, const char* eol, bool quote) {
-    std::string out = "tarikh";
-    for (std::size_t i = 0; i < hisab::kPrayerCount; ++i) out += sep + prayer_key(i);
-    out += eol;
-    for (const DayRow& row : rows) {
-        const std::array<std::string, 7> cells = text_cells(row);
+// Header and rows with `sep` between fields and `eol` after each line; with
+// `extra`, the Hijri date and Imsak follow the six times (the tab-separated
+// table keeps its seven columns).
+std::string write_separated(const std::vector<DayRow>& rows, char sep, const char* eol, bool quote, bool extra) {
+    Cells header{"tarikh"};
+    for (std::size_t i = 0; i < hisab::kPrayerCount; ++i) header.push_back(prayer_key(i));
+    if (extra) header.insert(header.end(), {"hijri", "imsak"});
+    auto append = [&](std::string& out, const Cells& cells) {
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (i > 0) out += sep;
             out += quote ? csv_field(cells[i]) : cells[i];
         }
         out += eol;
+    };
+    std::string out;
+    append(out, header);
+    for (const DayRow& row : rows) {
+        Cells cells = time_cells(row);
+        if (extra) cells.insert(cells.end(), {hijri_form(row), cell(row.imsak)});
+        append(out, cells);
     }
     return out;
 }
@@ -171,19 +201,25 @@ std::string write_json(const Subject& subject, const std::vector<DayRow>& rows) 
                            {"negeri", q(subject.zone->negeri)},
                            {"kawasan", q(subject.zone->kawasan)}});
     }
+    auto minute_value = [](const std::optional<hisab::ClockMinute>& m) {
+        return m ? QJsonValue(q(hisab::waktu_str(*m))) : QJsonValue();
+    };
     QJsonArray days;
     for (const DayRow& row : rows) {
         QJsonObject day = json_object({{"tarikh", q(date_text(row.date))}});
-        for (std::size_t i = 0; i < row.minute.size(); ++i) {
-            const auto& m = row.minute[i];
-            day.insert(QString::fromStdString(prayer_key(i)), m ? QJsonValue(q(hisab::waktu_str(*m))) : QJsonValue());
-        }
+        for (std::size_t i = 0; i < row.minute.size(); ++i)
+            day.insert(QString::fromStdString(prayer_key(i)), minute_value(row.minute[i]));
+        day.insert(QLatin1String("hijri"), row.hijri ? QJsonValue(q(hisab::hijri::hijri_text(*row.hijri))) : QJsonValue());
+        day.insert(QLatin1String("imsak"), minute_value(row.imsak));
         days.append(day);
     }
+    // Degrees from true north, to two decimals.
+    const auto qibla = subject_qibla(subject, rows.front().date);
     const QJsonObject doc = json_object(
         {{"kaedah", subject.method.kaedah == hisab::Kaedah::jakim ? "jakim" : "asal"},
          {"lokasi", lokasi},
          {"zon", zon},
+         {"kiblat", qibla ? QJsonValue(std::round(*qibla * 100.0) / 100.0) : QJsonValue()},
          {"hari", days}});
     return QJsonDocument(doc).toJson(QJsonDocument::Indented).toStdString();
 }
@@ -254,6 +290,10 @@ std::string write_ics(const Subject& subject, const std::vector<DayRow>& rows) {
             out += ics_line("DTSTAMP:" + stamp);
             out += ics_line(std::string("DTSTART;TZID=") + kTimeZone + ":" + start);
             out += ics_line("SUMMARY:" + std::string(prayer_shown(i)));
+            // The day's Hijri date on each event; Imsak on Subuh's.
+            std::string about = row.hijri ? hisab::hijri::hijri_words(*row.hijri) : "";
+            if (i == hisab::SUBUH && row.imsak) about += (about.empty() ? "" : "\n") + ("Imsak " + cell(row.imsak));
+            if (!about.empty()) out += ics_line("DESCRIPTION:" + ics_text(about));
             out += ics_line("LOCATION:" + ics_text(place));
             out += ics_line("TRANSP:TRANSPARENT");
             out += ics_line("END:VEVENT");
@@ -279,27 +319,57 @@ std::pair<Date, Date> period_days(Period period, Date start) {
     return {start, start};
 }
 
-std::optional<std::vector<DayRow>> compute_rows(const Subject& subject, Period period, Date start) {
-    hisab::Place place;
-    if (subject.place) {
-        const Coord& c = subject.place->coord;
-        const auto p = hisab::Place::from_dm(c.latd, c.latm, c.longd, c.longm);
-        if (!p) return std::nullopt;
-        place = *p;
+void complete_row(const Subject& subject, DayRow& row) {
+    if (!row.hijri) row.hijri = hisab::hijri::hijri_date(row.date, subject.hijri_correction);
+    if (!row.imsak && row.minute[hisab::SUBUH]) row.imsak = hisab::imsak(*row.minute[hisab::SUBUH]);
+}
+
+std::optional<DayRow> computed_row(const Subject& subject, const hisab::Place& place, Date date) {
+    // Each day on its own, as the program itself shows it on that date.
+    const auto times = hisab::day_times(place, date, subject.method);
+    if (!times) return std::nullopt;
+    DayRow row{date, {}, {}, {}};
+    for (std::size_t i = 0; i < row.minute.size(); ++i) {
+        if (times->reached[i]) row.minute[i] = times->minute[i];
     }
+    complete_row(subject, row);
+    return row;
+}
+
+namespace {
+
+// The engine's point of the subject: its place, or none for a zone alone.
+std::optional<hisab::Place> subject_place(const Subject& subject) {
+    if (!subject.place) return hisab::Place{};
+    const Coord& c = subject.place->coord;
+    return hisab::Place::from_dm(c.latd, c.latm, c.longd, c.longm);
+}
+
+}  // namespace
+
+std::optional<std::vector<DayRow>> compute_rows(const Subject& subject, Period period, Date start,
+                                                const DaySource& published) {
+    const auto place = subject_place(subject);
+    if (!place) return std::nullopt;
     const auto [first, last] = period_days(period, start);
     std::vector<DayRow> rows;
     for (Date d = first; d <= last; d = next_day(d)) {
-        // Each day on its own, as the program itself shows it on that date.
-        const auto times = hisab::day_times(place, d, subject.method);
-        if (!times) return std::nullopt;
-        DayRow row{d, {}};
-        for (std::size_t i = 0; i < row.minute.size(); ++i) {
-            if (times->reached[i]) row.minute[i] = times->minute[i];
+        std::optional<DayRow> row = published ? published(subject, d) : std::nullopt;
+        if (row) {
+            complete_row(subject, *row);
+        } else {
+            row = computed_row(subject, *place, d);
+            if (!row) return std::nullopt;
         }
-        rows.push_back(row);
+        rows.push_back(*row);
     }
     return rows;
+}
+
+std::optional<double> subject_qibla(const Subject& subject, Date date) {
+    const auto place = subject_place(subject);
+    if (!place) return std::nullopt;
+    return hisab::qibla_deg(*place, subject.method, date);
 }
 
 std::string heading(const Subject& subject) {
@@ -349,12 +419,13 @@ std::string ics_text(std::string_view s) {
     return out;
 }
 
-std::optional<std::string> write_table(const Subject& subject, Period period, Date start, Format format) {
-    const auto rows = compute_rows(subject, period, start);
+std::optional<std::string> write_table(const Subject& subject, Period period, Date start, Format format,
+                                       const DaySource& published) {
+    const auto rows = compute_rows(subject, period, start, published);
     if (!rows || rows->empty()) return std::nullopt;
     switch (format) {
-        case Format::Tsv: return write_separated(*rows, '\t', "\n", false);
-        case Format::Csv: return write_separated(*rows, ',', "\r\n", true);
+        case Format::Tsv: return write_separated(*rows, '\t', "\n", false, false);
+        case Format::Csv: return write_separated(*rows, ',', "\r\n", true, true);
         case Format::Json: return write_json(subject, *rows);
         case Format::Ics: return write_ics(subject, *rows);
         case Format::Teks: break;

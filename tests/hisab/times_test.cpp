@@ -72,6 +72,16 @@ TEST(WaktuText, HoursOutsideTheDayReadAsTheyCome) {
     }
 }
 
+// Subuh less ten minutes: as e-solat's own table gives it (WLY01, March
+// 2023: Subuh 06:17, Imsak 06:07), borrowing an hour, and before midnight.
+TEST(Imsak, TenMinutesBeforeSubuh) {
+    const std::pair<ClockMinute, const char*> cases[] = {
+        {{6, 17}, "06:07"}, {{6, 10}, "06:00"}, {{5, 5}, "04:55"},
+        {{0, 10}, "00:00"}, {{0, 5}, "23:55"},
+    };
+    for (const auto& [subuh, want] : cases) EXPECT_EQ(waktu_str(imsak(subuh)), want) << waktu_str(subuh);
+}
+
 TEST(Place, FromDegreesAndMinutes) {
     const auto kl = Place::from_dm(3, 9, 101, 42);
     ASSERT_TRUE(kl);

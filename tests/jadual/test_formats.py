@@ -2,12 +2,14 @@
 """The timetable tool's machine formats, read back by the standard readers:
 iCalendar by python3-icalendar, CSV by the csv module, JSON by json. Each is
 checked against the same period's tab-separated table, which the C++ tests
-hold to the engine.
+hold to the engine, and the Hijri dates and Imsak against each other: the
+JSON's dates, the CSV's, the calendar's descriptions.
 
 usage: test_formats.py PATH_TO_JADUAL
 """
 import csv
 import datetime
+import hashlib
 import io
 import json
 import os
@@ -22,6 +24,37 @@ JADUAL = None
 PRAYERS = ["subuh", "syuruk", "zohor", "asar", "maghrib", "isyak"]
 SHOWN = ["Subuh", "Syuruk", "Zohor", "Asar", "Maghrib", "Isyak"]
 MYT = datetime.timedelta(hours=8)
+BULAN_HIJRI = ["Muharam", "Safar", "Rabiulawal", "Rabiulakhir", "Jamadilawal", "Jamadilakhir",
+               "Rejab", "Syaaban", "Ramadan", "Syawal", "Zulkaedah", "Zulhijah"]
+
+
+def imsak_of(subuh):
+    """Subuh less ten minutes, "-" without a Subuh."""
+    if subuh == "-":
+        return "-"
+    h, m = map(int, subuh.split(":"))
+    at = (h * 60 + m - 10) % (24 * 60)
+    return f"{at // 60:02d}:{at % 60:02d}"
+
+
+def hijri_words(form):
+    """"1444-09-01" as the calendar's descriptions write it: "1 Ramadan 1444"."""
+    y, m, d = map(int, form.split("-"))
+    return f"{d} {BULAN_HIJRI[m - 1]} {y}"
+
+
+def check_hijri_run(test, days):
+    """(civil date, "YYYY-MM-DD") in date order: each day the next Hijri day,
+    or the first of the next month after day 29 or 30."""
+    for (_, before), (civil, after) in zip(days, days[1:]):
+        y0, m0, d0 = map(int, before.split("-"))
+        y1, m1, d1 = map(int, after.split("-"))
+        if d1 == d0 + 1:
+            test.assertEqual((y1, m1), (y0, m0), civil)
+        else:
+            test.assertIn(d0, (29, 30), civil)
+            test.assertEqual(d1, 1, civil)
+            test.assertEqual((y1, m1), (y0 + 1, 1) if m0 == 12 else (y0, m0 + 1), civil)
 
 
 def run(*args):
@@ -58,6 +91,7 @@ class Ics(unittest.TestCase):
 
         tsv = {row[0]: row[1:] for row in tsv_rows(*args)}
         self.assertEqual(len(tsv), days)
+        hijri = {d["tarikh"]: d["hijri"] for d in json.loads(run(*args, "--format", "json"))["hari"]}
         events = cal.walk("VEVENT")
         expected = sum(1 for times in tsv.values() for t in times if t != "-")
         self.assertEqual(len(events), expected)
@@ -80,6 +114,10 @@ class Ics(unittest.TestCase):
             # The event's local clock reading is the table's time.
             self.assertEqual(start.dt.strftime("%H:%M"), tsv[day][i].replace("24:", "00:"), uid)
             by_day.setdefault(day, []).append((i, start.dt))
+            # Each event names its day's Hijri date; Subuh's gives Imsak too.
+            about = str(e["DESCRIPTION"]).split("\n")
+            self.assertEqual(about[0], hijri_words(hijri[day]), uid)
+            self.assertEqual(about[1:], [f"Imsak {imsak_of(tsv[day][0])}"] if i == 0 else [], uid)
         for day, starts in by_day.items():
             starts.sort()
             moments = [dt for _, dt in starts]
@@ -121,8 +159,13 @@ class Csv(unittest.TestCase):
                 self.assertTrue(raw.endswith(b"\r\n"))
                 self.assertNotIn(b"\n", raw.replace(b"\r\n", b""))
                 rows = list(csv.reader(io.StringIO(raw.decode(), newline="")))
-                self.assertEqual(rows[0], ["tarikh", *PRAYERS])
-                self.assertEqual(rows[1:], tsv_rows(*args))
+                # The six times as in the tab-separated table, then the
+                # Hijri date and Imsak.
+                self.assertEqual(rows[0], ["tarikh", *PRAYERS, "hijri", "imsak"])
+                self.assertEqual([r[:7] for r in rows[1:]], tsv_rows(*args))
+                self.assertEqual([r[8] for r in rows[1:]], [imsak_of(r[1]) for r in rows[1:]])
+                doc = json.loads(run(*args, "--format", "json"))
+                self.assertEqual([r[7] for r in rows[1:]], [d["hijri"] for d in doc["hari"]])
 
 
 class Json(unittest.TestCase):
@@ -134,6 +177,29 @@ class Json(unittest.TestCase):
         self.assertEqual(doc["lokasi"], {"negeri": "W. Persekutuan", "bandar": "Kuala Lumpur",
                                          "latd": 3, "latm": 9, "longd": 101, "longm": 42})
         self.assertEqual([[d["tarikh"], *(d[p] for p in PRAYERS)] for d in doc["hari"]], tsv_rows(*args))
+        self.assertEqual([d["imsak"] for d in doc["hari"]], [imsak_of(d["subuh"]) for d in doc["hari"]])
+        # The qibla at 3°9′ N 101°42′ E, a number to two decimals.
+        self.assertIsInstance(doc["kiblat"], float)
+        self.assertAlmostEqual(doc["kiblat"], 292.5, delta=0.05)
+        self.assertEqual(round(doc["kiblat"], 2), doc["kiblat"])
+
+    def test_hijri_dates_follow_the_calendar_across_years(self):
+        doc = json.loads(run("--zon", "WLY01", "--tahun", "2023", "--format", "json"))
+        days = [(d["tarikh"], d["hijri"]) for d in doc["hari"]]
+        self.assertEqual(len(days), 365)
+        check_hijri_run(self, days)
+        by_date = dict(days)
+        # JAKIM's own form: 1 Ramadan 1444 is 23 March 2023, 1 Muharam 1445 19 July.
+        self.assertEqual(by_date["2023-03-22"], "1444-08-29")
+        self.assertEqual(by_date["2023-03-23"], "1444-09-01")
+        self.assertEqual(by_date["2023-07-19"], "1445-01-01")
+        # e-solat's own table of WLY01 for 1 March 2023: 1444-08-08, Subuh
+        # 06:17, Imsak 06:07.
+        first = doc["hari"][59]
+        self.assertEqual((first["tarikh"], first["hijri"], first["subuh"], first["imsak"]),
+                         ("2023-03-01", "1444-08-08", "06:17", "06:07"))
+        # A zone's qibla comes from its reference point: a number all the same.
+        self.assertAlmostEqual(doc["kiblat"], 292.5, delta=0.5)
 
     def test_a_zone_and_days_without_a_time(self):
         doc = json.loads(run("--zon", "prk02", "--tarikh", "2026-12-20", "--format", "json"))
@@ -146,6 +212,33 @@ class Json(unittest.TestCase):
         doc = json.loads(run(*args, "--format", "json"))
         self.assertEqual([[d["tarikh"], *(d[p] or "-" for p in PRAYERS)] for d in doc["hari"]], tsv_rows(*args))
         self.assertIsNone(doc["hari"][0]["subuh"])
+        self.assertIsNone(doc["hari"][0]["imsak"])
+        self.assertEqual(doc["hari"][0]["hijri"], "1447-12-15")
+        # Outside the Hijri calendar's years (1900 to 2200) no date.
+        doc = json.loads(run("--koordinat", "3:9,101:42", "--tarikh", "1899-12-31", "--format", "json"))
+        self.assertIsNone(doc["hari"][0]["hijri"])
+        self.assertEqual(doc["hari"][0]["imsak"], imsak_of(doc["hari"][0]["subuh"]))
+
+
+class Tsv(unittest.TestCase):
+    """Scripts read the tab-separated table: it keeps its seven columns, byte
+    for byte (the digests of whole years as the tool printed them before the
+    Hijri date and Imsak came)."""
+
+    def test_bytes_unchanged(self):
+        cases = [
+            (["--bandar", "Kuala Lumpur", "--tahun", "2026"],
+             "b4a6a7dfe027df4cb62d86dff17192b4c2790a344b1794020139e5912009b663"),
+            (["--koordinat", "3:9,101:42", "--tahun", "2023"],
+             "a9ca3950df3be47f8c2565e80b69c42c2539d0f7a33f1ce4d7c0ff892e47fc3a"),
+            (["--zon", "PRK02", "--tahun", "2024"],
+             "7caff6e3d3ffe78ea040e9fa480cb1e13975f0c7022c8a45d10ae50a9783ce27"),
+            (["--koordinat", "65:0,25:0", "--bulan", "2026-06"],
+             "2571fabfa00d9f53eb094ba57b7d17c97b5aea5b53c5d1b4f86b0d19ed4ea4f3"),
+        ]
+        for args, digest in cases:
+            with self.subTest(args=args):
+                self.assertEqual(hashlib.sha256(run(*args, "--format", "tsv")).hexdigest(), digest)
 
 
 if __name__ == "__main__":

@@ -103,18 +103,26 @@ TEST_F(JadualCli, TextTableHasAHeadingAndAlignedColumns) {
     EXPECT_EQ(table({"--tarikh", "1998-09-15", "--bandar", "Kuala Lumpur"}),
               "Waktu solat bagi Kuala Lumpur, W. Persekutuan (3\u00B09\u2032 U, 101\u00B042\u2032 T)\n"
               "15 September 1998\n"
+              "Kiblat 292\u00B0 32\u2032\n"
               "\n"
-              "Tarikh      Subuh  Syuruk  Zohor  Asar   Maghrib  Isyak\n"
-              "1998-09-15  05:48  07:05   13:11  16:10  19:12    20:22\n");
+              "Tarikh      Hijri                Imsak  Subuh  Syuruk  Zohor  Asar   Maghrib  Isyak\n"
+              "1998-09-15  23 Jamadilawal 1419  05:38  05:48  07:05   13:11  16:10  19:12    20:22\n");
+    // 1 Ramadan 1444, and Imsak ten minutes before Subuh.
+    EXPECT_EQ(lines_of(table({"--tarikh", "2023-03-23", "--koordinat", "3:9,101:42"}))[5],
+              "2023-03-23  1 Ramadan 1444  05:50  06:00  07:16   13:22  16:24  19:23    20:33");
+    // The Hijri dates' widths vary: the columns stay aligned all the same.
     const std::vector<std::string> month = lines_of(table({"--bulan", "2026-02", "--koordinat", "3:9,101:42"}));
-    ASSERT_EQ(month.size(), 4u + 28u);
+    ASSERT_EQ(month.size(), 5u + 28u);
     EXPECT_EQ(month[0], "Waktu solat bagi 3\u00B09\u2032 U, 101\u00B042\u2032 T");
     EXPECT_EQ(month[1], "Februari 2026");
-    for (std::size_t i = 3; i < month.size(); ++i) EXPECT_EQ(month[i].size(), month[3].size()) << month[i];
+    EXPECT_EQ(month[2], "Kiblat 292\u00B0 32\u2032");
+    for (std::size_t i = 4; i < month.size(); ++i) EXPECT_EQ(month[i].size(), month[4].size()) << month[i];
+    EXPECT_EQ(month[5].substr(0, 29), "2026-02-01  13 Syaaban 1447  ");
+    EXPECT_EQ(month[23].substr(0, 29), "2026-02-19  1 Ramadan 1447   ");
     const std::vector<std::string> year = lines_of(table({"--tahun", "2024", "--bandar", "Keluang"}));
     EXPECT_EQ(year[0], "Waktu solat bagi Keluang, Johor (2\u00B02\u2032 U, 103\u00B019\u2032 T)");
     EXPECT_EQ(year[1], "Tahun 2024");
-    EXPECT_EQ(year.size(), 4u + 366u);
+    EXPECT_EQ(year.size(), 5u + 366u);
 }
 
 // Every row of a period, in date order, each day once, six times in the
@@ -349,12 +357,13 @@ TEST_F(JadualCli, JakimMethodByZoneOrByTown) {
     const QStringList day = {"--tarikh", "2026-12-20"};
     const std::string areas = "(Kuala Kangsar, Sg. Siput , Ipoh, Batu Gajah, Kampar)";
     const std::vector<std::string> by_zone = lines_of(table(QStringList{"--zon", "prk02"} + day));
-    ASSERT_GE(by_zone.size(), 5u);
+    ASSERT_GE(by_zone.size(), 6u);
     EXPECT_EQ(by_zone[0], "Waktu solat bagi zon PRK02 " + areas + ", kaedah JAKIM");
     const std::vector<std::string> by_town = lines_of(table(QStringList{"--bandar", "ipoh", "--kaedah", "jakim"} + day));
-    ASSERT_GE(by_town.size(), 5u);
+    ASSERT_GE(by_town.size(), 6u);
     EXPECT_EQ(by_town[0], "Waktu solat bagi Ipoh, Perak, zon PRK02 " + areas + ", kaedah JAKIM");
-    EXPECT_EQ(by_town[4], by_zone[4]);
+    EXPECT_EQ(by_town[2], by_zone[2]);  // the zone's qibla
+    EXPECT_EQ(by_town[5], by_zone[5]);
     EXPECT_EQ(table(QStringList{"--zon", " PrK02 ", "--kaedah=JAKIM", "--format", "tsv"} + day),
               table(QStringList{"--zon", "PRK02", "--format", "tsv"} + day));
     // Another zone, another table.
@@ -373,8 +382,9 @@ TEST_F(JadualCli, JakimMethodByZoneOrByTown) {
 TEST_F(JadualCli, AnglesNeverReachedShowADash) {
     const QStringList june = {"--bulan", "2026-06", "--koordinat", "65:0,25:0"};
     const std::vector<std::string> text = lines_of(table(june));
-    ASSERT_EQ(text.size(), 4u + 30u + 2u);
-    EXPECT_EQ(text[4].substr(0, 19), "2026-06-01  -      ");
+    ASSERT_EQ(text.size(), 5u + 30u + 2u);
+    // No Subuh, no Imsak.
+    EXPECT_EQ(text[5], "2026-06-01  15 Zulhijah 1447  -      -      07:54   18:20  23:08  07:50    -");
     EXPECT_EQ(text[text.size() - 2], "");
     EXPECT_EQ(text.back(), "Nota: \"-\" bermaksud matahari tidak sampai ke sudut waktu itu pada hari itu.");
     const std::vector<std::string> tsv = lines_of(table(QStringList(june) << "--format" << "tsv"));

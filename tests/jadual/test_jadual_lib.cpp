@@ -82,6 +82,58 @@ TEST_F(JadualRun, TodayOutsideTheYearRangeIsAnError) {
     EXPECT_EQ(run({"--koordinat", "3:9,101:42", "--tarikh", "2400-12-31"}), 0);
 }
 
+// A source of published days (a store of JAKIM's tables) gives the days it
+// holds as it holds them; what such a day leaves empty, and every other
+// day, comes from the engine.
+TEST(JadualRows, PublishedDaysAreTakenAndCompleted) {
+    jadual::Subject zone{std::nullopt, hisab::Method{hisab::Kaedah::jakim, "WLY01"}, std::nullopt};
+    const jadual::Date given{2023, 3, 23}, bare{2023, 3, 24}, other{2023, 3, 25};
+    int asked = 0;
+    const jadual::DaySource published = [&](const jadual::Subject&, jadual::Date d) -> std::optional<jadual::DayRow> {
+        ++asked;
+        jadual::DayRow row{d, {}, {}, {}};
+        for (auto& m : row.minute) m = hisab::ClockMinute{12, 0};
+        if (d == given) {
+            row.hijri = hisab::hijri::HijriDate{1444, 9, 2};
+            row.imsak = hisab::ClockMinute{11, 45};
+            return row;
+        }
+        if (d == bare) return row;
+        return std::nullopt;
+    };
+    const auto rows = jadual::compute_rows(zone, jadual::Period::Month, jadual::Date{2023, 3, 1}, published);
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_EQ(rows->size(), 31u);
+    EXPECT_EQ(asked, 31);
+    const auto computed = jadual::compute_rows(zone, jadual::Period::Month, jadual::Date{2023, 3, 1});
+    ASSERT_TRUE(computed.has_value());
+    for (const jadual::DayRow& r : *rows) {
+        SCOPED_TRACE(jadual::date_text(r.date));
+        const jadual::DayRow& c = (*computed)[static_cast<std::size_t>(r.date.day - 1)];
+        if (r.date == given) {
+            EXPECT_EQ(r.hijri, (hisab::hijri::HijriDate{1444, 9, 2}));
+            EXPECT_EQ(r.imsak, (hisab::ClockMinute{11, 45}));
+            EXPECT_EQ(r.minute[hisab::SUBUH], (hisab::ClockMinute{12, 0}));
+        } else if (r.date == bare) {
+            EXPECT_EQ(r.hijri, c.hijri);
+            EXPECT_EQ(r.imsak, (hisab::ClockMinute{11, 50}));  // from the published Subuh
+        } else {
+            EXPECT_EQ(r.minute, c.minute);
+            EXPECT_EQ(r.hijri, c.hijri);
+            EXPECT_EQ(r.imsak, c.imsak);
+        }
+    }
+    EXPECT_EQ((*computed)[22].hijri, (hisab::hijri::HijriDate{1444, 9, 1}));
+    ASSERT_TRUE((*computed)[22].minute[hisab::SUBUH].has_value());
+    EXPECT_EQ(hisab::waktu_str(*(*computed)[22].imsak), "05:59");
+    // The subject's correction moves the computed Hijri dates only.
+    zone.hijri_correction = -1;
+    const auto corrected = jadual::compute_rows(zone, jadual::Period::Day, other, published);
+    ASSERT_TRUE(corrected.has_value());
+    EXPECT_EQ((*corrected)[0].hijri, (hisab::hijri::HijriDate{1444, 9, 2}));
+    EXPECT_EQ((*corrected)[0].minute, (*computed)[24].minute);
+}
+
 TEST(JadualFormats, CsvQuotesOnlyWhereNeeded) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"05:48", "05:48"},

@@ -17,23 +17,69 @@
 // sighting are not predicted; the criterion is what the published calendar
 // (takwim) follows.
 //
-// Pure functions of their arguments, nothing kept, nothing allocated.
+// The months are numbered from the lunation: the month after the new moon
+// of 2023 March 21 is Ramadan 1444. A Hijri date is written as JAKIM's
+// tables write it, "1444-09-01", and named with JAKIM's month names.
+//
+// Pure functions of their arguments, nothing kept, nothing allocated (but
+// the texts returned).
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "hisab/times.h"
 
 namespace hisab::hijri {
 
-/// The first day of a Hijri month and the first day of the next.
+/// A Hijri month: its first day, the first day of the next, and its place
+/// in the calendar (year AH, month 1..12).
 struct Month {
     Date first;
     Date next;
+    int year = 0;
+    int month = 0;
 };
 
 /// The Hijri month a civil date falls in. Nothing outside years 1900..2200.
 std::optional<Month> month_of(const Date& date);
+
+/// A day of the Hijri calendar: year AH, month 1..12, day 1..30.
+struct HijriDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+
+    friend auto operator<=>(const HijriDate&, const HijriDate&) = default;
+};
+
+/// The largest correction, in days either way, a user may give the calendar
+/// when the announcement where they live differs from it.
+inline constexpr int kMaxCorrection = 2;
+
+/// The Hijri date of a civil date; `correction` (-2..+2) days added to the
+/// Hijri date (+1: the day the calendar calls 1 Ramadan is the local 2
+/// Ramadan). Nothing for a correction outside -2..+2, an invalid date, or a
+/// date whose corrected day lies outside years 1900..2200.
+std::optional<HijriDate> hijri_date(const Date& date, int correction = 0);
+
+/// The civil date of a Hijri date: nothing for a month outside 1..12, a day
+/// past its month's length (a 30th of a month of 29 days), or a date
+/// outside the calendar's years.
+std::optional<Date> civil_date(const HijriDate& h);
+
+/// "1444-09-01", as JAKIM's tables write the date.
+std::string hijri_text(const HijriDate& h);
+
+/// The month's name as JAKIM writes it: "Muharam", "Safar", "Rabiulawal",
+/// "Rabiulakhir", "Jamadilawal", "Jamadilakhir", "Rejab", "Syaaban",
+/// "Ramadan", "Syawal", "Zulkaedah", "Zulhijah"; empty for a number outside
+/// 1..12. Plain Malay, for the windows to translate.
+std::string_view month_name(int month);
+
+/// "1 Ramadan 1444": the day, the month's name and the year.
+std::string hijri_words(const HijriDate& h);
 
 /// The moon at sunset on the evening the criterion is checked.
 struct Evening {

@@ -93,6 +93,11 @@ std::optional<DayTimes> jakim_day_times(const Place& place, const Date& date);
 std::optional<int> month_correction(const Point& point, std::string_view base, const hijri::Month& month,
                                     int prayer);
 
+/// The first reference point of a zone's rows in force on `date` (the code
+/// matched without regard to case): where the zone's qibla is taken from.
+/// Nothing for an unknown zone, a date before its first rows or an invalid date.
+std::optional<Place> first_point(std::string_view zone, const Date& date);
+
 /// A zone's official times: each start the latest over the zone's points on
 /// that date, Syuruk the earliest. The code is matched without regard to
 /// case. Nothing for an unknown zone, a date before the zone's first row, or

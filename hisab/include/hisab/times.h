@@ -78,6 +78,12 @@ std::string waktu_str(ClockMinute m);
 /// "H:MM", the 12-hour caption of the window's rows (no AM or PM).
 std::string caption(ClockMinute m);
 
+/// Imsak, the time to stop eating before the fast: Subuh less 10 minutes,
+/// as JAKIM's tables give it. On the same 24-hour dial; a Subuh in the
+/// day's first 10 minutes gives an Imsak on the evening before's (23:5x).
+inline constexpr int kImsakMinutes = 10;
+ClockMinute imsak(ClockMinute subuh);
+
 /// One day's six times, in Malaysian time (UTC+8).
 struct DayTimes {
     /// Decimal hours as computed, before the method's rounding to a minute.
