@@ -59,7 +59,7 @@ private:
 
     Program& program_;
     double tpp_;
-    QWidget* lane_ = nullptr;            // holds the texts, up to the close button
+    QWidget* lane_ = nullptr;         // the texts run in it, up to the close button
     std::array<Label*, 2> label1_{};  // [0] black copy behind, [1] white text in front
     QToolButton* keluar_ = nullptr;
     QTimer* timer1_ = nullptr;
