@@ -1,5 +1,7 @@
 #include "forms/alert_notice.h"
 
+#include "forms/form1_text.h"
+
 namespace forms {
 
 AlertNotice::AlertNotice(platform::Shell& shell) : shell_(shell) {
@@ -15,7 +17,7 @@ AlertNotice::~AlertNotice() {
 QString AlertNotice::summary(const QString& prayer) { return QStringLiteral("Waktu ") + prayer; }
 
 QString AlertNotice::body(const QString& time, const QString& place) {
-    return time + QStringLiteral(" — ") + place;
+    return time + QStringLiteral(" — ") + text::town_word(place);
 }
 
 void AlertNotice::begin(const QString& prayer, const QString& time, const QString& place, bool azan) {

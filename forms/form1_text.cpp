@@ -35,13 +35,15 @@ QString row_name(hisab::Prayer p) {
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())).toUpper();
 }
 
+QString town_word(const QString& bandar) { return bandar.trimmed(); }
+
 QString announcement(const QString& name, const QString& bandar) {
-    return QStringLiteral("Sekarang masuk waktu ") + name + QStringLiteral(" bagi ") + bandar +
+    return QStringLiteral("Sekarang masuk waktu ") + name + QStringLiteral(" bagi ") + town_word(bandar) +
            QStringLiteral("...");
 }
 
 QString location_title(const QString& bandar) {
-    return QStringLiteral("Bagi ") + bandar + QStringLiteral(" dan kawasan yang sewaktu dengannya");
+    return QStringLiteral("Bagi ") + town_word(bandar) + QStringLiteral(" dan kawasan yang sewaktu dengannya");
 }
 
 QString zone_notice(int utc_offset_seconds) {

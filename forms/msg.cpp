@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "forms/controls.h"
+#include "forms/form1_text.h"
 #include "forms/program.h"
 #include "platform/colour.h"
 #include "platform/fonts.h"
@@ -106,11 +107,9 @@ void Msg::load() {
     width_ = screen.width();
 
     // 6. The announcement, the same in both labels.
-    // The town as a word of the sentence: a list name keeps the blank its row
-    // has before the comma ("Ipoh "), which would double the one that follows.
     const QString text = QStringLiteral("Sekarang masuk waktu ") +
                          QString::fromStdString(state.alert_name) + QStringLiteral(" bagi ") +
-                         QString::fromStdString(state.cur_settings.bandar).trimmed() +
+                         text::town_word(QString::fromStdString(state.cur_settings.bandar)) +
                          QStringLiteral(" dan kawasan yang sewaktu dengannya...");
     label1_[0]->set_caption(text);
     label1_[1]->set_caption(text);

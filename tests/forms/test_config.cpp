@@ -590,7 +590,8 @@ TEST_F(ConfigTest, OkWithAChangedLocationTakesBoxesAndNames) {
         EXPECT_EQ(s().negeri, c.negeri);
         EXPECT_EQ(s().bandar, c.bandar);
         EXPECT_EQ((std::vector<std::string>{s().latd, s().latm, s().longd, s().longm}), c.coords);
-        EXPECT_EQ(title(), QString::fromStdString("Bagi " + c.bandar + kTitleTail));
+        // The title takes the town as a word: no blank of its list name.
+        EXPECT_EQ(title(), "Bagi " + QString::fromStdString(c.bandar).trimmed() + QString::fromStdString(kTitleTail));
         EXPECT_EQ(file_line(9), c.line9);
 
         settings::Settings scratch;

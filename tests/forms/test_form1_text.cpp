@@ -65,4 +65,28 @@ TEST(Form1Text, TheZoneNoticeNamesTheComputersOffsetAndOnlyWhenItIsNotMalaysias)
     }
 }
 
+// A list name keeps the blank its row has before the comma ("Ipoh "); each
+// sentence that names the town has one blank after it, and a typed name's
+// own inner blanks stay.
+TEST(Form1Text, TheTownIsOneWordOfEachSentence) {
+    struct Case {
+        const char* bandar;
+        const char* title;
+        const char* announced;
+    };
+    const Case cases[] = {
+        {"Ipoh ", "Bagi Ipoh dan kawasan yang sewaktu dengannya", "Sekarang masuk waktu Zohor bagi Ipoh..."},
+        {"Kuala Lumpur", "Bagi Kuala Lumpur dan kawasan yang sewaktu dengannya",
+         "Sekarang masuk waktu Zohor bagi Kuala Lumpur..."},
+        {" Kampung  Baru ", "Bagi Kampung  Baru dan kawasan yang sewaktu dengannya",
+         "Sekarang masuk waktu Zohor bagi Kampung  Baru..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bandar);
+        EXPECT_EQ(text::location_title(QString::fromLatin1(c.bandar)), QString::fromLatin1(c.title));
+        EXPECT_EQ(text::announcement(QStringLiteral("Zohor"), QString::fromLatin1(c.bandar)),
+                  QString::fromLatin1(c.announced));
+    }
+}
+
 }  // namespace

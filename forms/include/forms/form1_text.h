@@ -23,6 +23,9 @@ QString prayer_name(hisab::Prayer p);
 /// The row caption of a prayer ("SUBUH", "SYURUK", ...).
 QString row_name(hisab::Prayer p);
 
+/// The town as a word of a sentence: a list name keeps the blank its row has
+/// before the comma ("Ipoh "), which would double the blank that follows it.
+QString town_word(const QString& bandar);
 /// The message while prayer `name`'s alert runs.
 QString announcement(const QString& name, const QString& bandar);
 /// The title above the table: "Bagi <bandar> dan kawasan yang sewaktu dengannya".
