@@ -85,6 +85,7 @@ void AlertsDialog::build() {
         r.sound = new QComboBox(box);
         r.sound->setObjectName(QStringLiteral("bunyi_") + key);
         for (const SoundEntry& e : kSoundEntries) r.sound->addItem(tr(e.caption));
+        r.sound->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         r.sound->setAccessibleName(tr("Bunyi waktu %1").arg(name));
         r.choose = new QPushButton(tr("Pilih fail..."), box);
         r.choose->setObjectName(QStringLiteral("pilih_") + key);
