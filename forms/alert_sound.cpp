@@ -54,6 +54,8 @@ bool AlertSounds::preview(const settings::AlertSound& s) {
     }
     const QString name = wave_name(s);
     if (name.isEmpty()) return false;
+    // The preview takes the output from an alert's sound: that is over.
+    if ((playing_ == Playing::alert || playing_ == Playing::fallback) && on_alert_ended) on_alert_ended();
     playing_ = Playing::preview;
     name_ = name;
     shell_.play_wave(name);

@@ -28,11 +28,11 @@ struct SoundEntry {
     const char* caption;
 };
 constexpr SoundEntry kSoundEntries[] = {
-    {SoundKind::azan, QT_TRANSLATE_NOOP("AlertsDialog", "Azan")},
-    {SoundKind::azan_subuh, QT_TRANSLATE_NOOP("AlertsDialog", "Azan Subuh")},
-    {SoundKind::beep, QT_TRANSLATE_NOOP("AlertsDialog", "Bip")},
-    {SoundKind::tiada, QT_TRANSLATE_NOOP("AlertsDialog", "Tiada")},
-    {SoundKind::file, QT_TRANSLATE_NOOP("AlertsDialog", "Fail sendiri...")},
+    {SoundKind::azan, QT_TRANSLATE_NOOP("forms::AlertsDialog", "Azan")},
+    {SoundKind::azan_subuh, QT_TRANSLATE_NOOP("forms::AlertsDialog", "Azan Subuh")},
+    {SoundKind::beep, QT_TRANSLATE_NOOP("forms::AlertsDialog", "Bip")},
+    {SoundKind::tiada, QT_TRANSLATE_NOOP("forms::AlertsDialog", "Tiada")},
+    {SoundKind::file, QT_TRANSLATE_NOOP("forms::AlertsDialog", "Fail sendiri...")},
 };
 
 int entry_of(SoundKind kind) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "form_test.h"
+#include "forms/alert_notice.h"
 #include "forms/config.h"
 #include "forms/program.h"
 #include "settings/preferences.h"
@@ -184,6 +185,19 @@ TEST_F(AlertsDialogTest, ListenPlaysTheChosenSoundEveryTimeAndStops) {
     // Gone: its sound stopped, the program's volume back.
     EXPECT_FALSE(shell.wave_playing);
     EXPECT_EQ(shell.volume, 70);
+}
+
+TEST_F(AlertsDialogTest, ListeningDuringAnAlertsCallEndsThatCallsNotification) {
+    program->state().cur_settings.peringatan = settings::Azan;
+    program->state().engine.waktu_str[2] = "13:11";
+    shell.fake_clock.set(QStringLiteral("2026-12-20 13:11:00"));
+    form1->timer1_tick();
+    ASSERT_TRUE(program->notice().azan_playing());
+    AlertsDialog d(*program, sample(), settings::Azan, nullptr);
+    d.listen(0);
+    EXPECT_FALSE(program->notice().azan_playing()) << "its stop button would stop the preview";
+    EXPECT_FALSE(shell.notice.has_value());
+    EXPECT_EQ(listen(d, "subuh")->text(), "Henti");
 }
 
 TEST_F(AlertsDialogTest, OkCarriesTheChoicesThroughTheSettingsDialogAndOnlyItsOkSaves) {

@@ -263,6 +263,16 @@ TEST_F(PrayerAlerts, AFileThatFailsGivesTheBuiltInCallToPrayerSaidOnce) {
     }
 }
 
+TEST_F(PrayerAlerts, ANoticeGivesWayToAMessageSetMeanwhile) {
+    shell.fake_clock.utc_offset = 0;  // the time-zone notice at load
+    ASSERT_NO_FATAL_FAILURE(start(settings::Azan, ""));
+    ASSERT_TRUE(form1->showing_notice());
+    form1->set_message_caption(QStringLiteral("Mesej baharu"));
+    EXPECT_FALSE(form1->showing_notice());
+    for (int i = 0; i < 400; ++i) form1->timer2_tick();
+    EXPECT_EQ(marquee(), "Mesej baharu");
+}
+
 TEST_F(PrayerAlerts, ABuiltInCallThatFailsTooGivesABeep) {
     ASSERT_NO_FATAL_FAILURE(start(settings::Azan, "[peringatan]\nsubuh=azan-subuh\n"));
     shell.clear_calls();
