@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Each prayer's own sound: every prayer on "tiada" but Zohor, which has the
-# user's own Ogg Vorbis file (a 1500 Hz tone made here). At Zohor's minute that
-# file reaches the sound card, and nothing before it. With the file missing,
-# Zohor sounds all the same, with the built-in call to prayer, and the program
-# runs on.
+# user's own Ogg Vorbis file (a 1500 Hz tone made here). With the file
+# missing, Zohor sounds all the same, with the built-in call to prayer, and the
+# program runs on. With the file there, at Zohor's minute that file reaches the
+# sound card (its tone, counted by zero crossings), and nothing before it.
 source "$E2E_LIB"
 e2e_setup own_sound
 e2e_start_sound
@@ -46,21 +46,7 @@ zohor_run() {
   e2e_stop_record
 }
 
-# 1. The user's own file.
-own_settings "$own"
-zohor_run own
-e2e_expect_call "$E2E_DIR/own-before.raw" "$E2E_DIR/own.raw" "Zohor's minute (own file)"
-hz=$(pitch "$E2E_DIR/own.raw")
-e2e_log "own file: ${hz:-?} Hz heard, $tone_hz Hz in the file"
-awk -v h="${hz:-0}" -v t="$tone_hz" 'BEGIN { exit !(h > t * 0.95 && h < t * 1.05) }' ||
-  e2e_fail "Zohor's sound is not the user's file (${hz:-no} Hz, not $tone_hz Hz)"
-kill -0 "$WAKTU_PID" 2>/dev/null || e2e_fail "the program ended"
-e2e_check_log "$E2E_DIR/program.log"
-cp "$E2E_DIR/program.log" "$E2E_DIR/program-own.log"
-kill "$WAKTU_PID"
-wait "$WAKTU_PID" 2>/dev/null || true
-
-# 2. The file gone: the built-in call to prayer, and the program runs on.
+# 1. The file missing: the built-in call to prayer, and the program runs on.
 own_settings "$E2E_DIR/tiada lagi.ogg"
 zohor_run missing
 e2e_expect_call "$E2E_DIR/missing-before.raw" "$E2E_DIR/missing.raw" "Zohor's minute (missing file)"
@@ -70,5 +56,21 @@ awk -v h="${hz:-0}" -v t="$tone_hz" 'BEGIN { exit !(h < t * 0.8) }' || e2e_fail 
 sleep 2
 kill -0 "$WAKTU_PID" 2>/dev/null || e2e_fail "the program ended after the missing file"
 e2e_main_window 2 >/dev/null || e2e_fail "no main window after the missing file"
+e2e_check_log "$E2E_DIR/program.log"
+cp "$E2E_DIR/program.log" "$E2E_DIR/program-missing.log"
+kill "$WAKTU_PID"
+# Gone before the next copy starts, which would otherwise find it running.
+for i in $(seq 1 50); do kill -0 "$WAKTU_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$WAKTU_PID" 2>/dev/null && e2e_fail "the first copy did not end"
+
+# 2. The user's own file.
+own_settings "$own"
+zohor_run own
+e2e_expect_call "$E2E_DIR/own-before.raw" "$E2E_DIR/own.raw" "Zohor's minute (own file)"
+hz=$(pitch "$E2E_DIR/own.raw")
+e2e_log "own file: ${hz:-?} Hz heard, $tone_hz Hz in the file"
+awk -v h="${hz:-0}" -v t="$tone_hz" 'BEGIN { exit !(h > t * 0.95 && h < t * 1.05) }' ||
+  e2e_fail "Zohor's sound is not the user's file (${hz:-no} Hz, not $tone_hz Hz)"
+kill -0 "$WAKTU_PID" 2>/dev/null || e2e_fail "the program ended"
 e2e_check_log "$E2E_DIR/program.log"
 e2e_log "ok"
