@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Draws every picture of Waktu Solat and synthesises its chime, from drawing
+# Draws every picture of Waktu Solat and synthesises its two chimes, from drawing
 # commands alone: no downloaded images, sounds or fonts. Needs ImageMagick
 # (convert or magick) and SoX. The results are committed, so a build never runs
 # this; run it again only after changing a picture here:
@@ -407,6 +407,16 @@ chime() {
   "${SOX[@]}" -m "$T/n1.wav" "$T/n2.wav" "$T/n3.wav" -r 44100 -b 16 -c 1 -e signed-integer \
       "$OUT/Azan.wav" reverb 25 50 40 trim 0 5.4 fade t 0 5.4 0.8 norm -3
 }
+# AzanSubuh.wav: the call to prayer for Subuh, set apart from the day's: four
+# notes falling gently (E5, C5, A4, E4), slower and softer, with a longer ring.
+chime_subuh() {
+  note 659.26 0.0 "$T/s1.wav"
+  note 523.25 0.9 "$T/s2.wav"
+  note 440.00 1.8 "$T/s3.wav"
+  note 329.63 2.7 "$T/s4.wav"
+  "${SOX[@]}" -m "$T/s1.wav" "$T/s2.wav" "$T/s3.wav" "$T/s4.wav" -r 44100 -b 16 -c 1 -e signed-integer \
+      "$OUT/AzanSubuh.wav" reverb 40 50 60 trim 0 7.2 fade t 0 7.2 1.2 norm -4
+}
 
 latar1
 latar2
@@ -417,4 +427,5 @@ intro
 keluar
 arrows
 chime
-echo "make_assets.sh: wrote the pictures and Azan.wav to $OUT"
+chime_subuh
+echo "make_assets.sh: wrote the pictures, Azan.wav and AzanSubuh.wav to $OUT"

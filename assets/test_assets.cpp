@@ -76,10 +76,9 @@ uint16_t le16(const QByteArray& b, qsizetype at) {
     return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | (static_cast<uint8_t>(b[at + 1]) << 8));
 }
 
-TEST(Assets, ChimeBesideTheProgramIsAudiblePcmOfAFewSeconds) {
-    QFile file(QStringLiteral(WAKTU_BUILD_DIR "/Azan.wav"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray b = file.readAll();
+/// The samples of a plain PCM wave file, checked on the way: 44100 Hz,
+/// 16 bits, a few seconds long.
+void check_chime(const QByteArray& b) {
     ASSERT_GE(b.size(), 44);
     EXPECT_EQ(b.left(4), "RIFF");
     EXPECT_EQ(le32(b, 4), static_cast<uint32_t>(b.size() - 8));
@@ -123,6 +122,19 @@ TEST(Assets, ChimeBesideTheProgramIsAudiblePcmOfAFewSeconds) {
         peak = std::max(peak, std::abs(int(int16_t(le16(b, at)))));
     }
     EXPECT_GT(peak, 32767 / 2);
+}
+
+TEST(Assets, BothChimesBesideTheProgramAreAudiblePcmOfAFewSecondsAndDiffer) {
+    QByteArray chimes[2];
+    const char* names[] = {WAKTU_BUILD_DIR "/Azan.wav", WAKTU_BUILD_DIR "/AzanSubuh.wav"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(names[i]);
+        QFile file(QString::fromUtf8(names[i]));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        chimes[i] = file.readAll();
+        check_chime(chimes[i]);
+    }
+    EXPECT_NE(chimes[0], chimes[1]) << "Subuh has a call of its own";
 }
 
 }  // namespace

@@ -1,23 +1,34 @@
 #include "forms/alert_notice.h"
 
+#include <QCoreApplication>
+
 #include "forms/form1_text.h"
 
 namespace forms {
 
 AlertNotice::AlertNotice(platform::Shell& shell) : shell_(shell) {
     shell_.set_notification_handler([this] { stop_pressed(); });
-    shell_.set_wave_finished_handler([this] { sound_ended(); });
 }
 
 AlertNotice::~AlertNotice() {
     shell_.set_notification_handler({});
-    shell_.set_wave_finished_handler({});
 }
 
 QString AlertNotice::summary(const QString& prayer) { return QStringLiteral("Waktu ") + prayer; }
 
 QString AlertNotice::body(const QString& time, const QString& place) {
     return time + QStringLiteral(" — ") + text::town_word(place);
+}
+
+QString AlertNotice::reminder_summary(const QString& prayer, int minutes) {
+    return QCoreApplication::translate("AlertNotice", "%1 dalam %n minit", nullptr, minutes).arg(prayer);
+}
+
+void AlertNotice::remind(const QString& prayer, const QString& time, const QString& place, int minutes) {
+    // The notification is the reminder's now: the call to prayer's end no
+    // longer takes it away.
+    azan_ = false;
+    shell_.notify(reminder_summary(prayer, minutes), body(time, place), QString());
 }
 
 void AlertNotice::begin(const QString& prayer, const QString& time, const QString& place, bool azan) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/alerts_dialog.h"
 #include "forms/controls.h"
 #include "forms/program.h"
 #include "gazetteer/gazetteer.h"
@@ -189,6 +190,16 @@ void Config::build() {
         connect(o, &QRadioButton::clicked, this, [this, i] { option_click(i); });
         options_[static_cast<size_t>(i)] = o;
     }
+
+    // Beside the options: each prayer's own alert.
+    alerts_button_ = new QPushButton(tr("Setiap waktu..."), f);
+    alerts_button_->setObjectName(QStringLiteral("setiap_waktu"));
+    alerts_button_->setAccessibleName(tr("Peringatan setiap waktu"));
+    alerts_button_->setToolTip(tr("Peringatan setiap waktu"));
+    alerts_button_->setFont(label_font(false));
+    alerts_button_->setAutoDefault(false);
+    place(alerts_button_, 2490, 2070, 1890, 330, t);
+    connect(alerts_button_, &QPushButton::clicked, this, [this] { alerts_click(); });
 
     // 4. The scrolling message.
     label("Label8", 120, 2640, 795, 255, "4. Mesej", true);
@@ -384,6 +395,8 @@ void Config::form_load() {
         bandar_click();
     }
 
+    alerts_ = p.alerts;
+
     // 11. The method and its zone: the one picked, else the town's.
     kaedah_->setCurrentIndex(p.kaedah == settings::Kaedah::jakim ? 1 : 0);
     follow_town_zone();
@@ -541,10 +554,18 @@ void Config::terima_click() {
     settings::Preferences next_prefs = program_.state().prefs;
     next_prefs.kaedah = kaedah_->currentIndex() == 1 ? settings::Kaedah::jakim : settings::Kaedah::asal;
     next_prefs.zon = zone_picked_ && zon_->currentIndex() >= 0 ? zon_->currentData().toString().toStdString() : "";
+    next_prefs.alerts = alerts_;
     program_.apply_settings(next, next_prefs, this);
     accept();
 }
 
 void Config::batal_click() { reject(); }
+
+void Config::alerts_click() {
+    AlertsDialog dialog(program_, alerts_, flg_reminder, this);
+    if (alerts_runner) alerts_runner(dialog);
+    else dialog.exec();
+    if (dialog.result() == QDialog::Accepted) alerts_ = dialog.alerts();
+}
 
 }  // namespace forms

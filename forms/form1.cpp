@@ -366,7 +366,11 @@ void Form1::set_location_title() {
     for (Label* l : label1_) l->set_caption(title);
 }
 
-void Form1::set_message_caption(const QString& text) { label9_->set_caption(text); }
+void Form1::set_message_caption(const QString& text) {
+    // A notice running gives way to the message just set.
+    after_notice_.reset();
+    label9_->set_caption(text);
+}
 
 bool Form1::is_hidden() const { return tutup_->text() == QStringLiteral("&Buka"); }
 

@@ -1,5 +1,7 @@
 #include "forms/form1_text.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace forms::text {
@@ -56,6 +58,11 @@ QString zone_notice(int utc_offset_seconds) {
     return QStringLiteral("Zon waktu komputer ini %1, bukan UTC+8: waktu solat dikira untuk "
                           "Malaysia (UTC+8)")
         .arg(offset);
+}
+
+QString sound_fallback_notice(const QString& path) {
+    return QCoreApplication::translate("Form1", "Fail bunyi %1 tidak dapat dimainkan; azan sedia ada dimainkan sebagai gantinya.")
+        .arg(path);
 }
 
 }  // namespace forms::text

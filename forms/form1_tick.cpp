@@ -10,6 +10,7 @@
 
 #include "forms/alert_notice.h"
 #include "forms/alert_sound.h"
+#include "settings/preferences.h"
 #include "forms/controls.h"
 #include "forms/form1.h"
 #include "forms/form1_layout.h"
@@ -31,6 +32,9 @@ constexpr gazetteer::Coord kDefaultCoord = gazetteer::default_place().coord;
 constexpr int kDefaultLatd = kDefaultCoord.latd, kDefaultLatm = kDefaultCoord.latm,
               kDefaultLongd = kDefaultCoord.longd, kDefaultLongm = kDefaultCoord.longm;
 
+
+// The alerts' settings are kept in the order of the alerts themselves.
+static_assert(kAlertPrayers == settings::kAlertPrayers);
 
 }  // namespace
 
@@ -129,14 +133,15 @@ void Form1::load(bool hidden) {
     // A prayer's minute the program started in is not lost to the credits
     // window, nor to a load in its last second.
     planner_.watched_since(program_.start_asked().value_or(shell.clock().now()));
+    reminders_.reset();
 
     // 13.
     restart_message();
     // A computer whose clock keeps another zone than Malaysia's hears so once,
     // on the message's first run.
+    after_notice_.reset();
     const QString notice = text::zone_notice(shell.clock().utc_offset_seconds());
-    zone_notice_ = !notice.isEmpty();
-    if (zone_notice_) label9_->set_caption(notice);
+    if (!notice.isEmpty()) show_notice(notice);
 
     // The notification-area icon's messages come to this window.
     tray_busy_ = false;
@@ -207,7 +212,6 @@ void Form1::timer1_tick() { tick(program_.shell().clock().now()); }
 
 void Form1::tick(const platform::DateTime& now) {
     platform::Shell& shell = program_.shell();
-    const settings::Settings& s = program_.state().cur_settings;
 
     // 1. A new day: the date, and the new day's times.
     if (planner_.new_day(now)) {
@@ -220,9 +224,18 @@ void Form1::tick(const platform::DateTime& now) {
     // 2. The clock, where it can be seen.
     if (!is_hidden()) show_clock(now);
 
-    const Reminder reminder = s.peringatan == settings::Alarm   ? Reminder::Alarm
-                              : s.peringatan == settings::Tiada ? Reminder::Tiada
-                                                                : Reminder::Azan;
+    // The steps of an alert are those of its prayer's sound: the beep is the
+    // alarm (beeps on the ticks, or the banner when hidden), the files are
+    // started with the alert and the ticks only blink. The only alert a step
+    // is for is the one running.
+    Reminder reminder = Reminder::Tiada;
+    if (const std::optional<RunningAlert>& running = planner_.running()) {
+        switch (alert_sound(running->prayer).kind) {
+            case settings::SoundKind::beep: reminder = Reminder::Alarm; break;
+            case settings::SoundKind::tiada: reminder = Reminder::Tiada; break;
+            default: reminder = Reminder::Azan; break;
+        }
+    }
     const TickPlan plan = planner_.tick(now, day_texts(), {reminder, is_hidden()});
 
     // 3. An alert in progress: the alarm, and one blink phase.
@@ -235,7 +248,27 @@ void Form1::tick(const platform::DateTime& now) {
     if (plan.slept_through) shell.stop_wave();
 
     // 5. The start of an alert, once per prayer and day.
-    if (plan.start) start_alert(*plan.start, plan.play_azan);
+    if (plan.start) start_alert(*plan.start);
+
+    // 6. The reminders before the prayers.
+    std::array<int, kAlertPrayers.size()> awal{};
+    for (std::size_t i = 0; i < awal.size(); ++i) awal[i] = program_.state().prefs.alerts.prayers[i].awal;
+    for (const hisab::Prayer p : reminders_.tick(now, day_texts(), awal)) remind(p);
+}
+
+settings::AlertSound Form1::alert_sound(hisab::Prayer p) const {
+    const AppState& st = program_.state();
+    return settings::alert_sound(st.prefs.alerts, settings::alert_slot(p).value_or(-1), st.cur_settings.peringatan);
+}
+
+void Form1::remind(hisab::Prayer p) {
+    AppState& st = program_.state();
+    const std::optional<int> slot = settings::alert_slot(p);
+    if (!slot) return;
+    program_.notice().remind(text::prayer_name(p), QString::fromStdString(st.engine.waktu_str[static_cast<size_t>(p)]),
+                             QString::fromStdString(st.cur_settings.bandar),
+                             st.prefs.alerts.prayers[static_cast<size_t>(*slot)].awal);
+    program_.sounds().play_reminder();
 }
 
 void Form1::blink(hisab::Prayer p) {
@@ -251,15 +284,16 @@ void Form1::blink(hisab::Prayer p) {
     }
 }
 
-void Form1::start_alert(hisab::Prayer p, bool play_azan) {
+void Form1::start_alert(hisab::Prayer p) {
     AppState& st = program_.state();
     const settings::Settings& s = st.cur_settings;
-    const bool azan = play_azan && play_alert_sound(program_.shell());
     const QString name = text::prayer_name(p);
+    // The announcement takes the message line, a notice's run included.
+    after_notice_.reset();
+    label9_->set_caption(text::announcement(name, QString::fromStdString(s.bandar)));
+    const bool azan = program_.sounds().play_alert(alert_sound(p));
     program_.notice().begin(name, QString::fromStdString(st.engine.waktu_str[static_cast<size_t>(p)]),
                             QString::fromStdString(s.bandar), azan);
-    label9_->set_caption(text::announcement(name, QString::fromStdString(s.bandar)));
-    zone_notice_ = false;
     label9_->set_width_twips(kMarqueeStep);
     st.alert_name = name.toStdString();
     label9_->set_left(button_[0]->left() - kMarqueeStep);
@@ -275,7 +309,14 @@ void Form1::end_alert(hisab::Prayer p) {
     lwaktu1_[row]->set_fore_colour(s.label);
     waktu_[row]->set_fore_colour(s.bayang);
     lwaktu_[row]->set_fore_colour(s.bayang);
+    after_notice_.reset();
     label9_->set_caption(QString::fromStdString(s.teks));
+    restart_message();
+}
+
+void Form1::show_notice(const QString& notice) {
+    if (!after_notice_) after_notice_ = label9_->caption();
+    label9_->set_caption(notice);
     restart_message();
 }
 
@@ -291,14 +332,15 @@ void Form1::restart_message() {
 }
 
 void Form1::timer2_tick() {
-    // The time-zone notice is longer than a message's run: it goes on until
-    // the whole of it has passed.
-    const double limit = zone_notice_ ? std::min(kMarqueeLimit, -label9_->caption_width_twips()) : kMarqueeLimit;
+    // A notice is longer than a message's run: it goes on until the whole of
+    // it has passed.
+    const double limit =
+        after_notice_ ? std::min(kMarqueeLimit, -label9_->caption_width_twips()) : kMarqueeLimit;
     if (label9_->left() < limit) {
-        // The time-zone notice has had its run: the message of the settings follows.
-        if (zone_notice_) {
-            zone_notice_ = false;
-            label9_->set_caption(QString::fromStdString(program_.state().cur_settings.teks));
+        // The notice has had its run: what the line carried before follows.
+        if (after_notice_) {
+            label9_->set_caption(*after_notice_);
+            after_notice_.reset();
         }
         restart_message();
         return;

@@ -4,8 +4,10 @@
 #include <QWidget>
 
 #include "forms/alert_notice.h"
+#include "forms/alert_sound.h"
 #include "forms/config.h"
 #include "forms/form1.h"
+#include "forms/form1_text.h"
 #include "forms/intro.h"
 #include "forms/msg.h"
 #include "forms/settings_load.h"
@@ -26,7 +28,16 @@ std::string AppState::preferences_path() const {
 }
 
 Program::Program(platform::Shell& shell, QObject* parent)
-    : QObject(parent), state_(shell), notice_(std::make_unique<AlertNotice>(shell)) {}
+    : QObject(parent),
+      state_(shell),
+      notice_(std::make_unique<AlertNotice>(shell)),
+      sounds_(std::make_unique<AlertSounds>(shell)) {
+    sounds_->on_alert_ended = [this] { notice_->sound_ended(); };
+    // The user's own file did not play at an alert: the message line says so.
+    sounds_->on_fallback = [this](const QString& path) {
+        if (form1_) form1_->show_notice(text::sound_fallback_notice(path));
+    };
+}
 
 Program::~Program() {
     // Windows still loaded at the end of the run go with the program.
@@ -121,6 +132,7 @@ void Program::load_settings() {
         forms::load_settings(state_.config_path(), state_.preferences_path(), state_.cur_settings);
     state_.cur_settings = loaded.settings;
     state_.prefs = loaded.prefs;
+    state_.shell.set_sound_volume(state_.prefs.alerts.kelantangan);
     pending_notice_.reset();
     if (loaded.notice) pending_notice_ = QString::fromStdString(*loaded.notice);
     const hisab::Method chosen = chosen_method(state_.cur_settings, state_.prefs);
@@ -154,7 +166,11 @@ bool Program::apply_settings(const settings::Settings& next, const settings::Pre
         if (latd && latm && longd && longm) state_.engine.compute_waktu(*latd, *latm, *longd, *longm);
     }
     cur = next;
+    const bool alerts_changed = next_prefs.alerts != state_.prefs.alerts;
     state_.prefs = next_prefs;
+    state_.shell.set_sound_volume(state_.prefs.alerts.kelantangan);
+    // A file chosen anew (or again) is told of again should it fail.
+    if (alerts_changed) sounds_->forget_told();
 
     if (form1_) {
         form1_->apply_colours();

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QLockFile>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -188,6 +190,11 @@ QByteArray make_tone_wave(int frequency_hz, int tone_ms, int fade_ms, int silenc
     }
     out.append(QByteArray(2 * silent, '\0'));
     return out;
+}
+
+QString sound_file_filter() {
+    return QCoreApplication::translate("QtShell", "Fail bunyi (*.wav *.ogg *.oga *.mp3 *.flac)") +
+           QStringLiteral(";;") + QCoreApplication::translate("QtShell", "Semua fail (*)");
 }
 
 TimeDesignators time_designators(const QLocale& locale) {
@@ -418,6 +425,14 @@ std::optional<int32_t> QtShell::choose_colour(QWidget* parent, int32_t initial) 
     return to_bgr(c);
 }
 
+std::optional<QString> QtShell::choose_sound_file(QWidget* parent, const QString& start) {
+    const QString chosen = QFileDialog::getOpenFileName(
+        parent, QCoreApplication::translate("QtShell", "Pilih fail bunyi"),
+        start.isEmpty() ? QDir::homePath() : start, sound_file_filter());
+    if (chosen.isEmpty()) return std::nullopt;
+    return QFileInfo(chosen).absoluteFilePath();
+}
+
 void QtShell::notify(const QString& summary, const QString& body, const QString& action) {
 #ifdef WAKTU_HAVE_DBUS
     if (!notifier_) {
@@ -485,7 +500,19 @@ int QtShell::wave_out_device_count() {
 
 void QtShell::play_wave(const QString& name) {
     const QString path = find_wave_file(name, wave_search_dirs());
-    if (path.isEmpty()) return;
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.isFile() || !file.isReadable()) {
+        // Told from the event loop, as the sound output tells its own news.
+        QMetaObject::invokeMethod(
+            qApp,
+            [this, alive = std::weak_ptr<int>(life_)] {
+                if (alive.expired() || !wave_error_handler_) return;
+                const auto handler = wave_error_handler_;  // the handler may replace itself
+                handler();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     SoundPlayer* p = wave_player();
     if (p && p->output_count() > 0) p->play(path);
 }
@@ -497,6 +524,10 @@ void QtShell::stop_wave() {
 void QtShell::set_wave_finished_handler(std::function<void()> handler) {
     wave_finished_handler_ = std::move(handler);
 }
+
+void QtShell::set_sound_volume(int percent) { volume_ = std::clamp(percent, 0, 100); }
+
+void QtShell::set_wave_error_handler(std::function<void()> handler) { wave_error_handler_ = std::move(handler); }
 
 void QtShell::beep() {
     SoundPlayer* p = player(beep_);

@@ -2,11 +2,15 @@
 #include "settings/preferences.h"
 #include "settings/settings.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QString>
+#include <QVariant>
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 
 namespace settings {
 namespace {
@@ -15,6 +19,23 @@ namespace {
 constexpr const char* kKeyKaedah = "waktu/kaedah";
 constexpr const char* kKeyZon = "waktu/zon";
 constexpr const char* kKeyMulaLogMasuk = "desktop/mula_log_masuk";
+// Group "peringatan": the volume, and per prayer its sound and its reminder.
+constexpr const char* kGroupPeringatan = "peringatan";
+constexpr const char* kKeyKelantangan = "kelantangan";
+// By kAlertPrayers' order: the sound's key; the reminder's is "awal_" + it.
+constexpr std::array<const char*, kAlertPrayerCount> kPrayerKeys = {"subuh", "zohor", "asar", "maghrib", "isyak"};
+
+// The sound words of the file, by kind (a file is named by its path).
+struct SoundWord {
+    SoundKind kind;
+    const char* word;
+};
+constexpr SoundWord kSoundWords[] = {
+    {SoundKind::azan, "azan"},
+    {SoundKind::azan_subuh, "azan-subuh"},
+    {SoundKind::beep, "beep"},
+    {SoundKind::tiada, "tiada"},
+};
 
 std::string upper(std::string_view s) {
     std::string out(s);
@@ -22,7 +43,93 @@ std::string upper(std::string_view s) {
     return out;
 }
 
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// A whole number from 0 to `max` as the file writes it: decimal digits,
+// blanks around them allowed.
+std::optional<int> small_number(std::string_view text, int max) {
+    const std::string_view t = trim_blanks(text);
+    if (t.empty() || t.size() > 3) return std::nullopt;
+    int value = 0;
+    const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (error != std::errc{} || end != t.data() + t.size() || value < 0 || value > max) return std::nullopt;
+    return value;
+}
+
+// A value in the form QSettings reads back exactly: in double quotes, with
+// the backslash, the quote and the control characters escaped. Everything
+// else (UTF-8 included) stands as it is; the quotes keep commas, semicolons
+// and blanks at either end inside the value.
+std::string ini_quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\\' || c == '"') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20 || u == 0x7f) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[u >> 4];
+            out += kHex[u & 0xf];
+            // A hex escape goes on while hex digits follow: end it here.
+            out += "\"\"";
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// The text of a value as QSettings gives it; a value it split into a list
+// at its commas (an unquoted text with a comma) is none.
+std::optional<std::string> value_text(const QSettings& file, const QString& key) {
+    const QVariant v = file.value(key);
+    if (v.typeId() == QMetaType::QStringList) return std::nullopt;
+    return v.toString().toStdString();
+}
+
 }  // namespace
+
+std::optional<int> alert_slot(hisab::Prayer p) {
+    for (int i = 0; i < kAlertPrayerCount; ++i)
+        if (kAlertPrayers[static_cast<std::size_t>(i)] == p) return i;
+    return std::nullopt;
+}
+
+AlertSound mode_sound(int16_t peringatan) {
+    switch (peringatan) {
+        case Alarm: return {SoundKind::beep, {}};
+        case Tiada: return {SoundKind::tiada, {}};
+        default: return {SoundKind::azan, {}};
+    }
+}
+
+AlertSound alert_sound(const AlertSettings& a, int slot, int16_t peringatan) {
+    if (slot < 0 || slot >= kAlertPrayerCount) return mode_sound(peringatan);
+    const std::optional<AlertSound>& own = a.prayers[static_cast<std::size_t>(slot)].sound;
+    return own ? *own : mode_sound(peringatan);
+}
+
+std::optional<AlertSound> sound_from_text(std::string_view text) {
+    const std::string word = lower(trim_blanks(text));
+    for (const SoundWord& w : kSoundWords)
+        if (word == w.word) return AlertSound{w.kind, {}};
+    const QString path = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (path.isEmpty() || !QDir::isAbsolutePath(path)) return std::nullopt;
+    return AlertSound{SoundKind::file, std::string(text)};
+}
+
+std::string sound_text(const AlertSound& s) {
+    if (s.kind == SoundKind::file) return s.path;
+    for (const SoundWord& w : kSoundWords)
+        if (w.kind == s.kind) return w.word;
+    return {};
+}
 
 std::optional<Kaedah> kaedah_from_text(std::string_view text) { return hisab::kaedah_from_text(trim_blanks(text)); }
 
@@ -70,6 +177,39 @@ PreferencesRead read_preferences(const std::string& path) {
         else if (v == QLatin1String("false") || v == QLatin1String("0")) out.prefs.mula_log_masuk = false;
         else out.ok = false;
     }
+
+    // The alerts: each value that is not understood is left out (its
+    // default stands) and said; the others are taken.
+    AlertSettings& alerts = out.prefs.alerts;
+    file.beginGroup(QLatin1String(kGroupPeringatan));
+    if (file.contains(QLatin1String(kKeyKelantangan))) {
+        const std::optional<std::string> text = value_text(file, QLatin1String(kKeyKelantangan));
+        const std::optional<int> v = text ? small_number(*text, kMaxKelantangan) : std::nullopt;
+        if (v) alerts.kelantangan = *v;
+        else out.ok = false;
+    }
+    for (int i = 0; i < kAlertPrayerCount; ++i) {
+        PrayerAlert& alert = alerts.prayers[static_cast<std::size_t>(i)];
+        const QString key = QLatin1String(kPrayerKeys[static_cast<std::size_t>(i)]);
+        if (file.contains(key)) {
+            const std::optional<std::string> text = value_text(file, key);
+            // An empty value is no entry: the reminder mode decides.
+            if (text && text->empty()) {
+            } else if (const std::optional<AlertSound> s = text ? sound_from_text(*text) : std::nullopt) {
+                alert.sound = *s;
+            } else {
+                out.ok = false;
+            }
+        }
+        const QString awal_key = QStringLiteral("awal_") + key;
+        if (file.contains(awal_key)) {
+            const std::optional<std::string> text = value_text(file, awal_key);
+            const std::optional<int> v = text ? small_number(*text, kMaxAwal) : std::nullopt;
+            if (v) alert.awal = *v;
+            else out.ok = false;
+        }
+    }
+    file.endGroup();
     return out;
 }
 
@@ -77,13 +217,27 @@ SaveResult save_preferences(const std::string& path, const Preferences& p, const
     // The file holds exactly what the program knows, in the INI form that
     // QSettings reads; written through the same whole-file replacement as
     // vorel.ini (QSettings' own sync does not see a write that fails while
-    // it flushes). Every value is a word, a zone code or empty: nothing to
-    // quote.
+    // it flushes). Every value is a word, a zone code, a number or empty,
+    // but for the paths of the user's own sounds, which are quoted.
     std::string text = "[desktop]\n";
     text.append("mula_log_masuk=").append(p.mula_log_masuk ? "true" : "false").append("\n");
     text.append("\n[waktu]\n");
     text.append("kaedah=").append(kaedah_text(p.kaedah)).append("\n");
     text.append("zon=").append(zone_code(p.zon).value_or("")).append("\n");
+    // A prayer without a sound of its own has no sound line: the reminder
+    // mode goes on deciding for it.
+    const AlertSettings& a = p.alerts;
+    text.append("\n[").append(kGroupPeringatan).append("]\n");
+    text.append(kKeyKelantangan).append("=").append(std::to_string(std::clamp(a.kelantangan, 0, kMaxKelantangan))).append("\n");
+    for (int i = 0; i < kAlertPrayerCount; ++i) {
+        const PrayerAlert& alert = a.prayers[static_cast<std::size_t>(i)];
+        const std::string key = kPrayerKeys[static_cast<std::size_t>(i)];
+        if (alert.sound) {
+            const std::string value = sound_text(*alert.sound);
+            text.append(key).append("=").append(alert.sound->kind == SoundKind::file ? ini_quoted(value) : value).append("\n");
+        }
+        text.append("awal_").append(key).append("=").append(std::to_string(std::clamp(alert.awal, 0, kMaxAwal))).append("\n");
+    }
     return replace_file(path, text, fault);
 }
 

@@ -116,6 +116,32 @@ void FakeShell::finish_wave() {
     if (wave_finished_handler) wave_finished_handler();
 }
 
+void FakeShell::set_sound_volume(int percent) {
+    calls.push_back({"set_sound_volume", QString::number(percent), nullptr, false});
+    volume = percent;
+}
+
+void FakeShell::set_wave_error_handler(std::function<void()> handler) { wave_error_handler = std::move(handler); }
+
+void FakeShell::fail_wave() {
+    wave_playing = false;
+    if (wave_error_handler) {
+        const auto handler = wave_error_handler;
+        handler();
+    }
+}
+
+std::optional<QString> FakeShell::choose_sound_file(QWidget* parent, const QString& start) {
+    calls.push_back({"choose_sound_file", start, parent, false});
+    if (file_answers.empty() || !file_answers.front()) {
+        if (!file_answers.empty()) file_answers.pop_front();
+        return std::nullopt;
+    }
+    const QString a = *file_answers.front();
+    file_answers.pop_front();
+    return a;
+}
+
 void FakeShell::popup_menu(QMenu* menu) {
     calls.push_back({"popup_menu", {}, nullptr, false});
     if (on_popup) on_popup(menu);

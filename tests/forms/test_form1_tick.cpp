@@ -575,7 +575,7 @@ TEST_F(Form1Tick, AnotherTimeZoneIsToldOnceOnTheMessagesFirstRun) {
         ASSERT_NO_FATAL_FAILURE(load_form1());
         const QString teks = QString::fromStdString(s().teks);
         Label* m = get("Label9");
-        EXPECT_EQ(form1->showing_zone_notice(), c.notice);
+        EXPECT_EQ(form1->showing_notice(), c.notice);
         EXPECT_EQ(m->caption(), c.notice ? forms::text::zone_notice(c.offset) : teks);
         // The notice is longer than a message's run of 63 steps: it goes on
         // until its last letter has left on the left.
@@ -593,7 +593,7 @@ TEST_F(Form1Tick, AnotherTimeZoneIsToldOnceOnTheMessagesFirstRun) {
         }
         EXPECT_EQ(m->left(), 2555);
         EXPECT_EQ(m->caption(), teks);
-        EXPECT_FALSE(form1->showing_zone_notice());
+        EXPECT_FALSE(form1->showing_notice());
         for (int k = 0; k < 63; ++k) form1->timer2_tick();
         EXPECT_EQ(m->caption(), teks) << "once only";
     }

@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/qt_shell.h"
@@ -360,6 +362,36 @@ TEST(Dialogs, ColourChooserOpensAtTheGivenColourAndGivesBgr) {
     EXPECT_EQ(opened_at, QColor(0, 0, 255));
 }
 
+TEST(Dialogs, SoundFileChooserOffersSoundFilesAndGivesAnAbsolutePath) {
+    QTemporaryDir dir;
+    QFile f(QDir(dir.path()).filePath("azan.ogg"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QtShell shell;
+    QStringList filters;
+    QString opened_in;
+    auto choose = [&](std::function<void(QFileDialog*)> act) {
+        answer_modal([&, act](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            filters = dialog->nameFilters();
+            opened_in = dialog->directory().absolutePath();
+            act(dialog);
+        });
+        return shell.choose_sound_file(nullptr, dir.path());
+    };
+    const std::optional<QString> chosen = choose([&](QFileDialog* d) {
+        d->selectFile(QDir(dir.path()).filePath("azan.ogg"));
+        static_cast<QDialog*>(d)->accept();
+    });
+    EXPECT_EQ(chosen, QFileInfo(QDir(dir.path()).filePath("azan.ogg")).absoluteFilePath());
+    EXPECT_EQ(opened_in, QDir(dir.path()).absolutePath());
+    ASSERT_FALSE(filters.isEmpty());
+    for (const char* pattern : {"*.wav", "*.ogg", "*.oga", "*.mp3", "*.flac"})
+        EXPECT_TRUE(filters.front().contains(QLatin1String(pattern))) << pattern;
+    EXPECT_EQ(choose([](QFileDialog* d) { static_cast<QDialog*>(d)->reject(); }), std::nullopt);
+}
+
 TEST(Dialogs, MessageBoxShowsTheTextWithOk) {
     QtShell shell;
     QString text, title;
@@ -431,10 +463,35 @@ TEST(WaveFile, SearchFoldersStartWithTheCurrentFolderThenTheProgramsOwn) {
     }
 }
 
-TEST(WaveFile, MissingFilePlaysNothingAndReturns) {
+TEST(WaveFile, AFileThatCannotBeReadIsToldFromTheEventLoopEachTime) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.wav"));
+    int errors = 0;
+    {
+        QtShell shell;
+        shell.set_wave_error_handler([&errors] { ++errors; });
+        const QString names[] = {"No-such-file.wav", "", dir.filePath("folder.wav"), dir.filePath("none.ogg")};
+        for (int round = 0; round < 10; ++round) {
+            for (const QString& name : names) shell.play_wave(name);
+        }
+        EXPECT_EQ(errors, 0) << "told only from the event loop";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(errors, 40);
+
+        // A message still queued when the shell goes tells nobody.
+        shell.play_wave("No-such-file.wav");
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errors, 40);
+}
+
+TEST(WaveFile, VolumeIsKeptWithinZeroToAHundred) {
     QtShell shell;
-    shell.play_wave("No-such-file.wav");
-    shell.play_wave("");
+    EXPECT_EQ(shell.sound_volume(), 100);
+    for (const auto& [set, kept] : {std::pair{35, 35}, {0, 0}, {100, 100}, {-4, 0}, {250, 100}}) {
+        shell.set_sound_volume(set);
+        EXPECT_EQ(shell.sound_volume(), kept) << set;
+    }
 }
 
 // ---- Sound module ----------------------------------------------------------------

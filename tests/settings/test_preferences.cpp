@@ -17,6 +17,7 @@
 #endif
 
 #include "settings/preferences.h"
+#include "settings/settings.h"
 
 namespace settings {
 namespace {
@@ -122,6 +123,168 @@ TEST(Preferences, AFailedSaveLeavesTheOldFileAsItWas) {
     EXPECT_EQ(file_bytes(path), before);
 }
 #endif
+
+// ---- [peringatan]: each prayer's alert, and the volume -----------------------
+
+AlertSound file_sound(std::string path) { return {SoundKind::file, std::move(path)}; }
+
+/// Preferences with the alerts of `slot`s set as given.
+Preferences with_alerts(std::initializer_list<std::pair<int, PrayerAlert>> alerts, int volume = 100) {
+    Preferences p;
+    for (const auto& [slot, a] : alerts) p.alerts.prayers[static_cast<std::size_t>(slot)] = a;
+    p.alerts.kelantangan = volume;
+    return p;
+}
+
+TEST(PreferencesAlerts, WordsAndPathsOfTheSounds) {
+    struct Case {
+        std::string_view text;
+        std::optional<AlertSound> sound;
+    };
+    const Case cases[] = {
+        {"azan", AlertSound{SoundKind::azan, {}}},
+        {" Azan-Subuh ", AlertSound{SoundKind::azan_subuh, {}}},
+        {"BEEP", AlertSound{SoundKind::beep, {}}},
+        {"tiada", AlertSound{SoundKind::tiada, {}}},
+        {"/home/aminah/Muzik/azan makkah.ogg", file_sound("/home/aminah/Muzik/azan makkah.ogg")},
+        {"alarm", std::nullopt},
+        {"azan subuh", std::nullopt},
+        {"Muzik/azan.ogg", std::nullopt},
+        {"azan.ogg", std::nullopt},
+        {"~/azan.ogg", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(sound_from_text(c.text), c.sound) << '"' << c.text << '"';
+        if (c.sound) {
+            EXPECT_EQ(sound_from_text(sound_text(*c.sound)), c.sound) << c.text;
+        }
+    }
+}
+
+TEST(PreferencesAlerts, TheModeDecidesForEveryPrayerWithoutASoundOfItsOwn) {
+    AlertSettings a;
+    a.prayers[1].sound = file_sound("/a/zohor.ogg");
+    a.prayers[4].sound = AlertSound{SoundKind::tiada, {}};
+    struct Case {
+        int16_t mode;
+        SoundKind others;
+    };
+    // 7: a number no option stands for, which has always played the call to prayer.
+    for (const Case c : {Case{Azan, SoundKind::azan}, Case{Alarm, SoundKind::beep}, Case{Tiada, SoundKind::tiada},
+                         Case{7, SoundKind::azan}}) {
+        SCOPED_TRACE(c.mode);
+        for (const int slot : {0, 2, 3}) EXPECT_EQ(alert_sound(a, slot, c.mode), (AlertSound{c.others, {}}));
+        EXPECT_EQ(alert_sound(a, 1, c.mode), file_sound("/a/zohor.ogg"));
+        EXPECT_EQ(alert_sound(a, 4, c.mode).kind, SoundKind::tiada);
+    }
+    EXPECT_EQ(alert_slot(hisab::SUBUH), 0);
+    EXPECT_EQ(alert_slot(hisab::ISYAK), 4);
+    EXPECT_EQ(alert_slot(hisab::SYURUK), std::nullopt);
+}
+
+TEST(PreferencesAlerts, ReadsTheSectionAndLeavesOutEachValueNotUnderstood) {
+    using namespace std::string_view_literals;
+    struct Case {
+        std::string_view bytes;
+        Preferences prefs;
+        bool ok;
+    };
+    const PrayerAlert beep{AlertSound{SoundKind::beep, {}}, 0};
+    const Case cases[] = {
+        // No section: every prayer follows the mode, no reminders, full volume.
+        {"[waktu]\nkaedah=asal\n"sv, {}, true},
+        {"[peringatan]\n"sv, {}, true},
+        {"[peringatan]\nkelantangan=35\nsubuh=azan-subuh\nawal_subuh=10\nzohor=\"/m/z.ogg\"\nawal_isyak=60\n"
+         "asar=beep\nmaghrib=tiada\nisyak=azan\n"sv,
+         with_alerts({{0, {AlertSound{SoundKind::azan_subuh, {}}, 10}},
+                      {1, {file_sound("/m/z.ogg"), 0}},
+                      {2, beep},
+                      {3, {AlertSound{SoundKind::tiada, {}}, 0}},
+                      {4, {AlertSound{SoundKind::azan, {}}, 60}}},
+                     35),
+         true},
+        // A path written by hand, unquoted.
+        {"[peringatan]\nzohor=/m/azan zohor.flac\n"sv, with_alerts({{1, {file_sound("/m/azan zohor.flac"), 0}}}), true},
+        // An empty sound is no entry.
+        {"[peringatan]\nzohor=\nawal_zohor= 5 \n"sv, with_alerts({{1, {std::nullopt, 5}}}), true},
+        {"[peringatan]\nkelantangan=0\nawal_asar=0\n"sv, with_alerts({}, 0), true},
+        // Each bad value goes alone; the rest are taken.
+        {"[peringatan]\nzohor=loceng\nasar=beep\n"sv, with_alerts({{2, beep}}), false},
+        {"[peringatan]\nzohor=Muzik/azan.ogg\nasar=beep\n"sv, with_alerts({{2, beep}}), false},
+        {"[peringatan]\nzohor=/m/a, b.ogg\nasar=beep\n"sv, with_alerts({{2, beep}}), false},
+        {"[peringatan]\nawal_subuh=61\nasar=beep\n"sv, with_alerts({{2, beep}}), false},
+        {"[peringatan]\nawal_subuh=-1\nasar=beep\n"sv, with_alerts({{2, beep}}), false},
+        {"[peringatan]\nawal_subuh=5 minit\nasar=beep\n"sv, with_alerts({{2, beep}}), false},
+        {"[peringatan]\nawal_subuh=2.5\nasar=beep\n"sv, with_alerts({{2, beep}}), false},
+        {"[peringatan]\nawal_subuh=\nasar=beep\n"sv, with_alerts({{2, beep}}), false},
+        {"[peringatan]\nkelantangan=101\nasar=beep\n"sv, with_alerts({{2, beep}}), false},
+        {"[peringatan]\nkelantangan=-5\nasar=beep\n"sv, with_alerts({{2, beep}}), false},
+        {"[peringatan]\nkelantangan=kuat\nasar=beep\n"sv, with_alerts({{2, beep}}), false},
+    };
+    QTemporaryDir dir;
+    int n = 0;
+    for (const Case& c : cases) {
+        // A file of its own for each case: QSettings keeps what it read of a
+        // file while its size and time stamp stay the same, and two cases
+        // written within a millisecond can have the same length.
+        const QString path = dir.filePath(QStringLiteral("tetapan-%1.ini").arg(++n));
+        write_file(path, QByteArray(c.bytes.data(), static_cast<qsizetype>(c.bytes.size())));
+        const PreferencesRead r = read_preferences(path.toStdString());
+        EXPECT_EQ(r.prefs, c.prefs) << c.bytes;
+        EXPECT_EQ(r.ok, c.ok) << c.bytes;
+        // Reading never writes.
+        EXPECT_EQ(file_bytes(path), QByteArray(c.bytes.data(), static_cast<qsizetype>(c.bytes.size())));
+    }
+}
+
+TEST(PreferencesAlerts, EveryPathComesBackAsItWasWritten) {
+    // Paths with what an INI line would otherwise take for something else.
+    const std::string paths[] = {
+        "/home/aminah/Muzik/azan.ogg",
+        "/m/azan, makkah.mp3",
+        "/m/azan; subuh.flac",
+        "/m/a=b#c.wav",
+        "/m/\"petik\" \\ sengkang\\.ogg",
+        "/m/ ruang di hujung ",
+        "/m/\u00e9t\u00e9/\u0623\u0630\u0627\u0646.ogg",
+        "/m/tab\there/baris\nbaharu\x01.ogg",
+        "/m/@Variant(x).ogg",
+        "/m/\\x41.ogg",
+    };
+    QTemporaryDir dir;
+    int n = 0;
+    for (const std::string& p : paths) {
+        const std::string path = dir.filePath(QStringLiteral("tetapan-%1.ini").arg(++n)).toStdString();
+        Preferences prefs;
+        prefs.kaedah = Kaedah::jakim;
+        prefs.zon = "PRK02";
+        prefs.alerts.prayers[1].sound = file_sound(p);
+        prefs.alerts.prayers[3] = {AlertSound{SoundKind::beep, {}}, 15};
+        prefs.alerts.kelantangan = 40;
+        ASSERT_TRUE(save_preferences(path, prefs));
+        const PreferencesRead r = read_preferences(path);
+        EXPECT_TRUE(r.ok) << p;
+        EXPECT_EQ(r.prefs, prefs) << p << "\n" << file_bytes(QString::fromStdString(path)).toStdString();
+    }
+}
+
+TEST(PreferencesAlerts, WrittenSectionKeepsThePrayersWithoutASoundFollowingTheMode) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tetapan.ini");
+    Preferences p;
+    p.alerts.prayers[0] = {AlertSound{SoundKind::azan_subuh, {}}, 10};
+    p.alerts.kelantangan = 80;
+    ASSERT_TRUE(save_preferences(path.toStdString(), p));
+    EXPECT_EQ(file_bytes(path),
+              "[desktop]\nmula_log_masuk=false\n\n[waktu]\nkaedah=asal\nzon=\n\n[peringatan]\nkelantangan=80\n"
+              "subuh=azan-subuh\nawal_subuh=10\nawal_zohor=0\nawal_asar=0\nawal_maghrib=0\nawal_isyak=0\n");
+    // A file without the section, saved again, reads as it did.
+    write_file(path, "[waktu]\nkaedah=jakim\nzon=PRK02\n");
+    const PreferencesRead before = read_preferences(path.toStdString());
+    ASSERT_TRUE(save_preferences(path.toStdString(), before.prefs));
+    EXPECT_EQ(read_preferences(path.toStdString()).prefs, before.prefs);
+}
 
 }  // namespace
 }  // namespace settings

@@ -14,9 +14,10 @@ public:
     /// The caption of the notification's button.
     static constexpr const char* kStopCaption = "Hentikan azan";
 
-    /// Takes the shell's notification button and end-of-sound messages.
+    /// Takes the shell's notification button; the end of the call to prayer
+    /// comes to sound_ended (the program passes it on from its sounds).
     explicit AlertNotice(platform::Shell& shell);
-    /// Gives the shell's messages back.
+    /// Gives the button back.
     ~AlertNotice();
     AlertNotice(const AlertNotice&) = delete;
     AlertNotice& operator=(const AlertNotice&) = delete;
@@ -25,16 +26,25 @@ public:
     /// begins; `azan`: the call to prayer has just started playing.
     void begin(const QString& prayer, const QString& time, const QString& place, bool azan);
 
+    /// The reminder `minutes` before prayer `prayer` at `time` for `place`:
+    /// a notification without a button, in place of any shown before (a call
+    /// to prayer still playing then plays on, stopped from the window).
+    void remind(const QString& prayer, const QString& time, const QString& place, int minutes);
+
+    /// The call to prayer has stopped sounding: the notification goes.
+    void sound_ended();
+
     /// True from a begin with the call to prayer until it has ended.
     bool azan_playing() const { return azan_; }
 
     /// The notification's summary and body for an alert.
     static QString summary(const QString& prayer);
     static QString body(const QString& time, const QString& place);
+    /// The reminder's summary: "Zohor dalam 10 minit".
+    static QString reminder_summary(const QString& prayer, int minutes);
 
 private:
     void stop_pressed();
-    void sound_ended();
 
     platform::Shell& shell_;
     bool azan_ = false;

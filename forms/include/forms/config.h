@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "settings/config_file.h"
@@ -23,6 +24,7 @@ class QWidget;
 
 namespace forms {
 
+class AlertsDialog;
 class Program;
 class Picture;
 
@@ -59,6 +61,14 @@ public:
     void terima_click();
     /// Cancel: closes and changes nothing.
     void batal_click();
+    /// "Setiap waktu...": the alert of each prayer (AlertsDialog), run
+    /// modally; what its OK hands back is kept until this dialog's OK.
+    void alerts_click();
+    /// Tests only: when set, runs in place of the alerts dialog's own wait
+    /// (accept or reject it there).
+    std::function<void(AlertsDialog&)> alerts_runner;
+    /// The alerts as this dialog holds them.
+    const settings::AlertSettings& alerts() const { return alerts_; }
 
     /// Number of the background picture in the preview, 1..3.
     int16_t imgidx = 2;
@@ -102,9 +112,12 @@ private:
     QLineEdit* longm_ = nullptr;
     QComboBox* kaedah_ = nullptr;
     QComboBox* zon_ = nullptr;
+    QPushButton* alerts_button_ = nullptr;
     QPushButton* terima_ = nullptr;
     QPushButton* batal_ = nullptr;
 
+    /// Each prayer's alert, from the settings at load, then from the alerts dialog's OK.
+    settings::AlertSettings alerts_;
     /// The zone was picked (or read from tetapan.ini), not taken from the town.
     bool zone_picked_ = false;
     /// The state whose towns `list_bandar` holds (-1 before the first fill).

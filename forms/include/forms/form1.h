@@ -19,9 +19,11 @@
 #include <vector>
 
 #include "forms/alert_planner.h"
+#include "forms/alert_reminders.h"
 #include "forms/form1_layout.h"
 #include "forms/waktu_today.h"
 #include "platform/clock.h"
+#include "settings/preferences.h"
 
 class QAction;
 class QCloseEvent;
@@ -127,8 +129,12 @@ public:
     int lit_button() const { return prev_; }
     /// True while one message of the notification-area icon is being handled.
     bool tray_busy() const { return tray_busy_; }
-    /// True while the marquee carries the notice about the computer's time zone.
-    bool showing_zone_notice() const { return zone_notice_; }
+    /// True while the marquee carries a notice for one run (the computer's
+    /// time zone, a sound file that could not be played).
+    bool showing_notice() const { return after_notice_.has_value(); }
+    /// The message line carries `notice` from its start for one whole run,
+    /// then what it carried before (the message, or an alert's announcement).
+    void show_notice(const QString& notice);
 
     /// The window's outer place in twips, as centred at load.
     double left_twips() const { return left_; }
@@ -210,8 +216,12 @@ private:
 
     /// compute_waktu with cur_settings' coordinates as whole numbers.
     void compute_times();
-    /// The alert of prayer p begins (tick step 5), with the call to prayer when asked.
-    void start_alert(hisab::Prayer p, bool play_azan);
+    /// The alert of prayer p begins (tick step 5), with its prayer's sound.
+    void start_alert(hisab::Prayer p);
+    /// The reminder before prayer p.
+    void remind(hisab::Prayer p);
+    /// The sound prayer p's alert has, as the settings stand.
+    settings::AlertSound alert_sound(hisab::Prayer p) const;
     /// The running alert's step: one blink phase of its row.
     void blink(hisab::Prayer p);
     /// The running alert ends (tick step 4): its row gets back its colours.
@@ -263,14 +273,16 @@ private:
 
     /// When alerts start, run and end.
     AlertPlanner planner_;
+    /// When the reminders before them come.
+    ReminderPlanner reminders_;
     /// The toolbar button showing its lit picture (-1 for none).
     int prev_ = -1;
     /// Set while one message of the notification-area icon is being handled,
     /// so that messages arriving meanwhile (during the pop-up menu's own wait)
     /// are turned away.
     bool tray_busy_ = false;
-    /// The marquee carries the time-zone notice until its first cycle ends.
-    bool zone_notice_ = false;
+    /// While the marquee carries a notice for one run: what it carries after.
+    std::optional<QString> after_notice_;
 };
 
 }  // namespace forms

@@ -35,4 +35,8 @@ QString location_title(const QString& bandar);
 /// from UTC than Malaysia's; empty when it keeps UTC+8.
 QString zone_notice(int utc_offset_seconds);
 
+/// What the window says once when the user's sound file `path` could not be
+/// played at an alert and the built-in call to prayer played instead.
+QString sound_fallback_notice(const QString& path);
+
 }  // namespace forms::text

@@ -23,6 +23,7 @@ class QWidget;
 namespace forms {
 
 class AlertNotice;
+class AlertSounds;
 class Form1;
 class Intro;
 class Msg;
@@ -79,6 +80,8 @@ public:
     void bring_forward();
     /// The desktop notification of the alerts.
     AlertNotice& notice() { return *notice_; }
+    /// The sounds of the alerts, the reminders and the settings' preview.
+    AlertSounds& sounds() { return *sounds_; }
     /// Shows the alert banner without waiting: loads it first unless open.
     /// Where the desktop does not let windows be placed (Wayland without X)
     /// there is no banner: the alert's desktop notification stands for it.
@@ -91,7 +94,7 @@ public:
     void end();
 
     /// The start-up read of both settings files into the module state, over
-    /// the start-up location it holds. Writes nothing. What was wrong with the
+    /// the start-up location it holds, and the sound's volume from them. Writes nothing. What was wrong with the
     /// files is told once, without waiting, when the main window has shown.
     void load_settings();
     /// The settings the dialog hands back on OK: they become the program's,
@@ -127,6 +130,7 @@ private:
 
     AppState state_;
     std::unique_ptr<AlertNotice> notice_;
+    std::unique_ptr<AlertSounds> sounds_;
     /// Told once the main window shows.
     std::optional<QString> pending_notice_;
     std::optional<platform::DateTime> start_asked_;

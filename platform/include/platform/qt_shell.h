@@ -66,6 +66,9 @@ SoundPlayerFactory load_sound_module(const QStringList& dirs, QString* error = n
 QByteArray make_tone_wave(int frequency_hz = 880, int tone_ms = 120, int fade_ms = 5,
                           int silence_ms = 280, int sample_rate = 44100);
 
+/// The file chooser's filter for sound files: WAV, Ogg Vorbis, MP3, FLAC.
+QString sound_file_filter();
+
 /// The designators a locale writes after a 12-hour time, before noon and from
 /// noon on; "AM" and "PM" where the locale has none.
 struct TimeDesignators {
@@ -178,6 +181,8 @@ public:
     /// The colour dialog, opened at the colour last chosen in it during this
     /// run (black before any choice).
     std::optional<int32_t> choose_colour(QWidget* parent, int32_t initial) override;
+    /// QFileDialog, filtered to sound files (sound_file_filter), run modally.
+    std::optional<QString> choose_sound_file(QWidget* parent, const QString& start) override;
 
     /// DesktopNotifier over the session bus, made on first use; outside
     /// Linux and the BSDs, the icon's balloon while it is shown.
@@ -202,6 +207,12 @@ public:
     void stop_wave() override;
     /// Told when the wave file stops playing.
     void set_wave_finished_handler(std::function<void()> handler) override;
+    /// Kept for the sound output; 0..100.
+    void set_sound_volume(int percent) override;
+    int sound_volume() const { return volume_; }
+    /// Told, from the event loop, of a file that play_wave could not find or
+    /// read.
+    void set_wave_error_handler(std::function<void()> handler) override;
     /// An 880 Hz tone of 120 ms through the audio output (make_tone_wave with
     /// its defaults, written once into a temporary folder of this shell); each
     /// beep starts it again from the beginning. Without an audio output,
@@ -232,6 +243,11 @@ private:
 #endif
     std::function<void()> notification_handler_;
     std::function<void()> wave_finished_handler_;
+    std::function<void()> wave_error_handler_;
+    int volume_ = 100;
+    /// Lives as long as this shell: a message queued for the event loop
+    /// finds out through it whether the shell is still there.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
     QStringList sound_dirs_;
     SoundPlayerFactory sound_factory_ = nullptr;
     bool sound_missing_ = false;  // the module was looked for and not found

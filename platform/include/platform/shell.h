@@ -101,6 +101,10 @@ public:
     /// The colour chooser, opened at `initial` (0x00BBGGRR); the chosen
     /// colour as 0x00BBGGRR, nothing on cancel.
     virtual std::optional<int32_t> choose_colour(QWidget* parent, int32_t initial) = 0;
+    /// The file chooser for a sound file (the kinds the sound output plays),
+    /// opened in the folder of `start` (a file or a folder; the home folder
+    /// when empty); the absolute path of the file chosen, nothing on cancel.
+    virtual std::optional<QString> choose_sound_file(QWidget* parent, const QString& start) = 0;
 
     // ---- Desktop notifications -------------------------------------------------
 
@@ -127,6 +131,11 @@ public:
     /// Called from the event loop when a wave file stops playing, at its end
     /// or stopped (not when it never started).
     virtual void set_wave_finished_handler(std::function<void()> handler) = 0;
+    /// The loudness of every sound from now on, in percent (0..100).
+    virtual void set_sound_volume(int percent) = 0;
+    /// Called from the event loop when a file given to play_wave is missing,
+    /// unreadable or cannot be decoded (nothing of it plays).
+    virtual void set_wave_error_handler(std::function<void()> handler) = 0;
     /// A short audible beep.
     virtual void beep() = 0;
 

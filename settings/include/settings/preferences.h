@@ -4,6 +4,8 @@
 // so that vorel.ini stays exactly the file it always was.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +32,83 @@ std::optional<Kaedah> kaedah_from_text(std::string_view text);
 /// exists is for the zone list to say.
 std::optional<std::string> zone_code(std::string_view text);
 
+// ---- The alert of each prayer --------------------------------------------------
+
+/// What sounds at a prayer's minute.
+enum class SoundKind {
+    /// The built-in call to prayer ("Azan.wav"): what mode "Azan" plays.
+    azan,
+    /// The built-in call to prayer for Subuh ("AzanSubuh.wav").
+    azan_subuh,
+    /// The alarm, as mode "Alarm" gives it: a beep every second of the alert
+    /// while the window is shown, the banner (which beeps every second) while
+    /// it is hidden.
+    beep,
+    /// No sound: the row blinks and the notification shows, as mode "Tiada".
+    tiada,
+    /// The user's own sound file, played like the call to prayer.
+    file,
+};
+
+struct AlertSound {
+    SoundKind kind = SoundKind::azan;
+    /// For `file`: the file's absolute path (UTF-8); empty for the others.
+    std::string path;
+
+    friend bool operator==(const AlertSound&, const AlertSound&) = default;
+};
+
+/// The built-in files of the two calls to prayer.
+inline constexpr const char* kAzanFile = "Azan.wav";
+inline constexpr const char* kAzanSubuhFile = "AzanSubuh.wav";
+
+/// Minutes a reminder may come before its prayer; 0 is no reminder.
+inline constexpr int kMaxAwal = 60;
+/// The loudness of every sound, in percent.
+inline constexpr int kMaxKelantangan = 100;
+
+/// The prayers that have an alert, in the order of the day; the alerts'
+/// settings are kept in this order.
+inline constexpr std::array<hisab::Prayer, 5> kAlertPrayers = {hisab::SUBUH, hisab::ZOHOR, hisab::ASAR,
+                                                               hisab::MAGHRIB, hisab::ISYAK};
+inline constexpr int kAlertPrayerCount = static_cast<int>(kAlertPrayers.size());
+/// Where `p` stands in kAlertPrayers; nothing for SYURUK.
+std::optional<int> alert_slot(hisab::Prayer p);
+
+struct PrayerAlert {
+    /// Its own sound; nothing: the reminder mode of vorel.ini decides.
+    std::optional<AlertSound> sound;
+    /// A reminder this many minutes before the prayer (0..kMaxAwal; 0: none).
+    int awal = 0;
+
+    friend bool operator==(const PrayerAlert&, const PrayerAlert&) = default;
+};
+
+struct AlertSettings {
+    /// By kAlertPrayers' order.
+    std::array<PrayerAlert, kAlertPrayerCount> prayers{};
+    /// 0..kMaxKelantangan.
+    int kelantangan = kMaxKelantangan;
+
+    friend bool operator==(const AlertSettings&, const AlertSettings&) = default;
+};
+
+/// The sound vorel.ini's reminder mode (`Settings::peringatan`) gives every
+/// prayer without one of its own: "Alarm" the beep, "Tiada" none, and "Azan"
+/// (or a number that is no mode, which has always played it) the call to prayer.
+AlertSound mode_sound(int16_t peringatan);
+/// The sound of prayer `slot`'s alert: its own, else the mode's.
+AlertSound alert_sound(const AlertSettings& a, int slot, int16_t peringatan);
+
+/// A sound as tetapan.ini names it: "azan", "azan-subuh", "beep", "tiada"
+/// (any case, blanks around them allowed), or an absolute path. Nothing for
+/// any other text (a relative path included).
+std::optional<AlertSound> sound_from_text(std::string_view text);
+/// The sound's word, or its path.
+std::string sound_text(const AlertSound& s);
+
+// ---- The record -------------------------------------------------------------
+
 struct Preferences {
     Kaedah kaedah = Kaedah::asal;
     /// The zone chosen for the official method; empty: the zone of the
@@ -37,6 +116,8 @@ struct Preferences {
     std::string zon;
     /// Start the program, hidden in the notification area, when the user logs in.
     bool mula_log_masuk = false;
+    /// Section [peringatan]: each prayer's sound and reminder, the volume.
+    AlertSettings alerts{};
 
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };

@@ -44,6 +44,8 @@ public:
     int wave_devices = 1;
     /// Answers of the colour chooser, taken in turn; empty means cancel.
     std::deque<std::optional<int32_t>> colour_answers;
+    /// Answers of the sound-file chooser, taken in turn; empty means cancel.
+    std::deque<std::optional<QString>> file_answers;
     QString am = "AM", pm = "PM";
     FakeClock fake_clock;
 
@@ -69,6 +71,9 @@ public:
     std::function<void()> bring_forward_handler;
     std::function<void()> notification_handler;
     std::function<void()> wave_finished_handler;
+    std::function<void()> wave_error_handler;
+    /// The volume last set (set_sound_volume), in percent.
+    int volume = 100;
     /// The notification shown: set by notify, cleared by close_notification.
     struct Notice {
         QString summary, body, action;
@@ -80,6 +85,9 @@ public:
     void press_notification_button();
     /// As the sound does: the wave file has played to its end.
     void finish_wave();
+    /// As the sound does for a file it cannot find, read or decode: nothing
+    /// plays, and the error handler hears of it.
+    void fail_wave();
 
     bool previous_instance() override;
     bool bring_previous_forward() override;
@@ -108,6 +116,9 @@ public:
     void play_wave(const QString& name) override;
     void stop_wave() override;
     void set_wave_finished_handler(std::function<void()> handler) override;
+    void set_sound_volume(int percent) override;
+    void set_wave_error_handler(std::function<void()> handler) override;
+    std::optional<QString> choose_sound_file(QWidget* parent, const QString& start) override;
     void beep() override;
     const Clock& clock() override { return fake_clock; }
     QString am_text() override { return am; }
