@@ -451,20 +451,31 @@ void Config::bandar_click() {
 std::optional<QString> Config::refusal(bool location_changed, QWidget** culprit) const {
     // Nothing may compute from a coordinate the engine cannot take, so the
     // four boxes are checked at every OK, changed or not.
+    using settings::CoordPart;
     struct Box {
         QLineEdit* edit;
         const char* name;
+        CoordPart part;
     };
-    const Box boxes[] = {{latd_, "Latitud (darjah)"},
-                         {latm_, "Latitud (minit)"},
-                         {longd_, "Longitud (darjah)"},
-                         {longm_, "Longitud (minit)"}};
-    for (const Box& b : boxes) {
-        if (!settings::coord_value(b.edit->text().toStdString())) {
+    const Box boxes[] = {{latd_, QT_TR_NOOP("Latitud (darjah)"), CoordPart::latd},
+                         {latm_, QT_TR_NOOP("Latitud (minit)"), CoordPart::latm},
+                         {longd_, QT_TR_NOOP("Longitud (darjah)"), CoordPart::longd},
+                         {longm_, QT_TR_NOOP("Longitud (minit)"), CoordPart::longm}};
+    std::array<int, 4> numbers{};
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        const Box& b = boxes[i];
+        const std::optional<int> v = settings::coord_value(b.edit->text().toStdString(), b.part);
+        if (!v) {
             *culprit = b.edit;
-            return QString::fromUtf8(b.name) +
-                   QStringLiteral(" mesti nombor bulat dari 0 hingga 255.");
+            return tr("%1 mesti nombor bulat dari 0 hingga %2.").arg(tr(b.name)).arg(settings::coord_max(b.part));
         }
+        numbers[i] = *v;
+    }
+    // Each part in its range: only the minutes of 90 or 180 degrees are left.
+    if (const auto part = settings::coord_fault(numbers[0], numbers[1], numbers[2], numbers[3])) {
+        const Box& b = boxes[static_cast<std::size_t>(*part)];
+        *culprit = b.edit;
+        return tr("%1 mesti 0 apabila darjahnya %2.").arg(tr(b.name)).arg(numbers[static_cast<std::size_t>(*part) - 1]);
     }
     const QString unstorable = QStringLiteral(
         " mengandungi aksara yang tidak dapat disimpan dalam fail tetapan.");

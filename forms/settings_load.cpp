@@ -19,10 +19,7 @@ std::string joined(const std::vector<std::string>& names) {
     return out;
 }
 
-bool location_usable(const settings::Settings& s) {
-    return settings::coord_value(s.latd) && settings::coord_value(s.latm) && settings::coord_value(s.longd) &&
-           settings::coord_value(s.longm);
-}
+bool location_usable(const settings::Settings& s) { return settings::coord_numbers(s).has_value(); }
 
 void take_location(settings::Settings& to, const settings::Settings& from) {
     to.negeri = from.negeri;
@@ -131,8 +128,8 @@ LoadedSettings load_settings(const std::string& config_path, const std::string& 
     LoadedSettings out;
     out.settings = start;
     const settings::ConfigReport report = settings::read_config(config_path, out.settings);
-    // The reader takes a location only with four whole coordinates from 0 to
-    // 255, so they always are; should they be anything else, the whole
+    // The reader takes a location only when its four coordinates make a
+    // place, so they always do; should they be anything else, the whole
     // start-up location stands.
     const bool fallback = !location_usable(out.settings);
     if (fallback) take_location(out.settings, start);
@@ -184,10 +181,8 @@ hisab::Method chosen_method(const settings::Settings& s, const settings::Prefere
 
 hisab::Method usable_method(const hisab::Method& m, const settings::Settings& s, const hisab::Date& date) {
     if (m.kaedah != hisab::Kaedah::jakim || m.zone.empty()) return m;
-    const std::optional<int> latd = settings::coord_value(s.latd), latm = settings::coord_value(s.latm),
-                             longd = settings::coord_value(s.longd), longm = settings::coord_value(s.longm);
-    const std::optional<hisab::Place> place =
-        latd && latm && longd && longm ? hisab::Place::from_dm(*latd, *latm, *longd, *longm) : std::nullopt;
+    const std::optional<settings::CoordNumbers> n = settings::coord_numbers(s);
+    const std::optional<hisab::Place> place = n ? hisab::Place::from_dm((*n)[0], (*n)[1], (*n)[2], (*n)[3]) : std::nullopt;
     if (place && hisab::day_times(*place, date, m)) return m;
     return {hisab::Kaedah::jakim, {}};
 }

@@ -133,13 +133,12 @@ LookupResult find_bandar(std::span<const Town> towns, std::span<const std::strin
     // The first in list order when a state lists the same name twice.
     const Town& t = *found.front();
     const CoordTexts c = split_row(t.row);
-    const auto latd = settings::coord_value(c.latd), latm = settings::coord_value(c.latm);
-    const auto longd = settings::coord_value(c.longd), longm = settings::coord_value(c.longm);
-    if (!latd || !latm || !longd || !longm) {
+    const auto n = settings::coord_numbers(c.latd, c.latm, c.longd, c.longm);
+    if (!n) {
         result.error = "koordinat bandar " + quoted(wanted) + " dalam senarai rosak";
         return result;
     }
-    result.location = Location{state_name(t.negeri), std::string(town_name(t)), Coord{*latd, *latm, *longd, *longm}};
+    result.location = Location{state_name(t.negeri), std::string(town_name(t)), Coord{(*n)[0], (*n)[1], (*n)[2], (*n)[3]}};
     return result;
 }
 

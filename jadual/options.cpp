@@ -11,6 +11,7 @@
 
 #include "gazetteer/gazetteer.h"
 #include "gazetteer/zones.h"
+#include "settings/settings.h"
 
 namespace jadual {
 namespace {
@@ -126,6 +127,11 @@ std::string flag_given_a_value(const std::vector<std::string>& args) {
     return "--help";
 }
 
+// The ranges of `settings::coord_fault`, for the error line and the usage text.
+std::string coord_range_text() {
+    return " (latitud 0:0 hingga 90:0, longitud 0:0 hingga 180:0, minit 0 hingga 59)";
+}
+
 std::string zone_hint() { return " (lihat jadual --senarai-zon)"; }
 
 }  // namespace
@@ -184,9 +190,8 @@ std::string parse_koordinat(std::string_view v, Coord& out) {
         parts[2 * h] = digits_value(d);
         parts[2 * h + 1] = digits_value(m);
     }
-    for (int p : parts) {
-        if (p > 255) return "koordinat di luar julat 0 hingga 255: " + quoted(v);
-    }
+    if (settings::coord_fault(parts[0], parts[1], parts[2], parts[3]))
+        return "koordinat di luar julat: " + quoted(v) + coord_range_text();
     out = Coord{parts[0], parts[1], parts[2], parts[3]};
     return {};
 }
@@ -363,9 +368,9 @@ std::string help_text() {
            "  --negeri NAMA          negeri bandar itu (hanya bersama --bandar), untuk\n"
            "                         memilih antara bandar senama di dua negeri\n"
            "  --koordinat LATD:LATM,LONGD:LONGM\n"
-           "                         latitud utara dan longitud timur dalam darjah dan\n"
-           "                         minit, setiap satu 0 hingga 255 (contohnya 3:9,101:42);\n"
-           "                         tidak boleh bersama --bandar\n"
+           "                         latitud utara (0 hingga 90 darjah) dan longitud timur\n"
+           "                         (0 hingga 180 darjah), darjah dan minit (0 hingga 59),\n"
+           "                         contohnya 3:9,101:42; tidak boleh bersama --bandar\n"
            "  --zon KOD              zon waktu solat JAKIM (contohnya PRK02; huruf besar\n"
            "                         dan kecil sama sahaja); memilih kaedah jakim\n"
            "\n"

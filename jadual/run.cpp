@@ -7,11 +7,10 @@
 namespace jadual {
 
 std::optional<Location> location_from_settings(const settings::Settings& s) {
-    const auto latd = settings::coord_value(s.latd), latm = settings::coord_value(s.latm);
-    const auto longd = settings::coord_value(s.longd), longm = settings::coord_value(s.longm);
-    if (!latd || !latm || !longd || !longm) return std::nullopt;
+    const std::optional<settings::CoordNumbers> n = settings::coord_numbers(s);
+    if (!n) return std::nullopt;
     return Location{std::string(gazetteer::trim_blanks(s.negeri)), std::string(gazetteer::trim_blanks(s.bandar)),
-                    Coord{*latd, *latm, *longd, *longm}};
+                    Coord{(*n)[0], (*n)[1], (*n)[2], (*n)[3]}};
 }
 
 std::string version_text() { return std::string("jadual ") + JADUAL_VERSION; }

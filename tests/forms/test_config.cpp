@@ -572,10 +572,16 @@ TEST_F(ConfigTest, OkWithAChangedLocationTakesBoxesAndNames) {
          [](Config& d) {
              negeri(d)->lineEdit()->setText("Johor");
              bandar(d)->lineEdit()->setText("Kampung Baru");
-             set_boxes(d, {"1 ", "030", "  103", "255"});
+             set_boxes(d, {"1 ", "030", "  103", "059"});
          },
-         "Johor", "Kampung Baru", {"1 ", "030", "  103", "255"}, {1, 30, 103, 255},
-         "Lokasi=Johor,Kampung Baru,1 ,030,  103,255"},
+         "Johor", "Kampung Baru", {"1 ", "030", "  103", "059"}, {1, 30, 103, 59},
+         "Lokasi=Johor,Kampung Baru,1 ,030,  103,059"},
+        {"the far edges of a place", [](Config& d) { set_boxes(d, {"90", "0", "180", "0"}); },
+         "W. Persekutuan", "Kuala Lumpur", {"90", "0", "180", "0"}, {90, 0, 180, 0},
+         "Lokasi=W. Persekutuan,Kuala Lumpur,90,0,180,0"},
+        {"the near edges", [](Config& d) { set_boxes(d, {"0", "59", "0", "59"}); },
+         "W. Persekutuan", "Kuala Lumpur", {"0", "59", "0", "59"}, {0, 59, 0, 59},
+         "Lokasi=W. Persekutuan,Kuala Lumpur,0,59,0,59"},
     };
     for (const OkCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -754,21 +760,35 @@ TEST_F(ConfigTest, OkRefusesWhatCannotBeUsedOrStored) {
             (state ? negeri(d) : bandar(d))->lineEdit()->setText(text);
         };
     };
-    const QString coord = QStringLiteral(" mesti nombor bulat dari 0 hingga 255.");
+    const QString lat = QStringLiteral(" mesti nombor bulat dari 0 hingga 90.");
+    const QString lon = QStringLiteral(" mesti nombor bulat dari 0 hingga 180.");
+    const QString min = QStringLiteral(" mesti nombor bulat dari 0 hingga 59.");
     const QString cp = QStringLiteral(
         " mengandungi aksara yang tidak dapat disimpan dalam fail tetapan.");
     const std::vector<Refusal> cases = {
-        {"letters", box("latd", "abc"), "Latitud (darjah)" + coord, "latd"},
-        {"empty", box("latm", ""), "Latitud (minit)" + coord, "latm"},
-        {"blanks only", box("latm", "   "), "Latitud (minit)" + coord, "latm"},
-        {"above 255", box("longd", "256"), "Longitud (darjah)" + coord, "longd"},
-        {"negative", box("longm", "-1"), "Longitud (minit)" + coord, "longm"},
-        {"sign", box("latd", "+3"), "Latitud (darjah)" + coord, "latd"},
-        {"fraction", box("latd", "3.5"), "Latitud (darjah)" + coord, "latd"},
-        {"blank inside", box("longm", " 4 2"), "Longitud (minit)" + coord, "longm"},
-        {"tab around", box("longm", "\t42"), "Longitud (minit)" + coord, "longm"},
-        {"other digits", box("latd", QString::fromUtf8("\u0663")), "Latitud (darjah)" + coord,
+        {"letters", box("latd", "abc"), "Latitud (darjah)" + lat, "latd"},
+        {"empty", box("latm", ""), "Latitud (minit)" + min, "latm"},
+        {"blanks only", box("latm", "   "), "Latitud (minit)" + min, "latm"},
+        {"above 255", box("longd", "256"), "Longitud (darjah)" + lon, "longd"},
+        {"negative", box("longm", "-1"), "Longitud (minit)" + min, "longm"},
+        {"sign", box("latd", "+3"), "Latitud (darjah)" + lat, "latd"},
+        {"fraction", box("latd", "3.5"), "Latitud (darjah)" + lat, "latd"},
+        {"blank inside", box("longm", " 4 2"), "Longitud (minit)" + min, "longm"},
+        {"tab around", box("longm", "\t42"), "Longitud (minit)" + min, "longm"},
+        {"other digits", box("latd", QString::fromUtf8("\u0663")), "Latitud (darjah)" + lat,
          "latd"},
+        {"latitude 91", box("latd", "91"), "Latitud (darjah)" + lat, "latd"},
+        {"latitude 200", box("latd", "200"), "Latitud (darjah)" + lat, "latd"},
+        {"longitude 181", box("longd", "181"), "Longitud (darjah)" + lon, "longd"},
+        {"latitude minutes 60", box("latm", "60"), "Latitud (minit)" + min, "latm"},
+        {"latitude minutes 75", box("latm", "75"), "Latitud (minit)" + min, "latm"},
+        {"longitude minutes 60", box("longm", "60"), "Longitud (minit)" + min, "longm"},
+        {"a minute past 90 degrees",
+         [](Config& d) { set_boxes(d, {"90", "1", "101", "42"}); },
+         "Latitud (minit) mesti 0 apabila darjahnya 90.", "latm"},
+        {"a minute past 180 degrees",
+         [](Config& d) { set_boxes(d, {"3", "9", "180", "1"}); },
+         "Longitud (minit) mesti 0 apabila darjahnya 180.", "longm"},
         {"comma in the town", name(false, "Kuala Lumpur, Pusat"),
          "Nama bandar tidak boleh mengandungi koma.", "list_bandar"},
         {"comma in the state", name(true, "W. Persekutuan,"),

@@ -12,8 +12,8 @@
 
 namespace gazetteer {
 
-/// Degrees and minutes of north latitude and east longitude, each 0..255 as
-/// the engine takes them (minutes of 60 or more add to the degrees).
+/// Degrees and minutes of north latitude and east longitude, a place by
+/// `settings::coord_fault` wherever one comes from a user or a file.
 struct Coord {
     int latd = 0, latm = 0, longd = 0, longm = 0;
     friend bool operator==(const Coord&, const Coord&) = default;

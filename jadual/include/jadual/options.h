@@ -72,7 +72,7 @@ std::string parse_tarikh(std::string_view v, Date& out);
 std::string parse_bulan(std::string_view v, Date& out);
 /// "YYYY"; `out` is 1 January.
 std::string parse_tahun(std::string_view v, Date& out);
-/// "LATD:LATM,LONGD:LONGM", digits only, each 0..255.
+/// "LATD:LATM,LONGD:LONGM", digits only, a place by `settings::coord_fault`.
 std::string parse_koordinat(std::string_view v, Coord& out);
 /// A zone code of the official list, in any case, blanks around it
 /// ignored; `out` is the code as listed.

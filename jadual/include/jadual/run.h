@@ -32,8 +32,8 @@ struct Environment {
 };
 
 /// The location of a settings record: its state and town, and its four
-/// coordinate texts as numbers (see `settings::coord_value`); nothing when one of
-/// them is not a whole number from 0 to 255.
+/// coordinate texts as numbers; nothing when they do not make a place
+/// (`settings::coord_numbers`).
 std::optional<Location> location_from_settings(const settings::Settings& s);
 
 /// "jadual 1.0.0", the line --version prints (without its line end).
