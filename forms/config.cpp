@@ -265,6 +265,8 @@ void Config::build() {
     kaedah_ = list("kaedah", 4110, "Kaedah pengiraan waktu");
     for (const char* caption : {"Asal (kiraan jam ini)", "JAKIM (zon rasmi)"}) kaedah_->addItem(QString::fromUtf8(caption));
     zon_ = list("zon", 4515, "Zon waktu solat JAKIM");
+    // First the town's own zone, then every zone to pick by hand.
+    zon_->addItem(tr("Ikut bandar"), QString());
     int widest_zone = 0;
     const QFontMetrics zfm = zon_->view()->fontMetrics();
     for (const gazetteer::Zone& z : gazetteer::zones()) {
@@ -375,31 +377,38 @@ void Config::form_load() {
 
     // 10. The current town, picked when the list has it: its coordinate texts
     // replace those of step 6.
-    const settings::Preferences& p = st.prefs;
-    zone_picked_ = !p.zon.empty();
-    zon_->setCurrentIndex(zone_picked_ ? zon_->findData(QString::fromStdString(p.zon)) : -1);
     const int sb = st.selection.select_bandar;
     if (sb >= 0 && sb < list_bandar_->count()) {
         list_bandar_->setCurrentIndex(sb);
         bandar_click();
     }
 
-    // 11. The method and its zone: the one picked, else the town's.
+    // 11. The method and its zone: the one picked with the current town,
+    // else the town's own.
+    const settings::Preferences& p = st.prefs;
     kaedah_->setCurrentIndex(p.kaedah == settings::Kaedah::jakim ? 1 : 0);
-    follow_town_zone();
+    const bool own_zone = !p.zon.empty() && gazetteer::same_town(s.negeri, s.bandar, p.zon_negeri, p.zon_bandar);
+    zon_->setCurrentIndex(own_zone ? std::max(0, zon_->findData(QString::fromStdString(p.zon))) : 0);
+    zone_negeri_ = QString::fromStdString(s.negeri);
+    zone_bandar_ = QString::fromStdString(s.bandar);
     kaedah_click();
 }
 
-void Config::follow_town_zone() {
-    if (zone_picked_) return;
-    const std::optional<std::string_view> z =
-        gazetteer::town_zone(list_negeri_->currentText().toStdString(), list_bandar_->currentText().toStdString());
-    zon_->setCurrentIndex(z ? zon_->findData(QString::fromUtf8(z->data(), static_cast<qsizetype>(z->size()))) : -1);
+void Config::keep_zone_for_its_town(bool state_only) {
+    // A state picked empties the town list: only a town picked from it can
+    // tell whether the town is still the zone's.
+    const std::string bandar = state_only ? zone_bandar_.toStdString() : list_bandar_->currentText().toStdString();
+    if (zon_->currentIndex() > 0 && !gazetteer::same_town(list_negeri_->currentText().toStdString(), bandar,
+                                                          zone_negeri_.toStdString(), zone_bandar_.toStdString()))
+        zon_->setCurrentIndex(0);
 }
 
 void Config::kaedah_click() { zon_->setEnabled(kaedah_->currentIndex() == 1); }
 
-void Config::zon_click() { zone_picked_ = zon_->currentIndex() >= 0; }
+void Config::zon_click() {
+    zone_negeri_ = list_negeri_->currentText();
+    zone_bandar_ = list_bandar_->currentText();
+}
 
 void Config::show_preview() {
     image1_->set_picture(QStringLiteral(":/assets/latar%1.jpg").arg(imgidx));
@@ -434,6 +443,7 @@ void Config::negeri_click() {
     gazetteer::Fill_Bandar(num, st.cur_settings.bandar, bandar_list, st.selection);
     bandar_negeri_ = num;
     list_negeri_->lineEdit()->setCursorPosition(0);  // a long name from its start
+    keep_zone_for_its_town(true);
 }
 
 void Config::bandar_click() {
@@ -445,7 +455,7 @@ void Config::bandar_click() {
     latm_->setText(QString::fromStdString(c.latm));
     longd_->setText(QString::fromStdString(c.longd));
     longm_->setText(QString::fromStdString(c.longm));
-    follow_town_zone();
+    keep_zone_for_its_town(false);
 }
 
 std::optional<QString> Config::refusal(bool location_changed, QWidget** culprit) const {
@@ -548,10 +558,14 @@ void Config::terima_click() {
         next.negeri = list_negeri_->currentText().toStdString();
     }
     // The method and the zone go to tetapan.ini; a zone that follows the
-    // town is kept as none, so that it goes on following it.
+    // town is kept as none, so that it goes on following it, and a zone
+    // picked by hand goes with the town now stored.
     settings::Preferences next_prefs = program_.state().prefs;
     next_prefs.kaedah = kaedah_->currentIndex() == 1 ? settings::Kaedah::jakim : settings::Kaedah::asal;
-    next_prefs.zon = zone_picked_ && zon_->currentIndex() >= 0 ? zon_->currentData().toString().toStdString() : "";
+    const bool zone_picked = zon_->currentIndex() > 0;
+    next_prefs.zon = zone_picked ? zon_->currentData().toString().toStdString() : "";
+    next_prefs.zon_negeri = zone_picked ? next.negeri : "";
+    next_prefs.zon_bandar = zone_picked ? next.bandar : "";
     program_.apply_settings(next, next_prefs, this);
     accept();
 }

@@ -37,7 +37,9 @@ std::string year_range_text() {
 
 bool year_in_range(int y) { return y >= kMinYear && y <= kMaxYear; }
 
-enum class Opt { Negeri, Bandar, Koordinat, Zon, Kaedah, Tarikh, Bulan, Tahun, Format, SenaraiZon, Version, Help };
+enum class Opt {
+    Negeri, Bandar, Koordinat, Zon, Kaedah, Tarikh, Bulan, Tahun, Format, SenaraiZon, SenaraiBandar, Version, Help
+};
 
 // Every option: its long name and whether it takes a value. The usage text
 // is our own, in Malay, so the parser gets no descriptions.
@@ -47,7 +49,7 @@ struct OptSpec {
     bool takes_value;
 };
 
-constexpr std::array<OptSpec, 12> kOptions = {{
+constexpr std::array<OptSpec, 13> kOptions = {{
     {"negeri", Opt::Negeri, true},
     {"bandar", Opt::Bandar, true},
     {"koordinat", Opt::Koordinat, true},
@@ -58,6 +60,7 @@ constexpr std::array<OptSpec, 12> kOptions = {{
     {"tahun", Opt::Tahun, true},
     {"format", Opt::Format, true},
     {"senarai-zon", Opt::SenaraiZon, false},
+    {"senarai-bandar", Opt::SenaraiBandar, false},
     {"version", Opt::Version, false},
     {"help", Opt::Help, false},
 }};
@@ -333,6 +336,9 @@ ParseResult parse_args(const std::vector<std::string>& args) {
             case Opt::SenaraiZon:
                 o.senarai_zon = true;
                 break;
+            case Opt::SenaraiBandar:
+                o.senarai_bandar = true;
+                break;
             case Opt::Version:
                 o.version = true;
                 break;
@@ -353,6 +359,7 @@ ParseResult parse_args(const std::vector<std::string>& args) {
         }
         o.kaedah = hisab::Kaedah::jakim;
     }
+    o.kaedah_given = kaedah_given.has_value() || o.zon.has_value();
     return r;
 }
 
@@ -363,8 +370,10 @@ std::string help_text() {
            "\n"
            "Lokasi (lalai: lokasi dalam fail tetapan vorel.ini; tanpa fail itu,\n"
            "Kuala Lumpur):\n"
-           "  --bandar NAMA          bandar daripada senarai bandar; huruf besar dan kecil\n"
-           "                         sama sahaja, dan jarak di hujung nama diabaikan\n"
+           "  --bandar NAMA          bandar daripada senarai bandar (--senarai-bandar)\n"
+           "                         atau nama lazimnya (contohnya Johor Bahru, KL);\n"
+           "                         huruf besar dan kecil sama sahaja, dan jarak di\n"
+           "                         hujung nama diabaikan\n"
            "  --negeri NAMA          negeri bandar itu (hanya bersama --bandar), untuk\n"
            "                         memilih antara bandar senama di dua negeri\n"
            "  --koordinat LATD:LATM,LONGD:LONGM\n"
@@ -377,7 +386,11 @@ std::string help_text() {
            "Kaedah:\n"
            "  --kaedah asal|jakim    asal: kiraan jam ini sendiri di lokasi itu (lalai);\n"
            "                         jakim: kaedah rasmi JAKIM, mengikut zon bandar itu\n"
+           "                         (tanpa pilihan lokasi, lalainya kaedah dan zon dalam\n"
+           "                         fail tetapan tetapan.ini, seperti jam)\n"
            "  --senarai-zon          senaraikan zon JAKIM dengan negeri dan kawasannya\n"
+           "  --senarai-bandar       senaraikan bandar dengan negeri dan zon JAKIMnya,\n"
+           "                         dipisahkan tab\n"
            "\n"
            "Tempoh (lalai: hari ini; pilih satu sahaja):\n"
            "  --tarikh YYYY-MM-DD    satu hari\n"

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <cctype>
 
@@ -14,12 +16,39 @@ namespace {
 // Keys as QSettings names them: group "waktu".
 constexpr const char* kKeyKaedah = "waktu/kaedah";
 constexpr const char* kKeyZon = "waktu/zon";
+constexpr const char* kKeyZonNegeri = "waktu/zon_negeri";
+constexpr const char* kKeyZonBandar = "waktu/zon_bandar";
 constexpr const char* kKeyMulaLogMasuk = "desktop/mula_log_masuk";
 
 std::string upper(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
+}
+
+// A text value as QSettings reads it back whole: in double quotes (so that
+// commas, semicolons and blanks at its ends stay), with backslash, quote and
+// the control characters QSettings knows escaped; UTF-8 as it is.
+std::string quoted_value(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '"': out += "\\\""; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            default: out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// A text value as read: a value with an unquoted comma comes as a list.
+std::string text_value(const QSettings& file, const char* key) {
+    const QVariant v = file.value(key);
+    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(',')).toStdString();
+    return v.toString().toStdString();
 }
 
 }  // namespace
@@ -64,6 +93,9 @@ PreferencesRead read_preferences(const std::string& path) {
             out.ok = false;
         }
     }
+    out.prefs.zon_negeri = text_value(file, kKeyZonNegeri);
+    out.prefs.zon_bandar = text_value(file, kKeyZonBandar);
+    out.zone_without_town = !out.prefs.zon.empty() && !file.contains(kKeyZonNegeri) && !file.contains(kKeyZonBandar);
     if (file.contains(kKeyMulaLogMasuk)) {
         const QString v = file.value(kKeyMulaLogMasuk).toString().trimmed().toLower();
         if (v == QLatin1String("true") || v == QLatin1String("1")) out.prefs.mula_log_masuk = true;
@@ -77,13 +109,17 @@ SaveResult save_preferences(const std::string& path, const Preferences& p, const
     // The file holds exactly what the program knows, in the INI form that
     // QSettings reads; written through the same whole-file replacement as
     // vorel.ini (QSettings' own sync does not see a write that fails while
-    // it flushes). Every value is a word, a zone code or empty: nothing to
-    // quote.
+    // it flushes). Every value is a word, a zone code or empty, but for the
+    // zone's town, which is quoted.
     std::string text = "[desktop]\n";
     text.append("mula_log_masuk=").append(p.mula_log_masuk ? "true" : "false").append("\n");
     text.append("\n[waktu]\n");
     text.append("kaedah=").append(kaedah_text(p.kaedah)).append("\n");
-    text.append("zon=").append(zone_code(p.zon).value_or("")).append("\n");
+    const std::optional<std::string> zon = zone_code(p.zon);
+    text.append("zon=").append(zon.value_or("")).append("\n");
+    // The town only with the zone it goes with.
+    text.append("zon_negeri=").append(zon ? quoted_value(p.zon_negeri) : "").append("\n");
+    text.append("zon_bandar=").append(zon ? quoted_value(p.zon_bandar) : "").append("\n");
     return replace_file(path, text, fault);
 }
 

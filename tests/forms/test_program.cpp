@@ -300,6 +300,15 @@ TEST_F(StartupSettingsTest, TetapanIniChoosesTheMethodAndAnUnknownZoneIsToldOnce
          nullptr},
         {"a zone JAKIM does not have", "[waktu]\nkaedah=jakim\nzon=XYZ99\n", {hisab::Kaedah::jakim, "JHR02"},
          "Zon XYZ99"},
+        {"a zone with no town: the stored town's", "[waktu]\nkaedah=jakim\nzon=JHR03\n",
+         {hisab::Kaedah::jakim, "JHR03"}, nullptr},
+        {"a zone picked with this town", "[waktu]\nkaedah=jakim\nzon=JHR03\nzon_negeri=\"Johor\"\nzon_bandar=\"johor baharu \"\n",
+         {hisab::Kaedah::jakim, "JHR03"}, nullptr},
+        {"a zone picked with another town", "[waktu]\nkaedah=jakim\nzon=PRK02\nzon_negeri=\"Perak\"\nzon_bandar=\"Ipoh \"\n",
+         {hisab::Kaedah::jakim, "JHR02"}, nullptr},
+        {"a zone picked with a town of the same name elsewhere",
+         "[waktu]\nkaedah=jakim\nzon=PRK02\nzon_negeri=Perak\nzon_bandar=Johor Baharu\n",
+         {hisab::Kaedah::jakim, "JHR02"}, nullptr},
         {"a method not understood", "[waktu]\nkaedah=bulan\n", {}, "tidak dapat dibaca sepenuhnya"},
     };
     for (const Case& c : cases) {

@@ -71,6 +71,57 @@ TEST(Preferences, WrittenThenReadGivesTheSameValues) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
+// The town a zone goes with comes back exactly, whatever its name holds.
+TEST(Preferences, TheZonesTownComesBackAsItWas) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("tetapan.ini").toStdString();
+    const std::vector<std::pair<std::string, std::string>> towns = {
+        {"Perak", "Ipoh "},
+        {" W. Persekutuan", "Kuala Lumpur"},
+        {"Négeri", "Bandar \u20AC"},
+        {"a;b", "c=d # e"},
+        {"\"dipetik\"", "back\\slash"},
+        {"tab\there", "koma, dan"},
+        {"", ""},
+    };
+    for (const auto& [negeri, bandar] : towns) {
+        SCOPED_TRACE(negeri + "|" + bandar);
+        Preferences p{Kaedah::jakim, "PRK02"};
+        p.zon_negeri = negeri;
+        p.zon_bandar = bandar;
+        ASSERT_TRUE(save_preferences(path, p));
+        const PreferencesRead r = read_preferences(path);
+        EXPECT_TRUE(r.ok);
+        EXPECT_FALSE(r.zone_without_town);
+        EXPECT_EQ(r.prefs, p);
+    }
+    // No zone: no town is kept for it.
+    Preferences none{Kaedah::jakim, ""};
+    none.zon_bandar = "Ipoh";
+    ASSERT_TRUE(save_preferences(path, none));
+    EXPECT_EQ(read_preferences(path).prefs, (Preferences{Kaedah::jakim, ""}));
+}
+
+TEST(Preferences, AZoneWithoutATownIsToldSo) {
+    struct Case {
+        const char* bytes;
+        bool without_town;
+    };
+    const Case cases[] = {
+        {"[waktu]\nzon=PRK02\n", true},
+        {"[waktu]\nzon=PRK02\nzon_bandar=Ipoh\n", false},
+        {"[waktu]\nzon=PRK02\nzon_negeri=\nzon_bandar=\n", false},
+        {"[waktu]\nzon=\n", false},
+        {"", false},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tetapan.ini");
+    for (const Case& c : cases) {
+        write_file(path, c.bytes);
+        EXPECT_EQ(read_preferences(path.toStdString()).zone_without_town, c.without_town) << c.bytes;
+    }
+}
+
 TEST(Preferences, ValuesNotUnderstoodFallBackOneByOne) {
     using namespace std::string_view_literals;
     struct Case {

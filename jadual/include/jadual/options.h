@@ -38,12 +38,15 @@ struct Options {
     bool help = false;
     bool version = false;
     bool senarai_zon = false;
+    bool senarai_bandar = false;
     std::optional<std::string> negeri;  // as given, blanks and all
     std::optional<std::string> bandar;
     std::optional<Coord> koordinat;
     /// A known zone code, in upper case; implies the JAKIM method.
     std::optional<std::string> zon;
     hisab::Kaedah kaedah = hisab::Kaedah::asal;
+    /// The method was given (--kaedah, or --zon); else it is the settings'.
+    bool kaedah_given = false;
     Period period = Period::Today;
     Date date;  // the day, the month (day 1) or the year (1 January)
     Format format = Format::Teks;

@@ -37,6 +37,10 @@ struct Preferences {
     std::string zon;
     /// Start the program, hidden in the notification area, when the user logs in.
     bool mula_log_masuk = false;
+    /// The town `zon` was chosen with, its state and name as vorel.ini holds
+    /// them: the zone stands for that town only (`gazetteer::zone_for_town`).
+    std::string zon_negeri = {};
+    std::string zon_bandar = {};
 
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };
@@ -48,6 +52,10 @@ struct PreferencesRead {
     /// were not understood (those fall back to their defaults; the rest is
     /// kept). A missing file is not a problem: every value is its default.
     bool ok = true;
+    /// A zone was read with no town beside it (a file written before a zone
+    /// went with its town): it stands for the town vorel.ini holds, which
+    /// the reader of both files fills in.
+    bool zone_without_town = false;
 };
 
 /// Reads the file at `path`.
