@@ -559,10 +559,13 @@ void Config::terima_click() {
     }
     // The method and the zone go to tetapan.ini; a zone that follows the
     // town is kept as none, so that it goes on following it, and a zone
-    // picked by hand goes with the town now stored.
+    // picked by hand goes with the town it was picked with, when that is the
+    // town now stored (a name typed over it is another town).
     settings::Preferences next_prefs = program_.state().prefs;
     next_prefs.kaedah = kaedah_->currentIndex() == 1 ? settings::Kaedah::jakim : settings::Kaedah::asal;
-    const bool zone_picked = zon_->currentIndex() > 0;
+    const bool zone_picked = zon_->currentIndex() > 0 && gazetteer::same_town(next.negeri, next.bandar,
+                                                                              zone_negeri_.toStdString(),
+                                                                              zone_bandar_.toStdString());
     next_prefs.zon = zone_picked ? zon_->currentData().toString().toStdString() : "";
     next_prefs.zon_negeri = zone_picked ? next.negeri : "";
     next_prefs.zon_bandar = zone_picked ? next.bandar : "";

@@ -757,6 +757,15 @@ TEST_F(ConfigTest, AZonePickedByHandIsKeptOnlyForItsTown) {
     EXPECT_EQ(open([&](Config& d) { pick_town(0, "Muar ")(d); pick_zone("JHR02")(d); }), "JHR02");
     EXPECT_EQ(program->state().engine.method(), (hisab::Method{hisab::Kaedah::jakim, "JHR02"}));
     EXPECT_EQ(program->state().prefs.zon_bandar, "Muar ");
+    // Another town typed over it, with its own coordinates: not the zone's town.
+    EXPECT_EQ(open([](Config& d) {
+                  bandar(d)->lineEdit()->setText("Kampung Baru");
+                  set_boxes(d, {"2", "5", "102", "30"});
+              }),
+              "JHR02");
+    EXPECT_EQ(program->state().prefs.zon, "");
+    EXPECT_EQ(s().bandar, "Kampung Baru");
+    EXPECT_EQ(program->state().engine.method(), (hisab::Method{hisab::Kaedah::jakim, ""}));
 }
 
 // tetapan.ini's zone, as the dialog opens on it: shown only for its town.
