@@ -276,6 +276,8 @@ void Config::build() {
     kaedah_ = list("kaedah", 4110, "Kaedah pengiraan waktu");
     for (const char* caption : {"Asal (kiraan jam ini)", "JAKIM (zon rasmi)"}) kaedah_->addItem(QString::fromUtf8(caption));
     zon_ = list("zon", 4515, "Zon waktu solat JAKIM");
+    // First the town's own zone, then every zone to pick by hand.
+    zon_->addItem(tr("Ikut bandar"), QString());
     int widest_zone = 0;
     const QFontMetrics zfm = zon_->view()->fontMetrics();
     for (const gazetteer::Zone& z : gazetteer::zones()) {
@@ -386,33 +388,39 @@ void Config::form_load() {
 
     // 10. The current town, picked when the list has it: its coordinate texts
     // replace those of step 6.
-    const settings::Preferences& p = st.prefs;
-    zone_picked_ = !p.zon.empty();
-    zon_->setCurrentIndex(zone_picked_ ? zon_->findData(QString::fromStdString(p.zon)) : -1);
     const int sb = st.selection.select_bandar;
     if (sb >= 0 && sb < list_bandar_->count()) {
         list_bandar_->setCurrentIndex(sb);
         bandar_click();
     }
 
+    // 11. The method and its zone: the one picked with the current town,
+    // else the town's own.
+    const settings::Preferences& p = st.prefs;
     alerts_ = p.alerts;
-
-    // 11. The method and its zone: the one picked, else the town's.
     kaedah_->setCurrentIndex(p.kaedah == settings::Kaedah::jakim ? 1 : 0);
-    follow_town_zone();
+    const bool own_zone = !p.zon.empty() && gazetteer::same_town(s.negeri, s.bandar, p.zon_negeri, p.zon_bandar);
+    zon_->setCurrentIndex(own_zone ? std::max(0, zon_->findData(QString::fromStdString(p.zon))) : 0);
+    zone_negeri_ = QString::fromStdString(s.negeri);
+    zone_bandar_ = QString::fromStdString(s.bandar);
     kaedah_click();
 }
 
-void Config::follow_town_zone() {
-    if (zone_picked_) return;
-    const std::optional<std::string_view> z =
-        gazetteer::town_zone(list_negeri_->currentText().toStdString(), list_bandar_->currentText().toStdString());
-    zon_->setCurrentIndex(z ? zon_->findData(QString::fromUtf8(z->data(), static_cast<qsizetype>(z->size()))) : -1);
+void Config::keep_zone_for_its_town(bool state_only) {
+    // A state picked empties the town list: only a town picked from it can
+    // tell whether the town is still the zone's.
+    const std::string bandar = state_only ? zone_bandar_.toStdString() : list_bandar_->currentText().toStdString();
+    if (zon_->currentIndex() > 0 && !gazetteer::same_town(list_negeri_->currentText().toStdString(), bandar,
+                                                          zone_negeri_.toStdString(), zone_bandar_.toStdString()))
+        zon_->setCurrentIndex(0);
 }
 
 void Config::kaedah_click() { zon_->setEnabled(kaedah_->currentIndex() == 1); }
 
-void Config::zon_click() { zone_picked_ = zon_->currentIndex() >= 0; }
+void Config::zon_click() {
+    zone_negeri_ = list_negeri_->currentText();
+    zone_bandar_ = list_bandar_->currentText();
+}
 
 void Config::show_preview() {
     image1_->set_picture(QStringLiteral(":/assets/latar%1.jpg").arg(imgidx));
@@ -447,6 +455,7 @@ void Config::negeri_click() {
     gazetteer::Fill_Bandar(num, st.cur_settings.bandar, bandar_list, st.selection);
     bandar_negeri_ = num;
     list_negeri_->lineEdit()->setCursorPosition(0);  // a long name from its start
+    keep_zone_for_its_town(true);
 }
 
 void Config::bandar_click() {
@@ -458,26 +467,37 @@ void Config::bandar_click() {
     latm_->setText(QString::fromStdString(c.latm));
     longd_->setText(QString::fromStdString(c.longd));
     longm_->setText(QString::fromStdString(c.longm));
-    follow_town_zone();
+    keep_zone_for_its_town(false);
 }
 
 std::optional<QString> Config::refusal(bool location_changed, QWidget** culprit) const {
     // Nothing may compute from a coordinate the engine cannot take, so the
     // four boxes are checked at every OK, changed or not.
+    using settings::CoordPart;
     struct Box {
         QLineEdit* edit;
         const char* name;
+        CoordPart part;
     };
-    const Box boxes[] = {{latd_, "Latitud (darjah)"},
-                         {latm_, "Latitud (minit)"},
-                         {longd_, "Longitud (darjah)"},
-                         {longm_, "Longitud (minit)"}};
-    for (const Box& b : boxes) {
-        if (!settings::coord_value(b.edit->text().toStdString())) {
+    const Box boxes[] = {{latd_, QT_TR_NOOP("Latitud (darjah)"), CoordPart::latd},
+                         {latm_, QT_TR_NOOP("Latitud (minit)"), CoordPart::latm},
+                         {longd_, QT_TR_NOOP("Longitud (darjah)"), CoordPart::longd},
+                         {longm_, QT_TR_NOOP("Longitud (minit)"), CoordPart::longm}};
+    std::array<int, 4> numbers{};
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        const Box& b = boxes[i];
+        const std::optional<int> v = settings::coord_value(b.edit->text().toStdString(), b.part);
+        if (!v) {
             *culprit = b.edit;
-            return QString::fromUtf8(b.name) +
-                   QStringLiteral(" mesti nombor bulat dari 0 hingga 255.");
+            return tr("%1 mesti nombor bulat dari 0 hingga %2.").arg(tr(b.name)).arg(settings::coord_max(b.part));
         }
+        numbers[i] = *v;
+    }
+    // Each part in its range: only the minutes of 90 or 180 degrees are left.
+    if (const auto part = settings::coord_fault(numbers[0], numbers[1], numbers[2], numbers[3])) {
+        const Box& b = boxes[static_cast<std::size_t>(*part)];
+        *culprit = b.edit;
+        return tr("%1 mesti 0 apabila darjahnya %2.").arg(tr(b.name)).arg(numbers[static_cast<std::size_t>(*part) - 1]);
     }
     const QString unstorable = QStringLiteral(
         " mengandungi aksara yang tidak dapat disimpan dalam fail tetapan.");
@@ -550,10 +570,17 @@ void Config::terima_click() {
         next.negeri = list_negeri_->currentText().toStdString();
     }
     // The method and the zone go to tetapan.ini; a zone that follows the
-    // town is kept as none, so that it goes on following it.
+    // town is kept as none, so that it goes on following it, and a zone
+    // picked by hand goes with the town it was picked with, when that is the
+    // town now stored (a name typed over it is another town).
     settings::Preferences next_prefs = program_.state().prefs;
     next_prefs.kaedah = kaedah_->currentIndex() == 1 ? settings::Kaedah::jakim : settings::Kaedah::asal;
-    next_prefs.zon = zone_picked_ && zon_->currentIndex() >= 0 ? zon_->currentData().toString().toStdString() : "";
+    const bool zone_picked = zon_->currentIndex() > 0 && gazetteer::same_town(next.negeri, next.bandar,
+                                                                              zone_negeri_.toStdString(),
+                                                                              zone_bandar_.toStdString());
+    next_prefs.zon = zone_picked ? zon_->currentData().toString().toStdString() : "";
+    next_prefs.zon_negeri = zone_picked ? next.negeri : "";
+    next_prefs.zon_bandar = zone_picked ? next.bandar : "";
     next_prefs.alerts = alerts_;
     program_.apply_settings(next, next_prefs, this);
     accept();

@@ -165,10 +165,8 @@ void Form1::load(bool hidden) {
 
 void Form1::compute_times() {
     const settings::Settings& s = program_.state().cur_settings;
-    const std::optional<int> latd = settings::coord_value(s.latd), latm = settings::coord_value(s.latm),
-                             longd = settings::coord_value(s.longd), longm = settings::coord_value(s.longm);
-    if (latd && latm && longd && longm)
-        program_.state().engine.compute_waktu(*latd, *latm, *longd, *longm);
+    if (const auto n = settings::coord_numbers(s))
+        program_.state().engine.compute_waktu((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
     else
         program_.state().engine.compute_waktu(kDefaultLatd, kDefaultLatm, kDefaultLongd,
                                               kDefaultLongm);

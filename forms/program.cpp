@@ -160,10 +160,7 @@ bool Program::apply_settings(const settings::Settings& next, const settings::Pre
         state_.engine.set_method(method);
         // The engine stores the plain numbers into the record; the texts
         // that were typed replace them just below.
-        const std::optional<int> latd = settings::coord_value(next.latd), latm = settings::coord_value(next.latm),
-                                 longd = settings::coord_value(next.longd),
-                                 longm = settings::coord_value(next.longm);
-        if (latd && latm && longd && longm) state_.engine.compute_waktu(*latd, *latm, *longd, *longm);
+        if (const auto n = settings::coord_numbers(next)) state_.engine.compute_waktu((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
     }
     cur = next;
     const bool alerts_changed = next_prefs.alerts != state_.prefs.alerts;

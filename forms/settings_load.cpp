@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "gazetteer/corrections.h"
 #include "gazetteer/gazetteer.h"
 #include "gazetteer/zones.h"
 
@@ -17,20 +16,6 @@ std::string joined(const std::vector<std::string>& names) {
         out += names[i];
     }
     return out;
-}
-
-bool location_usable(const settings::Settings& s) {
-    return settings::coord_value(s.latd) && settings::coord_value(s.latm) && settings::coord_value(s.longd) &&
-           settings::coord_value(s.longm);
-}
-
-void take_location(settings::Settings& to, const settings::Settings& from) {
-    to.negeri = from.negeri;
-    to.bandar = from.bandar;
-    to.latd = from.latd;
-    to.latm = from.latm;
-    to.longd = from.longd;
-    to.longm = from.longm;
 }
 
 std::string_view trimmed(std::string_view s) { return gazetteer::trim_blanks(s); }
@@ -128,16 +113,12 @@ std::optional<std::string> config_notice(const std::string& path, const settings
 
 LoadedSettings load_settings(const std::string& config_path, const std::string& prefs_path,
                              const settings::Settings& start) {
+    const settings::Stored stored = settings::read_stored(config_path, prefs_path, start);
     LoadedSettings out;
-    out.settings = start;
-    const settings::ConfigReport report = settings::read_config(config_path, out.settings);
-    // The reader takes a location only with four whole coordinates from 0 to
-    // 255, so they always are; should they be anything else, the whole
-    // start-up location stands.
-    const bool fallback = !location_usable(out.settings);
-    if (fallback) take_location(out.settings, start);
-
-    if (!fallback) gazetteer::correct_location(out.settings);
+    out.settings = stored.settings;
+    out.prefs = stored.prefs;
+    const settings::ConfigReport& report = stored.config;
+    const bool fallback = stored.place_fallback;
 
     std::vector<std::string> notices;
     if (auto n = config_notice(config_path, report, start.bandar + ", " + start.negeri)) notices.push_back(*n);
@@ -151,16 +132,13 @@ LoadedSettings load_settings(const std::string& config_path, const std::string& 
                           ") tiada dalam senarai bandar; koordinat dalam fail tetapan digunakan.");
     }
 
-    const settings::PreferencesRead prefs = settings::read_preferences(prefs_path);
-    out.prefs = prefs.prefs;
-    if (!prefs.ok) {
+    if (!stored.prefs_ok) {
         notices.push_back("Fail tetapan " + prefs_path +
                           " tidak dapat dibaca sepenuhnya; nilai lalai digunakan bagi yang tidak sah.");
     }
-    if (!out.prefs.zon.empty() && !gazetteer::find_zone(out.prefs.zon)) {
-        notices.push_back("Zon " + out.prefs.zon + " dalam " + prefs_path +
+    if (!stored.unknown_zone.empty()) {
+        notices.push_back("Zon " + stored.unknown_zone + " dalam " + prefs_path +
                           " tiada dalam senarai zon JAKIM; zon bandar digunakan.");
-        out.prefs.zon.clear();
     }
     if (!notices.empty()) {
         std::string all;
@@ -170,24 +148,10 @@ LoadedSettings load_settings(const std::string& config_path, const std::string& 
     return out;
 }
 
-hisab::Method chosen_method(const settings::Settings& s, const settings::Preferences& p) {
-    hisab::Method m;
-    m.kaedah = p.kaedah;
-    if (p.kaedah != hisab::Kaedah::jakim) return m;
-    if (!p.zon.empty()) {
-        m.zone = p.zon;
-    } else if (const std::optional<std::string_view> z = gazetteer::town_zone(s.negeri, s.bandar)) {
-        m.zone = std::string(*z);
-    }
-    return m;
-}
-
 hisab::Method usable_method(const hisab::Method& m, const settings::Settings& s, const hisab::Date& date) {
     if (m.kaedah != hisab::Kaedah::jakim || m.zone.empty()) return m;
-    const std::optional<int> latd = settings::coord_value(s.latd), latm = settings::coord_value(s.latm),
-                             longd = settings::coord_value(s.longd), longm = settings::coord_value(s.longm);
-    const std::optional<hisab::Place> place =
-        latd && latm && longd && longm ? hisab::Place::from_dm(*latd, *latm, *longd, *longm) : std::nullopt;
+    const std::optional<settings::CoordNumbers> n = settings::coord_numbers(s);
+    const std::optional<hisab::Place> place = n ? hisab::Place::from_dm((*n)[0], (*n)[1], (*n)[2], (*n)[3]) : std::nullopt;
     if (place && hisab::day_times(*place, date, m)) return m;
     return {hisab::Kaedah::jakim, {}};
 }

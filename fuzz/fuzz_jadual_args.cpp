@@ -9,6 +9,7 @@
 
 #include "jadual/options.h"
 #include "gazetteer/zones.h"
+#include "settings/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> args(1);
@@ -27,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const jadual::Options& o = r.options;
     if (o.help) return 0;
     if (o.koordinat) {
-        for (int v : {o.koordinat->latd, o.koordinat->latm, o.koordinat->longd, o.koordinat->longm})
-            if (v < 0 || v > 255) std::abort();
+        const jadual::Coord& c = *o.koordinat;
+        if (settings::coord_fault(c.latd, c.latm, c.longd, c.longm)) std::abort();
     }
     if (o.period != jadual::Period::Today) {
         const jadual::Date& d = o.date;

@@ -55,8 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     jadual::Coord c{-1, -1, -1, -1};
     const std::string coord_error = jadual::parse_koordinat(v, c);
     if (coord_error.empty()) {
-        for (int p : {c.latd, c.latm, c.longd, c.longm})
-            if (p < 0 || p > 255) std::abort();
+        if (settings::coord_fault(c.latd, c.latm, c.longd, c.longm)) std::abort();
         // The plain digits of what was read read back to the same.
         const std::string plain = std::to_string(c.latd) + ":" + std::to_string(c.latm) + "," +
                                   std::to_string(c.longd) + ":" + std::to_string(c.longm);

@@ -1,7 +1,7 @@
 // Feeds any bytes to the settings reader as a file's content, writes the
 // record back and reads that again: the reader must never crash, whatever it
 // reads must be writable, and reading the written file must give the same
-// record. Also checks the code page both ways on the same bytes.
+// record, whose location is always a place. Also checks the code page both ways on the same bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     settings::Settings s;
     settings::parse_config(bytes, s);
     if (s.latar_belakang < 1 || s.latar_belakang > 3) fail("latar_belakang outside 1..3");
+    // The start-up location is a place, and a "Lokasi" line is taken only
+    // for another one.
+    if (!settings::coord_numbers(s)) fail("the location read is not a place");
 
     // The reader splits at line ends and "Lokasi" commas, so no text it
     // produced holds a line break and neither name holds a comma: the file

@@ -1,4 +1,4 @@
-// The built-in gazetteer: 14 states of Malaysia and their 121 towns.
+// The built-in gazetteer: 14 states of Malaysia and their 122 towns.
 //
 // Each town row is kept exactly as it has always been typed: the blanks around
 // its commas are irregular ("Keluang , 2, 2, 103, 19", "Kota Tinggi,1, 44, 103, 54",
@@ -196,10 +196,12 @@ constexpr std::array<std::string_view, 6> kRows12 = {
     "Kuala Terengganu, 5, 15, 103, 2",
     "Setiu , 5, 30, 102, 37",
 };
-// 13 W. Persekutuan: 2 towns, in their list order (not strictly alphabetical).
-constexpr std::array<std::string_view, 2> kRows13 = {
+// 13 W. Persekutuan: 3 towns, in their list order (not strictly alphabetical).
+// Putrajaya came last, after the rest, so that no town's place in a list moved.
+constexpr std::array<std::string_view, 3> kRows13 = {
     "Kuala Lumpur, 3, 9, 101, 42",
     "Labuan , 5, 18, 115, 10",
+    "Putrajaya, 2, 55, 101, 41",
 };
 
 struct StateRows {
@@ -285,6 +287,12 @@ bool names_match(std::string_view list_name, std::string_view current) {
     return true;
 }
 
+bool same_town(std::string_view negeri_a, std::string_view bandar_a, std::string_view negeri_b,
+               std::string_view bandar_b) {
+    return names_match(trim_blanks(negeri_a), trim_blanks(negeri_b)) &&
+           names_match(trim_blanks(bandar_a), trim_blanks(bandar_b));
+}
+
 void Fill_Bandar(int num, std::string_view bandar, NameList& list_bandar, Selection& sel) {
     list_bandar.clear();
     for (int i = 0; i <= bandar_count(num); ++i) {
@@ -308,7 +316,20 @@ void Fill_Negeri(std::string_view negeri, std::string_view bandar, NameList& lis
 }
 
 int find_negeri(std::string_view name) {
-    const std::string_view wanted = trim_blanks(name);
+    // The states' names written out, as users often type them.
+    struct Other {
+        std::string_view name;
+        std::string_view negeri;
+    };
+    constexpr Other kOtherNames[] = {
+        {"Negeri Sembilan", "N. Sembilan"},
+        {"Pulau Pinang", "P. Pinang"},
+        {"Penang", "P. Pinang"},
+        {"Wilayah Persekutuan", "W. Persekutuan"},
+    };
+    std::string_view wanted = trim_blanks(name);
+    for (const Other& o : kOtherNames)
+        if (names_match(o.name, wanted)) wanted = o.negeri;
     for (int i = 0; i < kStateCount; ++i) {
         if (names_match(kNegeri[static_cast<std::size_t>(i)], wanted)) return i;
     }

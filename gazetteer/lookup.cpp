@@ -26,7 +26,49 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
 
 std::string_view town_name(const Town& t) { return trim_blanks(list_name(t.row)); }
 
+// Spellings and short names in common use, each for the list's own town.
+constexpr Alias kAliases[] = {
+    {"Johor Bahru", "Johor", "Johor Baharu"},
+    {"JB", "Johor", "Johor Baharu"},
+    {"Kluang", "Johor", "Keluang"},
+    {"Pontian", "Johor", "Pontian Kechil"},
+    {"Alor Star", "Kedah", "Alor Setar"},
+    {"Langkawi", "Kedah", "Pulau Langkawi"},
+    {"Sg Petani", "Kedah", "Sungai Petani"},
+    {"Kota Bharu", "Kelantan", "Kota Baharu"},
+    {"Kota Bahru", "Kelantan", "Kota Baharu"},
+    {"KB", "Kelantan", "Kota Baharu"},
+    {"Malacca", "Melaka", "Melaka"},
+    {"Sri Menanti", "N. Sembilan", "Seri Menanti"},
+    {"Jengka", "Pahang", "Bandar Pusat Jengka"},
+    {"Fraser's Hill", "Pahang", "Bukit Fraser"},
+    {"Cameron Highlands", "Pahang", "Cameron Highland"},
+    {"Genting Highlands", "Pahang", "Genting Highland"},
+    {"Lipis", "Pahang", "Kuala Lipis"},
+    {"Tioman", "Pahang", "Pulau Tioman"},
+    {"Bagan Datuk", "Perak", "Bagan Datok"},
+    {"Grik", "Perak", "Gerik"},
+    {"Kampung Gajah", "Perak", "Kg Gajah"},
+    {"Pangkor", "Perak", "Pulau Pangkor"},
+    {"Sg Siput", "Perak", "Sungai Siput"},
+    {"Teluk Intan", "Perak", "Telok Intan"},
+    {"George Town", "P. Pinang", "Pulau Pinang"},
+    {"Georgetown", "P. Pinang", "Pulau Pinang"},
+    {"Penang", "P. Pinang", "Pulau Pinang"},
+    {"KK", "Sabah", "Kota Kinabalu"},
+    {"Sri Aman", "Sarawak", "Simanggang"},
+    {"Klang", "Selangor", "Kelang"},
+    {"PJ", "Selangor", "Petaling Jaya"},
+    {"Ulu Langat", "Selangor", "Hulu Langat"},
+    {"Ulu Selangor", "Selangor", "Hulu Selangor"},
+    {"KT", "Terengganu", "Kuala Terengganu"},
+    {"Ulu Terengganu", "Terengganu", "Hulu Terengganu"},
+    {"KL", "W. Persekutuan", "Kuala Lumpur"},
+};
+
 }  // namespace
+
+std::span<const Alias> aliases() { return kAliases; }
 
 Location default_location() {
     constexpr DefaultPlace p = default_place();
@@ -82,7 +124,7 @@ std::vector<std::string> nearest_names(std::string_view name, std::span<const st
 }
 
 LookupResult find_bandar(std::span<const Town> towns, std::span<const std::string_view> negeri_names,
-                         int negeri, std::string_view name) {
+                         int negeri, std::string_view name, std::span<const Alias> other_names) {
     LookupResult result;
     const std::string_view wanted = trim_blanks(name);
     auto state_name = [&](int s) {
@@ -90,11 +132,19 @@ LookupResult find_bandar(std::span<const Town> towns, std::span<const std::strin
                                                                           : std::string("?");
     };
     auto in_scope = [&](const Town& t) { return negeri < 0 || t.negeri == negeri; };
+    // The town's list name, or another name it goes by, matches.
+    auto named = [&](const Town& t) {
+        if (names_match(town_name(t), wanted)) return true;
+        return std::any_of(other_names.begin(), other_names.end(), [&](const Alias& a) {
+            return names_match(a.name, wanted) && names_match(a.negeri, state_name(t.negeri)) &&
+                   names_match(a.bandar, town_name(t));
+        });
+    };
 
     std::vector<const Town*> found;      // in the chosen state (or any)
     std::vector<std::string> elsewhere;  // states that hold it outside the chosen one
     for (const Town& t : towns) {
-        if (!names_match(town_name(t), wanted)) continue;
+        if (!named(t)) continue;
         if (in_scope(t)) {
             found.push_back(&t);
         } else if (std::find(elsewhere.begin(), elsewhere.end(), state_name(t.negeri)) == elsewhere.end()) {
@@ -133,13 +183,12 @@ LookupResult find_bandar(std::span<const Town> towns, std::span<const std::strin
     // The first in list order when a state lists the same name twice.
     const Town& t = *found.front();
     const CoordTexts c = split_row(t.row);
-    const auto latd = settings::coord_value(c.latd), latm = settings::coord_value(c.latm);
-    const auto longd = settings::coord_value(c.longd), longm = settings::coord_value(c.longm);
-    if (!latd || !latm || !longd || !longm) {
+    const auto n = settings::coord_numbers(c.latd, c.latm, c.longd, c.longm);
+    if (!n) {
         result.error = "koordinat bandar " + quoted(wanted) + " dalam senarai rosak";
         return result;
     }
-    result.location = Location{state_name(t.negeri), std::string(town_name(t)), Coord{*latd, *latm, *longd, *longm}};
+    result.location = Location{state_name(t.negeri), std::string(town_name(t)), Coord{(*n)[0], (*n)[1], (*n)[2], (*n)[3]}};
     return result;
 }
 
@@ -156,7 +205,7 @@ LookupResult lookup_bandar(const std::optional<std::string>& negeri, std::string
         }
     }
     const std::vector<Town> all = towns();
-    return find_bandar(all, names, index, bandar);
+    return find_bandar(all, names, index, bandar, aliases());
 }
 
 }  // namespace gazetteer

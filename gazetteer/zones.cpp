@@ -200,6 +200,7 @@ constexpr std::array kTownZones = {
     TownZone{"Terengganu", "Setiu", "TRG02"},
     TownZone{"W. Persekutuan", "Kuala Lumpur", "WLY01"},
     TownZone{"W. Persekutuan", "Labuan", "WLY02"},
+    TownZone{"W. Persekutuan", "Putrajaya", "WLY01"},
 };
 
 }  // namespace
@@ -221,6 +222,12 @@ std::optional<std::string_view> town_zone(std::string_view negeri, std::string_v
     for (const TownZone& t : kTownZones)
         if (names_match(t.negeri, n) && names_match(t.bandar, b)) return t.zone;
     return std::nullopt;
+}
+
+std::optional<std::string_view> zone_for_town(std::string_view negeri, std::string_view bandar,
+                                              const PickedZone& picked) {
+    if (!picked.zone.empty() && same_town(negeri, bandar, picked.negeri, picked.bandar)) return picked.zone;
+    return town_zone(negeri, bandar);
 }
 
 }  // namespace gazetteer

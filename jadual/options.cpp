@@ -11,6 +11,7 @@
 
 #include "gazetteer/gazetteer.h"
 #include "gazetteer/zones.h"
+#include "settings/settings.h"
 
 namespace jadual {
 namespace {
@@ -36,7 +37,9 @@ std::string year_range_text() {
 
 bool year_in_range(int y) { return y >= kMinYear && y <= kMaxYear; }
 
-enum class Opt { Negeri, Bandar, Koordinat, Zon, Kaedah, Tarikh, Bulan, Tahun, Format, SenaraiZon, Version, Help };
+enum class Opt {
+    Negeri, Bandar, Koordinat, Zon, Kaedah, Tarikh, Bulan, Tahun, Format, SenaraiZon, SenaraiBandar, Version, Help
+};
 
 // Every option: its long name and whether it takes a value. The usage text
 // is our own, in Malay, so the parser gets no descriptions.
@@ -46,7 +49,7 @@ struct OptSpec {
     bool takes_value;
 };
 
-constexpr std::array<OptSpec, 12> kOptions = {{
+constexpr std::array<OptSpec, 13> kOptions = {{
     {"negeri", Opt::Negeri, true},
     {"bandar", Opt::Bandar, true},
     {"koordinat", Opt::Koordinat, true},
@@ -57,6 +60,7 @@ constexpr std::array<OptSpec, 12> kOptions = {{
     {"tahun", Opt::Tahun, true},
     {"format", Opt::Format, true},
     {"senarai-zon", Opt::SenaraiZon, false},
+    {"senarai-bandar", Opt::SenaraiBandar, false},
     {"version", Opt::Version, false},
     {"help", Opt::Help, false},
 }};
@@ -126,6 +130,11 @@ std::string flag_given_a_value(const std::vector<std::string>& args) {
     return "--help";
 }
 
+// The ranges of `settings::coord_fault`, for the error line and the usage text.
+std::string coord_range_text() {
+    return " (latitud 0:0 hingga 90:0, longitud 0:0 hingga 180:0, minit 0 hingga 59)";
+}
+
 std::string zone_hint() { return " (lihat jadual --senarai-zon)"; }
 
 }  // namespace
@@ -184,9 +193,8 @@ std::string parse_koordinat(std::string_view v, Coord& out) {
         parts[2 * h] = digits_value(d);
         parts[2 * h + 1] = digits_value(m);
     }
-    for (int p : parts) {
-        if (p > 255) return "koordinat di luar julat 0 hingga 255: " + quoted(v);
-    }
+    if (settings::coord_fault(parts[0], parts[1], parts[2], parts[3]))
+        return "koordinat di luar julat: " + quoted(v) + coord_range_text();
     out = Coord{parts[0], parts[1], parts[2], parts[3]};
     return {};
 }
@@ -328,6 +336,9 @@ ParseResult parse_args(const std::vector<std::string>& args) {
             case Opt::SenaraiZon:
                 o.senarai_zon = true;
                 break;
+            case Opt::SenaraiBandar:
+                o.senarai_bandar = true;
+                break;
             case Opt::Version:
                 o.version = true;
                 break;
@@ -348,6 +359,7 @@ ParseResult parse_args(const std::vector<std::string>& args) {
         }
         o.kaedah = hisab::Kaedah::jakim;
     }
+    o.kaedah_given = kaedah_given.has_value() || o.zon.has_value();
     return r;
 }
 
@@ -358,21 +370,27 @@ std::string help_text() {
            "\n"
            "Lokasi (lalai: lokasi dalam fail tetapan vorel.ini; tanpa fail itu,\n"
            "Kuala Lumpur):\n"
-           "  --bandar NAMA          bandar daripada senarai bandar; huruf besar dan kecil\n"
-           "                         sama sahaja, dan jarak di hujung nama diabaikan\n"
+           "  --bandar NAMA          bandar daripada senarai bandar (--senarai-bandar)\n"
+           "                         atau nama lazimnya (contohnya Johor Bahru, KL);\n"
+           "                         huruf besar dan kecil sama sahaja, dan jarak di\n"
+           "                         hujung nama diabaikan\n"
            "  --negeri NAMA          negeri bandar itu (hanya bersama --bandar), untuk\n"
            "                         memilih antara bandar senama di dua negeri\n"
            "  --koordinat LATD:LATM,LONGD:LONGM\n"
-           "                         latitud utara dan longitud timur dalam darjah dan\n"
-           "                         minit, setiap satu 0 hingga 255 (contohnya 3:9,101:42);\n"
-           "                         tidak boleh bersama --bandar\n"
+           "                         latitud utara (0 hingga 90 darjah) dan longitud timur\n"
+           "                         (0 hingga 180 darjah), darjah dan minit (0 hingga 59),\n"
+           "                         contohnya 3:9,101:42; tidak boleh bersama --bandar\n"
            "  --zon KOD              zon waktu solat JAKIM (contohnya PRK02; huruf besar\n"
            "                         dan kecil sama sahaja); memilih kaedah jakim\n"
            "\n"
            "Kaedah:\n"
            "  --kaedah asal|jakim    asal: kiraan jam ini sendiri di lokasi itu (lalai);\n"
            "                         jakim: kaedah rasmi JAKIM, mengikut zon bandar itu\n"
+           "                         (tanpa pilihan lokasi, lalainya kaedah dan zon dalam\n"
+           "                         fail tetapan tetapan.ini, seperti jam)\n"
            "  --senarai-zon          senaraikan zon JAKIM dengan negeri dan kawasannya\n"
+           "  --senarai-bandar       senaraikan bandar dengan negeri dan zon JAKIMnya,\n"
+           "                         dipisahkan tab\n"
            "\n"
            "Tempoh (lalai: hari ini; pilih satu sahaja):\n"
            "  --tarikh YYYY-MM-DD    satu hari\n"

@@ -1,17 +1,17 @@
 #include "jadual/run.h"
 
 #include "gazetteer/gazetteer.h"
+#include "gazetteer/lookup.h"
 #include "jadual/table.h"
 #include "gazetteer/zones.h"
 
 namespace jadual {
 
 std::optional<Location> location_from_settings(const settings::Settings& s) {
-    const auto latd = settings::coord_value(s.latd), latm = settings::coord_value(s.latm);
-    const auto longd = settings::coord_value(s.longd), longm = settings::coord_value(s.longm);
-    if (!latd || !latm || !longd || !longm) return std::nullopt;
+    const std::optional<settings::CoordNumbers> n = settings::coord_numbers(s);
+    if (!n) return std::nullopt;
     return Location{std::string(gazetteer::trim_blanks(s.negeri)), std::string(gazetteer::trim_blanks(s.bandar)),
-                    Coord{*latd, *latm, *longd, *longm}};
+                    Coord{(*n)[0], (*n)[1], (*n)[2], (*n)[3]}};
 }
 
 std::string version_text() { return std::string("jadual ") + JADUAL_VERSION; }
@@ -25,12 +25,25 @@ std::string zone_lines() {
     return out;
 }
 
-// The method at a place: the JAKIM method takes the zone of a listed town,
-// and a place outside every zone as it is.
-Subject subject_at(const Location& where, hisab::Kaedah kaedah) {
+// Every town of the list, in list order: its name, its state and its zone.
+std::string town_lines() {
+    std::string out;
+    for (const gazetteer::Town& t : gazetteer::towns()) {
+        const std::string_view negeri = gazetteer::negeri_names()[static_cast<std::size_t>(t.negeri)];
+        const std::string_view bandar = gazetteer::trim_blanks(gazetteer::list_name(t.row));
+        out += std::string(bandar) + "\t" + std::string(negeri) + "\t" +
+               std::string(gazetteer::town_zone(negeri, bandar).value_or("")) + "\n";
+    }
+    return out;
+}
+
+// The method at a place: the JAKIM method takes the zone picked for the
+// town, else the zone of a listed town, and a place outside every zone as
+// it is (the clock's rule).
+Subject subject_at(const Location& where, hisab::Kaedah kaedah, const gazetteer::PickedZone& picked = {}) {
     Subject s{where, hisab::Method{kaedah, {}}, std::nullopt};
     if (kaedah == hisab::Kaedah::jakim) {
-        if (const auto code = gazetteer::town_zone(where.negeri, where.bandar)) {
+        if (const auto code = gazetteer::zone_for_town(where.negeri, where.bandar, picked)) {
             s.zone = gazetteer::find_zone(*code);
             if (s.zone) s.method.zone = std::string(s.zone->code);
         }
@@ -62,6 +75,10 @@ int run(const std::vector<std::string>& args, const Environment& env, std::strin
         out = zone_lines();
         return kExitOk;
     }
+    if (o.senarai_bandar) {
+        out = town_lines();
+        return kExitOk;
+    }
 
     Date start = o.date;
     if (o.period == Period::Today) {
@@ -83,16 +100,23 @@ int run(const std::vector<std::string>& args, const Environment& env, std::strin
     } else if (o.koordinat) {
         subject = Subject{Location{"", "", *o.koordinat}, hisab::Method{o.kaedah, {}}, std::nullopt};
     } else {
+        // The place, the method and the zone of the clock's settings, each
+        // unless given here.
         Location where = gazetteer::default_location();
         if (env.read_settings) {
             const SettingsFile file = env.read_settings();
-            if (const auto from_file = location_from_settings(file.settings)) {
-                where = *from_file;
-            } else {
+            const auto from_file = location_from_settings(file.settings);
+            if (from_file) where = *from_file;
+            if (!from_file || file.location_refused)
                 warning = "jadual: koordinat lokasi dalam " + file.path + " tidak sah; Kuala Lumpur digunakan\n";
-            }
+            if (!file.prefs_ok && !o.kaedah_given)
+                warning += "jadual: fail tetapan " + file.prefs_path +
+                           " tidak dapat dibaca sepenuhnya; nilai lalai digunakan bagi yang tidak sah\n";
+            const settings::Preferences& p = file.prefs;
+            subject = subject_at(where, o.kaedah_given ? o.kaedah : p.kaedah, {p.zon, p.zon_negeri, p.zon_bandar});
+        } else {
+            subject = subject_at(where, o.kaedah);
         }
-        subject = subject_at(where, o.kaedah);
     }
 
     const auto table = write_table(subject, o.period, start, o.format);

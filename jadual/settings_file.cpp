@@ -1,16 +1,20 @@
 #include "jadual/settings_file.h"
 
-#include "gazetteer/corrections.h"
 #include "platform/paths.h"
 #include "settings/config_file.h"
+#include "settings/stored.h"
 
 namespace jadual {
 
 SettingsFile read_settings_file() {
     SettingsFile file;
     file.path = settings::path_in(platform::config_dir(), settings::kConfigFileName);
-    settings::get_config(file.path, file.settings);
-    gazetteer::correct_location(file.settings);
+    file.prefs_path = settings::path_in(platform::config_dir(), settings::kPreferencesFileName);
+    const settings::Stored stored = settings::read_stored(file.path, file.prefs_path, settings::Settings{});
+    file.settings = stored.settings;
+    file.location_refused = stored.location_refused();
+    file.prefs = stored.prefs;
+    file.prefs_ok = stored.prefs_ok && stored.unknown_zone.empty();
     return file;
 }
 

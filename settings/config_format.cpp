@@ -13,8 +13,9 @@
 //   digits themselves, so an exact half is recognised exactly.
 // - A "Lokasi" line is split at the first five commas after its first "=";
 //   it is taken only when all five are there and the four coordinate parts
-//   are whole numbers from 0 to 255 (blanks around the digits allowed),
-//   otherwise the line is ignored and the location stays as it was.
+//   are whole numbers that make a place (`coord_numbers`: latitude 0 to 90,
+//   longitude 0 to 180 degrees, minutes 0 to 59, blanks around the digits
+//   allowed), otherwise the line is ignored and the location stays as it was.
 
 #include "settings/config_file.h"
 
@@ -212,9 +213,7 @@ bool take_location(std::string_view line, Settings& s) {
         rest.remove_prefix(comma + 1);
     }
     parts[5] = rest;
-    for (std::size_t k = 2; k < 6; ++k) {
-        if (!coord_value(parts[k])) return false;
-    }
+    if (!coord_numbers(parts[2], parts[3], parts[4], parts[5])) return false;
     s.negeri = cp1252_to_utf8(parts[0]);
     s.bandar = cp1252_to_utf8(parts[1]);
     // Blanks and digits only: the same in both encodings.

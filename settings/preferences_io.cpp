@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <algorithm>
@@ -18,6 +19,8 @@ namespace {
 // Keys as QSettings names them: group "waktu".
 constexpr const char* kKeyKaedah = "waktu/kaedah";
 constexpr const char* kKeyZon = "waktu/zon";
+constexpr const char* kKeyZonNegeri = "waktu/zon_negeri";
+constexpr const char* kKeyZonBandar = "waktu/zon_bandar";
 constexpr const char* kKeyMulaLogMasuk = "desktop/mula_log_masuk";
 // Group "peringatan": the volume, and per prayer its sound and its reminder.
 constexpr const char* kGroupPeringatan = "peringatan";
@@ -90,6 +93,13 @@ std::string ini_quoted(std::string_view text) {
 std::optional<std::string> value_text(const QSettings& file, const QString& key) {
     const QVariant v = file.value(key);
     if (v.typeId() == QMetaType::QStringList) return std::nullopt;
+    return v.toString().toStdString();
+}
+
+// A text value as read: a value with an unquoted comma comes as a list.
+std::string text_value(const QSettings& file, const char* key) {
+    const QVariant v = file.value(key);
+    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(',')).toStdString();
     return v.toString().toStdString();
 }
 
@@ -171,6 +181,9 @@ PreferencesRead read_preferences(const std::string& path) {
             out.ok = false;
         }
     }
+    out.prefs.zon_negeri = text_value(file, kKeyZonNegeri);
+    out.prefs.zon_bandar = text_value(file, kKeyZonBandar);
+    out.zone_without_town = !out.prefs.zon.empty() && !file.contains(kKeyZonNegeri) && !file.contains(kKeyZonBandar);
     if (file.contains(kKeyMulaLogMasuk)) {
         const QString v = file.value(kKeyMulaLogMasuk).toString().trimmed().toLower();
         if (v == QLatin1String("true") || v == QLatin1String("1")) out.prefs.mula_log_masuk = true;
@@ -218,12 +231,17 @@ SaveResult save_preferences(const std::string& path, const Preferences& p, const
     // QSettings reads; written through the same whole-file replacement as
     // vorel.ini (QSettings' own sync does not see a write that fails while
     // it flushes). Every value is a word, a zone code, a number or empty,
-    // but for the paths of the user's own sounds, which are quoted.
+    // but for the paths of the user's own sounds and the zone's town, which
+    // are quoted.
     std::string text = "[desktop]\n";
     text.append("mula_log_masuk=").append(p.mula_log_masuk ? "true" : "false").append("\n");
     text.append("\n[waktu]\n");
     text.append("kaedah=").append(kaedah_text(p.kaedah)).append("\n");
-    text.append("zon=").append(zone_code(p.zon).value_or("")).append("\n");
+    const std::optional<std::string> zon = zone_code(p.zon);
+    text.append("zon=").append(zon.value_or("")).append("\n");
+    // The town only with the zone it goes with.
+    text.append("zon_negeri=").append(zon ? ini_quoted(p.zon_negeri) : "").append("\n");
+    text.append("zon_bandar=").append(zon ? ini_quoted(p.zon_bandar) : "").append("\n");
     // A prayer without a sound of its own has no sound line: the reminder
     // mode goes on deciding for it.
     const AlertSettings& a = p.alerts;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A new user in Ipoh (method "asal", no tetapan.ini yet) opens the settings
 # dialog of the real program, chooses JAKIM in the "Kaedah" list, finds the
-# zone list showing the town's zone PRK02, picks it and presses "Terima".
-# Then tetapan.ini holds kaedah=jakim and zon=PRK02, vorel.ini is the nine
+# zone list showing "Ikut bandar" (the town's own zone), picks PRK02 by hand
+# and presses "Terima". Then tetapan.ini holds kaedah=jakim, zon=PRK02 and
+# the town it was picked with, vorel.ini is the nine
 # lines it was (nothing about the method reaches it), and the call to prayer
 # comes at PRK02's official minute, a minute the clock's own method has no
 # prayer at, with nothing before it.
@@ -70,10 +71,10 @@ e2e_gone "$list" 10 || e2e_fail "the Kaedah list stays open"
 jakim_look=$(stable_crop "${kaedah_box[@]}")
 [ "$jakim_look" != "$asal_look" ] || e2e_fail "the Kaedah list still shows the first entry"
 
-# The zone list shows the town's zone: the same pixels as when PRK02 itself
-# is picked from it by its code, and other pixels for PRK01. The list has
-# the keyboard (opened and closed) and the mouse stays put, so only the
-# entry shown can differ between the looks.
+# The zone list shows "Ikut bandar"; PRK01 and PRK02, picked from it by their
+# codes, each look otherwise. The list has the keyboard (opened and closed)
+# and the mouse stays put, so only the entry shown can differ between the
+# looks.
 e2e_click "$dialog" "$zx" "$zy"
 list=$(popup) || e2e_fail "the zone list does not open"
 xdotool key Escape
@@ -97,8 +98,9 @@ prk01_look=$(type_code PRK01 "$town_look")
 [ "$prk01_look" != "$town_look" ] || e2e_fail "PRK01 typed in the zone list changes nothing"
 sleep 1
 prk02_look=$(type_code PRK02 "$prk01_look")
-[ "$prk02_look" = "$town_look" ] || e2e_fail "the zone list did not show $zone for Ipoh"
-e2e_log "the zone list showed $zone; picked"
+[ "$prk02_look" != "$prk01_look" ] && [ "$prk02_look" != "$town_look" ] ||
+  e2e_fail "PRK02 typed in the zone list shows nothing of its own"
+e2e_log "the zone list showed Ikut bandar; $zone picked"
 
 # The picture for the README: the dialog, JAKIM chosen.
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
@@ -122,6 +124,8 @@ ini_value() {
 }
 [ "$(ini_value waktu kaedah)" = jakim ] || e2e_fail "tetapan.ini: kaedah is \"$(ini_value waktu kaedah)\", not jakim"
 [ "$(ini_value waktu zon)" = "$zone" ] || e2e_fail "tetapan.ini: zon is \"$(ini_value waktu zon)\", not $zone"
+[ "$(ini_value waktu zon_bandar)" = '"Ipoh "' ] ||
+  e2e_fail "tetapan.ini: zon_bandar is $(ini_value waktu zon_bandar), not Ipoh's list name"
 # vorel.ini: the nine CR LF lines of before, byte for byte.
 [ "$(cat -v "$ini")" = "$vorel_before" ] || { cat -v "$ini" >&2; e2e_fail "vorel.ini changed"; }
 [ "$(wc -l <"$ini")" -eq 9 ] || e2e_fail "vorel.ini has $(wc -l <"$ini") lines, not nine"

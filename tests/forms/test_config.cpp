@@ -152,7 +152,7 @@ TEST_F(ConfigTest, OpensOnTheStateAndTownItFinds) {
     const std::vector<OpeningCase> cases = {
         {"gazetteer town: its texts, blanks kept, replace the numbers",
          "W. Persekutuan", "Kuala Lumpur", "3", "9", "101", "42", 0,
-         13, 0, "Kuala Lumpur", {" 3", " 9", " 101", " 42"}, 2},
+         13, 0, "Kuala Lumpur", {" 3", " 9", " 101", " 42"}, 3},
         {"names in any letter case, trailing blank counts",
          "kedah", "JITRA ", "1", "1", "1", "1", 0,
          1, 3, "Jitra ", {" 5", " 48", " 100", " 1"}, 8},
@@ -166,8 +166,8 @@ TEST_F(ConfigTest, OpensOnTheStateAndTownItFinds) {
          "Narnia", "Cair Paravel", "1", "30", "103", "40", 0,
          0, 0, "Batu Pahat", {" 2", " 16", " 103", " 32"}, 13},
         {"select_bandar beyond the list: no town, the record's coordinates",
-         "W. Persekutuan", "Putrajaya", "2", " 55", "101", "41", 5,
-         13, -1, "", {"2", " 55", "101", "41"}, 2},
+         "W. Persekutuan", "Presint 9", "2", " 55", "101", "41", 5,
+         13, -1, "", {"2", " 55", "101", "41"}, 3},
     };
     for (const OpeningCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -414,7 +414,7 @@ TEST_F(ConfigTest, TypingInTheListsPicksNothing) {
     EXPECT_EQ(picks, 0);
     EXPECT_EQ(negeri(d)->currentIndex(), 13);
     EXPECT_EQ(negeri(d)->count(), 14) << "typed text is not added to the list";
-    EXPECT_EQ(bandar(d)->count(), 2) << "still W. Persekutuan's towns";
+    EXPECT_EQ(bandar(d)->count(), 3) << "still W. Persekutuan's towns";
     EXPECT_EQ(bandar(d)->currentIndex(), 0);
     EXPECT_EQ(boxes(d), (std::vector<QString>{" 3", " 9", " 101", " 42"}));
 }
@@ -572,10 +572,16 @@ TEST_F(ConfigTest, OkWithAChangedLocationTakesBoxesAndNames) {
          [](Config& d) {
              negeri(d)->lineEdit()->setText("Johor");
              bandar(d)->lineEdit()->setText("Kampung Baru");
-             set_boxes(d, {"1 ", "030", "  103", "255"});
+             set_boxes(d, {"1 ", "030", "  103", "059"});
          },
-         "Johor", "Kampung Baru", {"1 ", "030", "  103", "255"}, {1, 30, 103, 255},
-         "Lokasi=Johor,Kampung Baru,1 ,030,  103,255"},
+         "Johor", "Kampung Baru", {"1 ", "030", "  103", "059"}, {1, 30, 103, 59},
+         "Lokasi=Johor,Kampung Baru,1 ,030,  103,059"},
+        {"the far edges of a place", [](Config& d) { set_boxes(d, {"90", "0", "180", "0"}); },
+         "W. Persekutuan", "Kuala Lumpur", {"90", "0", "180", "0"}, {90, 0, 180, 0},
+         "Lokasi=W. Persekutuan,Kuala Lumpur,90,0,180,0"},
+        {"the near edges", [](Config& d) { set_boxes(d, {"0", "59", "0", "59"}); },
+         "W. Persekutuan", "Kuala Lumpur", {"0", "59", "0", "59"}, {0, 59, 0, 59},
+         "Lokasi=W. Persekutuan,Kuala Lumpur,0,59,0,59"},
     };
     for (const OkCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -660,8 +666,7 @@ TEST_F(ConfigTest, ChangeTestComparesEachBoxCharacterForCharacter) {
 
 // ---- Method and zone ----------------------------------------------------------------
 
-TEST_F(ConfigTest, TheZoneFollowsTheTownUntilOneIsPicked) {
-    const QString kl = QStringLiteral("WLY01");
+TEST_F(ConfigTest, TheZoneListStartsWithTheTownsOwnZone) {
     {
         Config d(*program, form1);
         auto* kaedah = child<QComboBox>(d, "kaedah");
@@ -669,9 +674,11 @@ TEST_F(ConfigTest, TheZoneFollowsTheTownUntilOneIsPicked) {
         EXPECT_EQ(kaedah->currentIndex(), 0) << "the clock's own method by default";
         EXPECT_EQ(kaedah->itemText(0), "Asal (kiraan jam ini)");
         EXPECT_EQ(kaedah->itemText(1), "JAKIM (zon rasmi)");
-        EXPECT_EQ(zon->count(), 60);
-        EXPECT_TRUE(zon->itemText(0).startsWith(QString::fromUtf8("JHR01 \u2014 "))) << zon->itemText(0).toStdString();
-        EXPECT_EQ(zon->currentData().toString(), kl) << "the town's zone";
+        EXPECT_EQ(zon->count(), 1 + 60);
+        EXPECT_EQ(zon->itemText(0), "Ikut bandar");
+        EXPECT_EQ(zon->itemData(0).toString(), "");
+        EXPECT_TRUE(zon->itemText(1).startsWith(QString::fromUtf8("JHR01 \u2014 "))) << zon->itemText(1).toStdString();
+        EXPECT_EQ(zon->currentIndex(), 0) << "the town's own zone";
         EXPECT_FALSE(zon->isEnabled()) << "no zone for the clock's own method";
 
         kaedah->setCurrentIndex(1);
@@ -679,32 +686,109 @@ TEST_F(ConfigTest, TheZoneFollowsTheTownUntilOneIsPicked) {
         EXPECT_TRUE(zon->isEnabled());
         pick_negeri(d, 6);  // Perak
         pick_bandar(d, bandar(d)->findText("Ipoh ", Qt::MatchExactly));
-        EXPECT_EQ(zon->currentData().toString(), "PRK02") << "follows the town";
+        EXPECT_EQ(zon->currentIndex(), 0) << "follows the town";
         d.terima_click();
     }
     EXPECT_EQ(program->state().prefs.kaedah, settings::Kaedah::jakim);
     EXPECT_EQ(program->state().prefs.zon, "") << "a zone that follows the town is kept as none";
+    EXPECT_EQ(program->state().engine.method(), (hisab::Method{hisab::Kaedah::jakim, "PRK02"}));
     const settings::PreferencesRead saved = settings::read_preferences(prefs_path().toStdString());
     EXPECT_EQ(saved.prefs, program->state().prefs);
     EXPECT_FALSE(file_bytes().contains("jakim")) << "vorel.ini keeps its nine lines";
     EXPECT_EQ(file_bytes().count('\n'), 9);
+}
 
-    {
-        // A zone picked by hand stays when the town changes.
-        Config d(*program, form1);
-        auto* zon = child<QComboBox>(d, "zon");
-        EXPECT_EQ(child<QComboBox>(d, "kaedah")->currentIndex(), 1);
-        zon->setCurrentIndex(zon->findData("PRK05"));
-        d.zon_click();
-        pick_bandar(d, 0);
-        EXPECT_EQ(zon->currentData().toString(), "PRK05");
+// A zone picked by hand stays with the town it was picked with: through
+// later openings, a pick of the same town, and nothing else.
+TEST_F(ConfigTest, AZonePickedByHandIsKeptOnlyForItsTown) {
+    auto* const self = this;
+    const auto open = [self](const std::function<void(Config&)>& edit) {
+        Config d(*self->program, self->form1);
+        edit(d);
+        const QString shown = child<QComboBox>(d, "zon")->currentData().toString();
         d.terima_click();
+        return shown;
+    };
+    const auto pick_zone = [](const char* code) {
+        return [code](Config& d) {
+            auto* zon = child<QComboBox>(d, "zon");
+            zon->setCurrentIndex(zon->findData(QString::fromLatin1(code)));
+            d.zon_click();
+        };
+    };
+    const auto pick_town = [](int state, const char* town) {
+        return [state, town](Config& d) {
+            pick_negeri(d, state);
+            pick_bandar(d, bandar(d)->findText(QString::fromLatin1(town), Qt::MatchExactly));
+        };
+    };
+    const auto jakim = [](Config& d) {
+        child<QComboBox>(d, "kaedah")->setCurrentIndex(1);
+        d.kaedah_click();
+    };
+    const auto ipoh = pick_town(6, "Ipoh ");
+
+    // Ipoh with PRK05 picked by hand.
+    EXPECT_EQ(open([&](Config& d) { jakim(d); ipoh(d); pick_zone("PRK05")(d); }), "PRK05");
+    EXPECT_EQ(program->state().engine.method(), (hisab::Method{hisab::Kaedah::jakim, "PRK05"}));
+    const settings::Preferences saved = settings::read_preferences(prefs_path().toStdString()).prefs;
+    EXPECT_EQ(saved.zon, "PRK05");
+    EXPECT_EQ(saved.zon_negeri, "Perak");
+    EXPECT_EQ(saved.zon_bandar, "Ipoh ");
+
+    // Opened again and again, and Ipoh picked again: the zone stays.
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(open([](Config&) {}), "PRK05") << "opens on the picked zone";
     }
+    EXPECT_EQ(open(ipoh), "PRK05") << "the same town";
     EXPECT_EQ(program->state().prefs.zon, "PRK05");
-    EXPECT_EQ(settings::read_preferences(prefs_path().toStdString()).prefs.zon, "PRK05");
-    {
+
+    // Another town: the town's own zone, shown and used.
+    EXPECT_EQ(open(pick_town(13, "Kuala Lumpur")), "") << "Ikut bandar";
+    EXPECT_EQ(program->state().prefs.zon, "");
+    EXPECT_EQ(program->state().engine.method(), (hisab::Method{hisab::Kaedah::jakim, "WLY01"}));
+    EXPECT_EQ(title().toStdString(), "Bagi Kuala Lumpur, W. Persekutuan \u00B7 JAKIM WLY01");
+    EXPECT_EQ(open(ipoh), "") << "back in Ipoh, the zone picked there once is gone";
+    EXPECT_EQ(program->state().engine.method(), (hisab::Method{hisab::Kaedah::jakim, "PRK02"}));
+
+    // A zone picked, then another state and back: the town changed.
+    EXPECT_EQ(open([&](Config& d) { pick_zone("PRK05")(d); pick_negeri(d, 0); ipoh(d); }), "");
+    // A zone picked after the town: it goes with that town.
+    EXPECT_EQ(open([&](Config& d) { pick_town(0, "Muar ")(d); pick_zone("JHR02")(d); }), "JHR02");
+    EXPECT_EQ(program->state().engine.method(), (hisab::Method{hisab::Kaedah::jakim, "JHR02"}));
+    EXPECT_EQ(program->state().prefs.zon_bandar, "Muar ");
+    // Another town typed over it, with its own coordinates: not the zone's town.
+    EXPECT_EQ(open([](Config& d) {
+                  bandar(d)->lineEdit()->setText("Kampung Baru");
+                  set_boxes(d, {"2", "5", "102", "30"});
+              }),
+              "JHR02");
+    EXPECT_EQ(program->state().prefs.zon, "");
+    EXPECT_EQ(s().bandar, "Kampung Baru");
+    EXPECT_EQ(program->state().engine.method(), (hisab::Method{hisab::Kaedah::jakim, ""}));
+}
+
+// tetapan.ini's zone, as the dialog opens on it: shown only for its town.
+TEST_F(ConfigTest, OpensOnTheStoredZoneOnlyForItsTown) {
+    struct Case {
+        const char* name;
+        std::string zon_negeri, zon_bandar;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {"its own town", "W. Persekutuan", "Kuala Lumpur", "PRK02"},
+        {"its own town, blanks and case aside", " w. persekutuan", "KUALA LUMPUR ", "PRK02"},
+        {"another town", "Perak", "Ipoh", ""},
+        {"the same name in another state", "Perak", "Kuala Lumpur", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        program->state().prefs = {settings::Kaedah::jakim, "PRK02"};
+        program->state().prefs.zon_negeri = c.zon_negeri;
+        program->state().prefs.zon_bandar = c.zon_bandar;
         Config d(*program, form1);
-        EXPECT_EQ(child<QComboBox>(d, "zon")->currentData().toString(), "PRK05") << "opens on the picked zone";
+        EXPECT_EQ(child<QComboBox>(d, "zon")->currentData().toString(), c.shown);
     }
 }
 
@@ -755,21 +839,35 @@ TEST_F(ConfigTest, OkRefusesWhatCannotBeUsedOrStored) {
             (state ? negeri(d) : bandar(d))->lineEdit()->setText(text);
         };
     };
-    const QString coord = QStringLiteral(" mesti nombor bulat dari 0 hingga 255.");
+    const QString lat = QStringLiteral(" mesti nombor bulat dari 0 hingga 90.");
+    const QString lon = QStringLiteral(" mesti nombor bulat dari 0 hingga 180.");
+    const QString min = QStringLiteral(" mesti nombor bulat dari 0 hingga 59.");
     const QString cp = QStringLiteral(
         " mengandungi aksara yang tidak dapat disimpan dalam fail tetapan.");
     const std::vector<Refusal> cases = {
-        {"letters", box("latd", "abc"), "Latitud (darjah)" + coord, "latd"},
-        {"empty", box("latm", ""), "Latitud (minit)" + coord, "latm"},
-        {"blanks only", box("latm", "   "), "Latitud (minit)" + coord, "latm"},
-        {"above 255", box("longd", "256"), "Longitud (darjah)" + coord, "longd"},
-        {"negative", box("longm", "-1"), "Longitud (minit)" + coord, "longm"},
-        {"sign", box("latd", "+3"), "Latitud (darjah)" + coord, "latd"},
-        {"fraction", box("latd", "3.5"), "Latitud (darjah)" + coord, "latd"},
-        {"blank inside", box("longm", " 4 2"), "Longitud (minit)" + coord, "longm"},
-        {"tab around", box("longm", "\t42"), "Longitud (minit)" + coord, "longm"},
-        {"other digits", box("latd", QString::fromUtf8("\u0663")), "Latitud (darjah)" + coord,
+        {"letters", box("latd", "abc"), "Latitud (darjah)" + lat, "latd"},
+        {"empty", box("latm", ""), "Latitud (minit)" + min, "latm"},
+        {"blanks only", box("latm", "   "), "Latitud (minit)" + min, "latm"},
+        {"above 255", box("longd", "256"), "Longitud (darjah)" + lon, "longd"},
+        {"negative", box("longm", "-1"), "Longitud (minit)" + min, "longm"},
+        {"sign", box("latd", "+3"), "Latitud (darjah)" + lat, "latd"},
+        {"fraction", box("latd", "3.5"), "Latitud (darjah)" + lat, "latd"},
+        {"blank inside", box("longm", " 4 2"), "Longitud (minit)" + min, "longm"},
+        {"tab around", box("longm", "\t42"), "Longitud (minit)" + min, "longm"},
+        {"other digits", box("latd", QString::fromUtf8("\u0663")), "Latitud (darjah)" + lat,
          "latd"},
+        {"latitude 91", box("latd", "91"), "Latitud (darjah)" + lat, "latd"},
+        {"latitude 200", box("latd", "200"), "Latitud (darjah)" + lat, "latd"},
+        {"longitude 181", box("longd", "181"), "Longitud (darjah)" + lon, "longd"},
+        {"latitude minutes 60", box("latm", "60"), "Latitud (minit)" + min, "latm"},
+        {"latitude minutes 75", box("latm", "75"), "Latitud (minit)" + min, "latm"},
+        {"longitude minutes 60", box("longm", "60"), "Longitud (minit)" + min, "longm"},
+        {"a minute past 90 degrees",
+         [](Config& d) { set_boxes(d, {"90", "1", "101", "42"}); },
+         "Latitud (minit) mesti 0 apabila darjahnya 90.", "latm"},
+        {"a minute past 180 degrees",
+         [](Config& d) { set_boxes(d, {"3", "9", "180", "1"}); },
+         "Longitud (minit) mesti 0 apabila darjahnya 180.", "longm"},
         {"comma in the town", name(false, "Kuala Lumpur, Pusat"),
          "Nama bandar tidak boleh mengandungi koma.", "list_bandar"},
         {"comma in the state", name(true, "W. Persekutuan,"),

@@ -294,6 +294,45 @@ TEST_F(StartupSettingsTest, OldLocationsAreUsedCorrectedAndTheFileStaysAsItWas) 
     }
 }
 
+// A stored location that is no place starts with the start-up place and the
+// one notice; one at the edges is used; the file is left as it was.
+TEST_F(StartupSettingsTest, AStoredLocationOutsideTheEarthGivesTheDefaultPlaceAndOneNotice) {
+    struct Case {
+        const char* coords;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {"90,0,180,0", true},   {"0,59,0,59", true},    {"91,0,101,42", false}, {"200,0,101,42", false},
+        {"3,9,181,0", false},   {"3,60,101,42", false}, {"3,75,101,42", false}, {"3,9,101,60", false},
+        {"90,1,101,42", false}, {"3,9,180,1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coords);
+        reload();
+        notices.clear();
+        const QByteArray file = "LatarBelakang= 2 \r\nTarikh/Masa= 0 \r\nTajuk= 1 \r\nLabel= 1 \r\nMesej= 1 \r\n"
+                                "Bayang= 0 \r\nPeringatan= 1 \r\nTeks=x\r\nLokasi=Sabah,Tempat," +
+                                QByteArray(c.coords) + "\r\n";
+        write("vorel.ini", file);
+        start_catching();
+        const settings::Settings& s = program->state().cur_settings;
+        EXPECT_EQ(s.bandar, c.taken ? "Tempat" : "Kuala Lumpur");
+        if (c.taken) {
+            // Not a listed town: told as such, with its own coordinates.
+            ASSERT_EQ(notices.size(), 1u);
+            EXPECT_TRUE(notices[0].contains("tiada dalam senarai bandar")) << notices[0].toStdString();
+        } else {
+            EXPECT_EQ((std::vector<std::string>{s.negeri, s.latd, s.latm, s.longd, s.longm}),
+                      (std::vector<std::string>{"W. Persekutuan", "3", "9", "101", "42"}));
+            ASSERT_EQ(notices.size(), 1u) << "one notice";
+            EXPECT_TRUE(notices[0].contains("nilai Lokasi tidak sah")) << notices[0].toStdString();
+            EXPECT_TRUE(notices[0].contains("lokasi lalai digunakan: Kuala Lumpur, W. Persekutuan"))
+                << notices[0].toStdString();
+        }
+        EXPECT_EQ(read("vorel.ini"), file) << "the file is left as it was";
+    }
+}
+
 TEST_F(StartupSettingsTest, TetapanIniChoosesTheMethodAndAnUnknownZoneIsToldOnce) {
     struct Case {
         const char* name;
@@ -308,6 +347,15 @@ TEST_F(StartupSettingsTest, TetapanIniChoosesTheMethodAndAnUnknownZoneIsToldOnce
          nullptr},
         {"a zone JAKIM does not have", "[waktu]\nkaedah=jakim\nzon=XYZ99\n", {hisab::Kaedah::jakim, "JHR02"},
          "Zon XYZ99"},
+        {"a zone with no town: the stored town's", "[waktu]\nkaedah=jakim\nzon=JHR03\n",
+         {hisab::Kaedah::jakim, "JHR03"}, nullptr},
+        {"a zone picked with this town", "[waktu]\nkaedah=jakim\nzon=JHR03\nzon_negeri=\"Johor\"\nzon_bandar=\"johor baharu \"\n",
+         {hisab::Kaedah::jakim, "JHR03"}, nullptr},
+        {"a zone picked with another town", "[waktu]\nkaedah=jakim\nzon=PRK02\nzon_negeri=\"Perak\"\nzon_bandar=\"Ipoh \"\n",
+         {hisab::Kaedah::jakim, "JHR02"}, nullptr},
+        {"a zone picked with a town of the same name elsewhere",
+         "[waktu]\nkaedah=jakim\nzon=PRK02\nzon_negeri=Perak\nzon_bandar=Johor Baharu\n",
+         {hisab::Kaedah::jakim, "JHR02"}, nullptr},
         {"a method not understood", "[waktu]\nkaedah=bulan\n", {}, "tidak dapat dibaca sepenuhnya"},
     };
     for (const Case& c : cases) {

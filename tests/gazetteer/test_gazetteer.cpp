@@ -71,7 +71,7 @@ TEST(GazetteerData, StatesInListOrderWithTheirTownCounts) {
         {"Johor", 13},    {"Kedah", 8},      {"Kelantan", 1},   {"Melaka", 4},
         {"N. Sembilan", 11}, {"Pahang", 19}, {"Perak", 20},     {"Perlis", 4},
         {"P. Pinang", 4}, {"Sabah", 11},     {"Sarawak", 8},    {"Selangor", 10},
-        {"Terengganu", 6}, {"W. Persekutuan", 2},
+        {"Terengganu", 6}, {"W. Persekutuan", 3},
     };
     ASSERT_EQ(cases.size(), static_cast<size_t>(gazetteer::kStateCount));
     int total = 0;
@@ -83,11 +83,11 @@ TEST(GazetteerData, StatesInListOrderWithTheirTownCounts) {
         EXPECT_TRUE(gazetteer::bandar_row(i, cases[i].towns).empty());
         total += cases[i].towns;
     }
-    EXPECT_EQ(total, 121);
-    EXPECT_EQ(gazetteer::town_total(), 121);
+    EXPECT_EQ(total, 122);
+    EXPECT_EQ(gazetteer::town_total(), 122);
 }
 
-// Every one of the 121 rows: four commas; the list name and the four split
+// Every one of the 122 rows: four commas; the list name and the four split
 // texts, joined again with commas, give the row back; each part, blanks
 // aside, is a whole number in its range.
 TEST(GazetteerData, EveryRowSplitsIntoFourNumbersInRange) {
@@ -121,13 +121,28 @@ TEST(GazetteerData, EveryRowSplitsIntoFourNumbersInRange) {
             }
         }
     }
-    EXPECT_EQ(rows, 121);
+    EXPECT_EQ(rows, 122);
 }
 
 // A fingerprint (FNV-1a, 64 bits) of every state name and row text, each
-// followed by a line feed, in list order. Any changed character, blank
-// included, changes it: the rows are data and must stay as they are.
+// followed by a line feed, in list order, the rows added since aside. Any
+// changed character, blank included, changes it: the rows are data and must
+// stay as they are. A town added comes after its state's others, so that no
+// row's place in its list moves.
 TEST(GazetteerData, TableIsUnchangedToTheLastBlank) {
+    struct Added {
+        int negeri;
+        int row;
+        std::string_view text;
+    };
+    const Added added[] = {{13, 2, "Putrajaya, 2, 55, 101, 41"}};
+    for (const Added& a : added) {
+        EXPECT_EQ(gazetteer::bandar_row(a.negeri, a.row), a.text);
+        EXPECT_EQ(gazetteer::bandar_count(a.negeri), a.row) << "last of its state";
+    }
+    const auto is_added = [&](int s, int r) {
+        return std::any_of(std::begin(added), std::end(added), [&](const Added& a) { return a.negeri == s && a.row == r; });
+    };
     uint64_t h = 0xcbf29ce484222325ULL;
     auto feed = [&h](std::string_view text) {
         for (char c : text) {
@@ -139,7 +154,8 @@ TEST(GazetteerData, TableIsUnchangedToTheLastBlank) {
     };
     for (int s = 0; s < gazetteer::kStateCount; ++s) {
         feed(gazetteer::negeri_names()[s]);
-        for (int r = 0; r <= gazetteer::bandar_count(s); ++r) feed(gazetteer::bandar_row(s, r));
+        for (int r = 0; r <= gazetteer::bandar_count(s); ++r)
+            if (!is_added(s, r)) feed(gazetteer::bandar_row(s, r));
     }
     EXPECT_EQ(h, 0x57d535464377da30ULL);
 }
@@ -148,7 +164,7 @@ TEST(GazetteerData, ListNamesKeepTheirTrailingBlank) {
     EXPECT_THAT(list_names_of(1), ElementsAre("Alor Setar", "Changlun", "Gunung Jerai", "Jitra ",
                                               "Kuala Nerang", "Kulim ", "Pulau Langkawi", "Sungai Petani"));
     EXPECT_THAT(list_names_of(2), ElementsAre("Kota Baharu"));
-    EXPECT_THAT(list_names_of(13), ElementsAre("Kuala Lumpur", "Labuan "));
+    EXPECT_THAT(list_names_of(13), ElementsAre("Kuala Lumpur", "Labuan ", "Putrajaya"));
     // Listed order, not alphabetical.
     EXPECT_EQ(list_names_of(3)[1], "Melaka ");
     EXPECT_EQ(list_names_of(3)[2], "Masjid Tanah");
@@ -291,7 +307,7 @@ TEST_F(FillTest, NoMatchKeepsThePreviousSelection) {
         {"Kelantan", "Kota Bharu", {6, 20}, 2, 20, 1},
         // Matches for comparison.
         {"johor", "keluang ", {0, 0}, 0, 4, 13},
-        {"W. PERSEKUTUAN", "labuan ", {0, 0}, 13, 1, 2},
+        {"W. PERSEKUTUAN", "labuan ", {0, 0}, 13, 1, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.negeri) + " / " + std::string(c.bandar));
@@ -311,11 +327,11 @@ TEST_F(FillTest, FillBandarReplacesTheListAndSelectsNothingElse) {
     bandar.add_item("stale entry");
     sel = {0, 9};
     gazetteer::Fill_Bandar(13, "Kuala Lumpur", bandar, sel);
-    EXPECT_THAT(bandar.items, ElementsAre("Kuala Lumpur", "Labuan "));
+    EXPECT_THAT(bandar.items, ElementsAre("Kuala Lumpur", "Labuan ", "Putrajaya"));
     EXPECT_EQ(sel.select_bandar, 0);
     EXPECT_EQ(sel.select_negeri, 0);
     EXPECT_THAT(log, ElementsAre("bandar add stale entry", "bandar clear", "bandar add Kuala Lumpur",
-                                 "bandar add Labuan "));
+                                 "bandar add Labuan ", "bandar add Putrajaya"));
 
     gazetteer::Fill_Bandar(6, "Ipoh", bandar, sel);  // "Ipoh " in the list
     EXPECT_EQ(bandar.items.size(), 20u);

@@ -73,12 +73,19 @@ protected:
     }
 
     // The settings file of the program, in the folder it reads it from.
-    void write_settings(const QByteArray& bytes) {
+    void write_settings(const QByteArray& bytes, const char* name = "vorel.ini") {
         const QString dir = home.filePath("config/waktu-solat");
         ASSERT_TRUE(QDir().mkpath(dir));
-        QFile f(dir + "/vorel.ini");
+        QFile f(dir + "/" + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
+    }
+    // Both files as they stand; an empty text: no such file.
+    void write_both(const QByteArray& vorel, const QByteArray& tetapan) {
+        const QString dir = home.filePath("config/waktu-solat");
+        for (const char* name : {"vorel.ini", "tetapan.ini"}) QFile::remove(dir + "/" + name);
+        if (!vorel.isEmpty()) write_settings(vorel);
+        if (!tetapan.isEmpty()) write_settings(tetapan, "tetapan.ini");
     }
 
     // stdout of a successful run.
@@ -217,6 +224,87 @@ TEST_F(JadualCli, WithoutAPlaceTheSettingsFileIsUsed) {
     EXPECT_EQ(lines_of(table(day))[0], "Waktu solat bagi Ipoh, Perak (4\u00B036\u2032 U, 101\u00B05\u2032 T)");
 }
 
+// Without a place the tool reads both files and follows them as the clock
+// does: its place, its method and its zone (a zone picked for its town
+// only). What the command line gives wins; with a place given, nothing is
+// read. Each run is compared with one that names the same thing outright.
+TEST_F(JadualCli, WithoutAPlaceBothSettingsFilesAreFollowed) {
+    const QByteArray ipoh = "Lokasi=Perak,Ipoh , 4, 36, 101, 5\r\n";
+    const QByteArray kl = "Lokasi=W. Persekutuan,Kuala Lumpur, 3, 9, 101, 42\r\n";
+    struct Case {
+        const char* name;
+        QByteArray vorel, tetapan;
+        QStringList args, same_as;
+    };
+    const std::vector<Case> cases = {
+        {"no files: the clock's own method at Kuala Lumpur", "", "", {}, {"--bandar", "Kuala Lumpur", "--kaedah", "asal"}},
+        {"the clock's own method", ipoh, "[waktu]\nkaedah=asal\nzon=\n", {}, {"--bandar", "Ipoh"}},
+        {"JAKIM in the town's zone", ipoh, "[waktu]\nkaedah=jakim\nzon=\n", {}, {"--bandar", "Ipoh", "--kaedah", "jakim"}},
+        {"JAKIM, no tetapan.ini zone key", ipoh, "[waktu]\nkaedah=jakim\n", {}, {"--bandar", "Ipoh", "--kaedah", "jakim"}},
+        {"a zone picked with the town", ipoh,
+         "[waktu]\nkaedah=jakim\nzon=PRK05\nzon_negeri=\"Perak\"\nzon_bandar=\"Ipoh \"\n", {"--format", "tsv"},
+         {"--zon", "PRK05", "--format", "tsv"}},
+        {"a zone from before zones went with towns: the stored town's", ipoh, "[waktu]\nkaedah=jakim\nzon=PRK05\n",
+         {"--format", "tsv"}, {"--zon", "PRK05", "--format", "tsv"}},
+        {"a zone picked with another town: the town's own", kl,
+         "[waktu]\nkaedah=jakim\nzon=PRK02\nzon_negeri=\"Perak\"\nzon_bandar=\"Ipoh \"\n", {},
+         {"--bandar", "Kuala Lumpur", "--kaedah", "jakim"}},
+        {"--kaedah asal wins over the file", ipoh, "[waktu]\nkaedah=jakim\nzon=PRK05\n", {"--kaedah", "asal"},
+         {"--bandar", "Ipoh"}},
+        {"--kaedah jakim with the file's zone", ipoh, "[waktu]\nkaedah=asal\nzon=PRK05\n",
+         {"--kaedah", "jakim", "--format", "tsv"}, {"--zon", "PRK05", "--format", "tsv"}},
+        {"a place given: the files are not read", ipoh, "[waktu]\nkaedah=jakim\nzon=PRK05\n",
+         {"--bandar", "Muar"}, {"--bandar", "Muar", "--kaedah", "asal"}},
+    };
+    const QStringList day = {"--tarikh", "2026-02-10"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_both(c.vorel, c.tetapan);
+        const Result r = run(QStringList(day) << c.args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        write_both("", "");
+        EXPECT_EQ(r.out, table(QStringList(day) << c.same_as));
+    }
+}
+
+// What the tool cannot use from the files is said on stderr, and the rest
+// is used.
+TEST_F(JadualCli, SettingsThatCannotBeUsedAreToldAndTheDefaultsStand) {
+    const std::string kl = table({"--tarikh", "2026-02-10", "--bandar", "Kuala Lumpur"});
+    const std::string path = home.filePath("config/waktu-solat/").toStdString();
+    struct Case {
+        const char* name;
+        QByteArray vorel, tetapan;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {"latitude 200", "Lokasi=Sabah,Tempat,200,0,116,4\r\n", "",
+         "jadual: koordinat lokasi dalam " + path + "vorel.ini tidak sah; Kuala Lumpur digunakan\n"},
+        {"75 minutes", "Lokasi=Sabah,Tempat,5,75,116,4\r\n", "",
+         "jadual: koordinat lokasi dalam " + path + "vorel.ini tidak sah; Kuala Lumpur digunakan\n"},
+        {"longitude 181", "Lokasi=Sabah,Tempat,5,0,181,0\r\n", "",
+         "jadual: koordinat lokasi dalam " + path + "vorel.ini tidak sah; Kuala Lumpur digunakan\n"},
+        {"a method not understood", "", "[waktu]\nkaedah=bulan\n",
+         "jadual: fail tetapan " + path +
+             "tetapan.ini tidak dapat dibaca sepenuhnya; nilai lalai digunakan bagi yang tidak sah\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_both(c.vorel, c.tetapan);
+        const Result r = run({"--tarikh", "2026-02-10"});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, kl);
+    }
+    // A file at the edges is a place.
+    write_both("Lokasi=Sabah,Tempat,90,0,180,0\r\n", "");
+    const Result edge = run({"--tarikh", "2026-02-10", "--format", "tsv"});
+    EXPECT_EQ(edge.err, "");
+    write_both("", "");
+    EXPECT_EQ(edge.out, table({"--tarikh", "2026-02-10", "--format", "tsv", "--koordinat", "90:0,180:0"}));
+}
+
 TEST_F(JadualCli, WithoutASettingsFileKualaLumpur) {
     const QStringList day = {"--tarikh", "2026-02-10"};
     EXPECT_EQ(lines_of(table(day))[0],
@@ -286,7 +374,17 @@ TEST_F(JadualCli, BadInputGivesOneLineAndStatusTwo) {
         {{"--tahun", "1599"}, "di luar julat 1600 hingga 2400"},
         {{"--tahun", "24"}, "jadual: tahun tidak sah: \"24\" (gunakan YYYY)"},
         {{"--tahun", "20x4"}, "tahun tidak sah"},
-        {{"--koordinat", "3:9,256:0"}, "jadual: koordinat di luar julat 0 hingga 255: \"3:9,256:0\""},
+        {{"--koordinat", "3:9,256:0"},
+         "jadual: koordinat di luar julat: \"3:9,256:0\" (latitud 0:0 hingga 90:0, longitud 0:0 hingga 180:0, "
+         "minit 0 hingga 59)"},
+        {{"--koordinat", "91:0,101:42"}, "koordinat di luar julat: \"91:0,101:42\""},
+        {{"--koordinat", "200:0,101:42"}, "koordinat di luar julat"},
+        {{"--koordinat", "3:9,181:0"}, "koordinat di luar julat"},
+        {{"--koordinat", "3:60,101:42"}, "koordinat di luar julat"},
+        {{"--koordinat", "3:75,101:42"}, "koordinat di luar julat"},
+        {{"--koordinat", "3:9,101:60"}, "koordinat di luar julat"},
+        {{"--koordinat", "90:1,101:42"}, "koordinat di luar julat"},
+        {{"--koordinat", "3:9,180:1"}, "koordinat di luar julat"},
         {{"--koordinat", "3:9,101"}, "jadual: koordinat tidak sah: \"3:9,101\""},
         {{"--koordinat", "3:9:101:42"}, "koordinat tidak sah"},
         {{"--koordinat", "-1:9,101:42"}, "koordinat tidak sah"},
@@ -325,6 +423,7 @@ TEST_F(JadualCli, BadInputGivesOneLineAndStatusTwo) {
         {{"--negeri", "Perak", "--zon", "PRK02"}, "--negeri hanya boleh digunakan bersama --bandar"},
         {{"--version=1"}, "jadual: pilihan --version tidak mengambil nilai"},
         {{"--senarai-zon", "x"}, "hujah tidak dijangka: \"x\""},
+        {{"--senarai-bandar=1"}, "jadual: pilihan --senarai-bandar tidak mengambil nilai"},
         // Typed control characters cannot break the one line.
         {{"--bandar", "Kuala\nLumpur"}, "bandar tidak dikenali: \"Kuala?Lumpur\""},
         {{"--format", "t\r\nsv"}, "format tidak dikenali: \"t??sv\""},
@@ -396,6 +495,57 @@ TEST_F(JadualCli, AnglesNeverReachedShowADash) {
     EXPECT_NE(f[3], "-");  // Zohor
     // Near the equator every angle is reached: no note.
     EXPECT_EQ(table({"--tarikh", "2026-06-01", "--koordinat", "3:9,101:42"}).find("Nota:"), std::string::npos);
+}
+
+// Every town, one a line: its name as listed (blanks around it removed),
+// its state and its zone, separated by tabs, in list order.
+TEST_F(JadualCli, TheTownListGivesEachTownWithItsStateAndZone) {
+    const std::vector<std::string> lines = lines_of(table({"--senarai-bandar"}));
+    ASSERT_EQ(lines.size(), 122u);
+    const std::vector<std::vector<std::string>> some = {
+        {"Batu Pahat", "Johor", "JHR04"},
+        {"Keluang", "Johor", "JHR03"},
+        {"Ipoh", "Perak", "PRK02"},
+        {"Kuala Lumpur", "W. Persekutuan", "WLY01"},
+        {"Labuan", "W. Persekutuan", "WLY02"},
+        {"Putrajaya", "W. Persekutuan", "WLY01"},
+    };
+    EXPECT_EQ(fields_of(lines.front()), some.front());
+    EXPECT_EQ(fields_of(lines.back()), some.back());
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        const std::vector<std::string> f = fields_of(line);
+        ASSERT_EQ(f.size(), 3u);
+        EXPECT_FALSE(f[0].empty());
+        EXPECT_NE(f[0].front(), ' ');
+        EXPECT_NE(f[0].back(), ' ');
+        EXPECT_TRUE(QRegularExpression("^[A-Z]{3}[0-9]{2}$").match(QString::fromStdString(f[2])).hasMatch());
+    }
+    for (const auto& want : some) EXPECT_NE(std::find(lines.begin(), lines.end(), want[0] + "\t" + want[1] + "\t" + want[2]), lines.end());
+}
+
+// Common spellings and short names find the list's town, which the table
+// names as listed.
+TEST_F(JadualCli, TownsAreFoundByTheirCommonNames) {
+    struct Case {
+        QStringList args;
+        QStringList same_as;
+    };
+    const std::vector<Case> cases = {
+        {{"--bandar", "Johor Bahru"}, {"--bandar", "Johor Baharu"}},
+        {{"--bandar", "Kota Bharu"}, {"--bandar", "Kota Baharu"}},
+        {{"--bandar", "George Town"}, {"--bandar", "Pulau Pinang"}},
+        {{"--bandar", "kl"}, {"--bandar", "Kuala Lumpur"}},
+        {{"--negeri", "Pulau Pinang", "--bandar", "Georgetown"}, {"--bandar", "Pulau Pinang"}},
+        {{"--bandar", "Klang", "--kaedah", "jakim"}, {"--bandar", "Kelang", "--kaedah", "jakim"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        EXPECT_EQ(table(QStringList(c.args) << "--tarikh" << "2026-02-10"),
+                  table(QStringList(c.same_as) << "--tarikh" << "2026-02-10"));
+    }
+    EXPECT_EQ(lines_of(table({"--bandar", "Putrajaya", "--tarikh", "2026-02-10", "--kaedah", "jakim"}))[0],
+              "Waktu solat bagi Putrajaya, W. Persekutuan, zon WLY01 (Kuala Lumpur, Putrajaya), kaedah JAKIM");
 }
 
 // A table that cannot be written is a failure with a message, not a silent success.

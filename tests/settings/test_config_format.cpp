@@ -180,8 +180,8 @@ TEST(ParseConfig, LokasiIsSplitAtCommasWithEveryBlankKept) {
     check_cases({
         {"Lokasi=Johor,Keluang , 2, 2, 103, 19",
          [](Settings& s) { set_location(s, "Johor", "Keluang ", " 2", " 2", " 103", " 19"); }},
-        {"LOKASI= A ,B,003,0,255 ,0 ",
-         [](Settings& s) { set_location(s, " A ", "B", "003", "0", "255 ", "0 "); }},
+        {"LOKASI= A ,B,003,0,180 ,0 ",
+         [](Settings& s) { set_location(s, " A ", "B", "003", "0", "180 ", "0 "); }},
         {"Lokasi=,,0,0,0,0", [](Settings& s) { set_location(s, "", "", "0", "0", "0", "0"); }},
         {"Lokasi=A=B,C,1,2,3,4", [](Settings& s) { set_location(s, "A=B", "C", "1", "2", "3", "4"); }},
         // Commas before the "=" belong to the key, not to the location.
@@ -195,8 +195,30 @@ TEST(ParseConfig, LokasiIsSplitAtCommasWithEveryBlankKept) {
     });
 }
 
+// The edges of a place: each part at its highest, one past it, and the
+// minutes of the last degree.
+TEST(ParseConfig, LokasiIsTakenOnlyForAPlace) {
+    struct Case {
+        const char* coords;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"0,0,0,0", true},    {"90,0,180,0", true},  {"89,59,179,59", true}, {"91,0,101,42", false},
+        {"3,9,181,0", false}, {"3,60,101,42", false}, {"3,9,101,60", false},  {"90,1,101,42", false},
+        {"3,9,180,1", false}, {"200,0,101,42", false}, {"3,75,101,42", false}, {"255,0,255,0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coords);
+        const Settings s = read(std::string("Lokasi=Sabah,Tempat,") + c.coords);
+        EXPECT_EQ(s.bandar, c.taken ? "Tempat" : start_record().bandar);
+        if (!c.taken) {
+            EXPECT_EQ(s, start_record());
+        }
+    }
+}
+
 TEST(ParseConfig, LokasiWithABadCoordinateIsIgnoredWhole) {
-    const std::vector<std::string> bad = {"3.5", "", " ", "-1", "+3", "256", "1000", "abc", "1 2", "\t3"};
+    const std::vector<std::string> bad = {"3.5", "", " ", "-1", "+3", "256", "1000", "abc", "1 2", "\t3", "181"};
     for (const std::string& b : bad) {
         for (int slot = 0; slot < 4; ++slot) {
             std::vector<std::string> coords = {"1", "2", "3", "4"};
@@ -408,18 +430,52 @@ TEST(ParseConfigReport, TellsWhatAFileHeldThatWasNotTaken) {
 }  // namespace
 }  // namespace settings
 
-TEST(CoordValue, WholeNumbersFrom0To255WithBlanksAround) {
+TEST(CoordValue, WholeNumbersOfEachPartsRangeWithBlanksAround) {
+    using settings::CoordPart;
     struct Case {
         std::string_view text;
+        CoordPart part;
         std::optional<int> want;
     };
     const std::vector<Case> cases = {
-        {"3", 3},      {" 3", 3},      {"3 ", 3},     {" 101 ", 101}, {"\t101", {}}, {"0", 0},       {"255", 255},
-        {"00042", 42}, {"256", {}},    {"", {}},      {"  ", {}},      {"-1", {}},     {"+3", {}},
-        {"3.0", {}},   {"3 9", {}},    {"1e2", {}},   {"99999999999", {}},
+        {"3", CoordPart::latd, 3},          {" 3", CoordPart::latd, 3},        {"3 ", CoordPart::latd, 3},
+        {" 101 ", CoordPart::longd, 101},   {"\t101", CoordPart::longd, {}},   {"0", CoordPart::latm, 0},
+        {"00042", CoordPart::longm, 42},    {"", CoordPart::latd, {}},         {"  ", CoordPart::latd, {}},
+        {"-1", CoordPart::latd, {}},        {"+3", CoordPart::latd, {}},       {"3.0", CoordPart::latd, {}},
+        {"3 9", CoordPart::latd, {}},       {"1e2", CoordPart::longd, {}},     {"99999999999", CoordPart::longd, {}},
+        {"90", CoordPart::latd, 90},        {"91", CoordPart::latd, {}},       {"180", CoordPart::longd, 180},
+        {"181", CoordPart::longd, {}},      {"101", CoordPart::latd, {}},      {"59", CoordPart::latm, 59},
+        {"60", CoordPart::latm, {}},        {"59", CoordPart::longm, 59},      {"60", CoordPart::longm, {}},
+        {"255", CoordPart::longd, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.text));
-        EXPECT_EQ(settings::coord_value(c.text), c.want);
+        SCOPED_TRACE(std::string(c.text) + " as part " + std::to_string(static_cast<int>(c.part)));
+        EXPECT_EQ(settings::coord_value(c.text, c.part), c.want);
+    }
+}
+
+TEST(CoordFault, TheFirstPartThatKeepsFourNumbersFromBeingAPlace) {
+    using settings::CoordPart;
+    struct Case {
+        std::array<int, 4> n;
+        std::optional<CoordPart> fault;
+    };
+    const std::vector<Case> cases = {
+        {{3, 9, 101, 42}, {}},
+        {{0, 0, 0, 0}, {}},
+        {{90, 0, 180, 0}, {}},
+        {{89, 59, 179, 59}, {}},
+        {{91, 0, 101, 42}, CoordPart::latd},
+        {{-1, 0, 101, 42}, CoordPart::latd},
+        {{3, 60, 101, 42}, CoordPart::latm},
+        {{3, 9, 181, 0}, CoordPart::longd},
+        {{3, 9, 101, 60}, CoordPart::longm},
+        {{90, 1, 101, 42}, CoordPart::latm},
+        {{3, 9, 180, 1}, CoordPart::longm},
+        {{200, 75, 300, 99}, CoordPart::latd},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n[0] << ":" << c.n[1] << "," << c.n[2] << ":" << c.n[3]);
+        EXPECT_EQ(settings::coord_fault(c.n[0], c.n[1], c.n[2], c.n[3]), c.fault);
     }
 }

@@ -72,6 +72,61 @@ TEST(Preferences, WrittenThenReadGivesTheSameValues) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
+// The town a zone goes with comes back exactly, whatever its name holds.
+TEST(Preferences, TheZonesTownComesBackAsItWas) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("tetapan.ini").toStdString();
+    const std::vector<std::pair<std::string, std::string>> towns = {
+        {"Perak", "Ipoh "},
+        {" W. Persekutuan", "Kuala Lumpur"},
+        {"Négeri", "Bandar \u20AC"},
+        {"a;b", "c=d # e"},
+        {"\"dipetik\"", "back\\slash"},
+        {"tab\there", "koma, dan"},
+        {"", ""},
+    };
+    int n = 0;
+    for (const auto& [negeri, bandar] : towns) {
+        SCOPED_TRACE(negeri + "|" + bandar);
+        // A file of its own each time: QSettings may take a file rewritten
+        // within the same instant at the same size for the one it read.
+        const std::string path = dir.filePath(QStringLiteral("tetapan-%1.ini").arg(++n)).toStdString();
+        Preferences p{Kaedah::jakim, "PRK02"};
+        p.zon_negeri = negeri;
+        p.zon_bandar = bandar;
+        ASSERT_TRUE(save_preferences(path, p));
+        const PreferencesRead r = read_preferences(path);
+        EXPECT_TRUE(r.ok);
+        EXPECT_FALSE(r.zone_without_town);
+        EXPECT_EQ(r.prefs, p);
+    }
+    // No zone: no town is kept for it.
+    Preferences none{Kaedah::jakim, ""};
+    none.zon_bandar = "Ipoh";
+    ASSERT_TRUE(save_preferences(path, none));
+    EXPECT_EQ(read_preferences(path).prefs, (Preferences{Kaedah::jakim, ""}));
+}
+
+TEST(Preferences, AZoneWithoutATownIsToldSo) {
+    struct Case {
+        const char* bytes;
+        bool without_town;
+    };
+    const Case cases[] = {
+        {"[waktu]\nzon=PRK02\n", true},
+        {"[waktu]\nzon=PRK02\nzon_bandar=Ipoh\n", false},
+        {"[waktu]\nzon=PRK02\nzon_negeri=\nzon_bandar=\n", false},
+        {"[waktu]\nzon=\n", false},
+        {"", false},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tetapan.ini");
+    for (const Case& c : cases) {
+        write_file(path, c.bytes);
+        EXPECT_EQ(read_preferences(path.toStdString()).zone_without_town, c.without_town) << c.bytes;
+    }
+}
+
 TEST(Preferences, ValuesNotUnderstoodFallBackOneByOne) {
     using namespace std::string_view_literals;
     struct Case {
@@ -277,7 +332,7 @@ TEST(PreferencesAlerts, WrittenSectionKeepsThePrayersWithoutASoundFollowingTheMo
     p.alerts.kelantangan = 80;
     ASSERT_TRUE(save_preferences(path.toStdString(), p));
     EXPECT_EQ(file_bytes(path),
-              "[desktop]\nmula_log_masuk=false\n\n[waktu]\nkaedah=asal\nzon=\n\n[peringatan]\nkelantangan=80\n"
+              "[desktop]\nmula_log_masuk=false\n\n[waktu]\nkaedah=asal\nzon=\nzon_negeri=\nzon_bandar=\n\n[peringatan]\nkelantangan=80\n"
               "subuh=azan-subuh\nawal_subuh=10\nawal_zohor=0\nawal_asar=0\nawal_maghrib=0\nawal_isyak=0\n");
     // A file without the section, saved again, reads as it did.
     write_file(path, "[waktu]\nkaedah=jakim\nzon=PRK02\n");

@@ -52,8 +52,9 @@ public:
     void bandar_click();
     /// A method picked in `kaedah` (its current entry).
     void kaedah_click();
-    /// A zone picked in `zon` (its current entry): from now on the zone
-    /// stays when the town changes.
+    /// A zone picked in `zon` (its current entry): it stays while the town
+    /// it was picked with does; "Ikut bandar" (the first entry) follows the
+    /// town.
     void zon_click();
     /// OK: hands the settings the controls hold to the program (which applies
     /// and saves them) and closes; refuses (and stays open) when a value
@@ -88,8 +89,9 @@ protected:
 private:
     void build();
     void show_preview();
-    /// The zone list shows the town's zone, unless one was picked.
-    void follow_town_zone();
+    /// Back to "Ikut bandar" when the town in the lists (with `state_only`,
+    /// its state) is no longer the one the zone shown was picked with.
+    void keep_zone_for_its_town(bool state_only);
     /// The first reason why OK cannot go on, or nothing.
     std::optional<QString> refusal(bool location_changed, QWidget** culprit) const;
 
@@ -118,8 +120,10 @@ private:
 
     /// Each prayer's alert, from the settings at load, then from the alerts dialog's OK.
     settings::AlertSettings alerts_;
-    /// The zone was picked (or read from tetapan.ini), not taken from the town.
-    bool zone_picked_ = false;
+    /// The town (state, town) the zone shown was picked with, or read with
+    /// from tetapan.ini.
+    QString zone_negeri_;
+    QString zone_bandar_;
     /// The state whose towns `list_bandar` holds (-1 before the first fill).
     int bandar_negeri_ = -1;
     /// The colour the chooser opens at: black at each opening, then the

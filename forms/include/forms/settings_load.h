@@ -10,6 +10,7 @@
 #include "settings/config_file.h"
 #include "settings/preferences.h"
 #include "settings/settings.h"
+#include "settings/stored.h"
 
 namespace forms {
 
@@ -22,20 +23,17 @@ struct LoadedSettings {
     std::optional<std::string> notice;
 };
 
-/// Reads vorel.ini at `config_path` over `start` (whose location is the
-/// start-up location) and tetapan.ini at `prefs_path`. A location the
-/// engine cannot take falls back to `start`'s whole location, so that the
-/// title and the times always belong to one place. A location saved before
-/// the town list was corrected is used corrected (the file stays as it is
-/// until the user saves). A zone that JAKIM does not have gives way to the
-/// town's zone.
+/// Reads both files as `settings::read_stored` does and words what it met.
+/// A location that is no place falls back to `start`'s whole location, so
+/// that the title and the times always belong to one place. A location saved
+/// before the town list was corrected is used corrected (the file stays as it
+/// is until the user saves). A zone that JAKIM does not have gives way to the
+/// town's zone; a zone picked for another town than the stored one, too.
 LoadedSettings load_settings(const std::string& config_path, const std::string& prefs_path,
                              const settings::Settings& start);
 
-/// The method the times are computed by: for JAKIM's, the zone chosen, else
-/// the zone of the chosen town (none when the town is not in the list: the
-/// official method at the place itself).
-hisab::Method chosen_method(const settings::Settings& s, const settings::Preferences& p);
+/// The method the times are computed by (the timetable tool's rule too).
+using settings::chosen_method;
 
 /// `m`, or, when the official tables hold no times of its zone on `date`
 /// (or the place is not one the engine takes), the official method at the

@@ -1,4 +1,4 @@
-// gazetteer: the 14 states and 121 towns, their list names, matching, and the
+// gazetteer: the 14 states and 122 towns, their list names, matching, and the
 // split of a town's row into its four coordinate texts. Pure C++; no toolkit.
 #pragma once
 
@@ -20,7 +20,7 @@ const std::array<std::string_view, kStateCount>& negeri_names();
 int bandar_count(int negeri);
 /// The row text of town `row` of state `negeri`, exactly as stored.
 std::string_view bandar_row(int negeri, int row);
-/// Total number of towns (121).
+/// Total number of towns (122).
 int town_total();
 
 /// List name of a row: the characters before its first comma, unchanged.
@@ -41,6 +41,11 @@ CoordTexts split_row(int negeri, int row);
 std::string upper(std::string_view s);
 /// True when the two names are equal after `upper`; blanks count.
 bool names_match(std::string_view list_name, std::string_view current);
+
+/// True when two locations name the same town: their states match and
+/// their towns match (`names_match`), blanks around either name ignored.
+bool same_town(std::string_view negeri_a, std::string_view bandar_a, std::string_view negeri_b,
+               std::string_view bandar_b);
 
 /// Something that holds a list of names, as a combo box does.
 class NameList {
@@ -70,7 +75,8 @@ void Fill_Negeri(std::string_view negeri, std::string_view bandar, NameList& lis
 using settings::trim_blanks;
 
 /// A state index for a name as the timetable tool takes it (blanks around
-/// it ignored, letters compared as `upper`), or -1.
+/// it ignored, letters compared as `upper`; "Negeri Sembilan", "Pulau
+/// Pinang" and the like for the list's short forms), or -1.
 int find_negeri(std::string_view name);
 
 }  // namespace gazetteer

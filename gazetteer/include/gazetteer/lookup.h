@@ -12,8 +12,8 @@
 
 namespace gazetteer {
 
-/// Degrees and minutes of north latitude and east longitude, each 0..255 as
-/// the engine takes them (minutes of 60 or more add to the degrees).
+/// Degrees and minutes of north latitude and east longitude, a place by
+/// `settings::coord_fault` wherever one comes from a user or a file.
 struct Coord {
     int latd = 0, latm = 0, longd = 0, longm = 0;
     friend bool operator==(const Coord&, const Coord&) = default;
@@ -45,6 +45,18 @@ struct Town {
     std::string_view row;
 };
 
+/// Another name a town goes by: a common spelling or a short name, and the
+/// state and list name of the town it stands for.
+struct Alias {
+    std::string_view name;
+    std::string_view negeri;
+    std::string_view bandar;
+};
+
+/// The other names of the built-in list's towns ("Johor Bahru", "KL",
+/// "George Town", ...). None is the list name of a town.
+std::span<const Alias> aliases();
+
 /// A place, or one error line in Malay (no prefix, no line end).
 struct LookupResult {
     std::optional<Location> location;
@@ -55,12 +67,15 @@ struct LookupResult {
 std::vector<Town> towns();
 
 /// Finds town `name` among `towns` (only those of state `negeri` when it is
-/// 0 or more). A name found in two states without a chosen state, or not
-/// found at all, gives an error (with the nearest names in the second case).
+/// 0 or more), by its list name or by one of `other_names`; the place found
+/// carries the list name. A name found in two states without a chosen state,
+/// or not found at all, gives an error (with the nearest names in the second
+/// case).
 LookupResult find_bandar(std::span<const Town> towns, std::span<const std::string_view> negeri_names,
-                         int negeri, std::string_view name);
+                         int negeri, std::string_view name, std::span<const Alias> other_names = {});
 
-/// Resolves a state name (optional) and a town name against the built-in list.
+/// Resolves a state name (optional) and a town name (a list name or one of
+/// `aliases()`) against the built-in list.
 LookupResult lookup_bandar(const std::optional<std::string>& negeri, std::string_view bandar);
 
 /// Up to `count` of `candidates` nearest to `name` by edit distance (on the

@@ -37,4 +37,20 @@ std::span<const TownZone> town_zones();
 /// the lists match names (letters as `upper`, blanks around them ignored).
 std::optional<std::string_view> town_zone(std::string_view negeri, std::string_view bandar);
 
+/// A zone chosen by hand and the town it was chosen with (state and town
+/// as the settings file names them).
+struct PickedZone {
+    std::string_view zone;  // empty: none chosen
+    std::string_view negeri;
+    std::string_view bandar;
+};
+
+/// The zone of JAKIM's method at the town `negeri`, `bandar`: the zone
+/// picked by hand when it was picked with this same town (`same_town`),
+/// else the town's own zone (`town_zone`); nothing for a place outside the
+/// list with no zone picked for it. The one rule of the clock, its settings
+/// dialog and the timetable tool.
+std::optional<std::string_view> zone_for_town(std::string_view negeri, std::string_view bandar,
+                                              const PickedZone& picked);
+
 }  // namespace gazetteer

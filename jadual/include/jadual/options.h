@@ -38,12 +38,15 @@ struct Options {
     bool help = false;
     bool version = false;
     bool senarai_zon = false;
+    bool senarai_bandar = false;
     std::optional<std::string> negeri;  // as given, blanks and all
     std::optional<std::string> bandar;
     std::optional<Coord> koordinat;
     /// A known zone code, in upper case; implies the JAKIM method.
     std::optional<std::string> zon;
     hisab::Kaedah kaedah = hisab::Kaedah::asal;
+    /// The method was given (--kaedah, or --zon); else it is the settings'.
+    bool kaedah_given = false;
     Period period = Period::Today;
     Date date;  // the day, the month (day 1) or the year (1 January)
     Format format = Format::Teks;
@@ -72,7 +75,7 @@ std::string parse_tarikh(std::string_view v, Date& out);
 std::string parse_bulan(std::string_view v, Date& out);
 /// "YYYY"; `out` is 1 January.
 std::string parse_tahun(std::string_view v, Date& out);
-/// "LATD:LATM,LONGD:LONGM", digits only, each 0..255.
+/// "LATD:LATM,LONGD:LONGM", digits only, a place by `settings::coord_fault`.
 std::string parse_koordinat(std::string_view v, Coord& out);
 /// A zone code of the official list, in any case, blanks around it
 /// ignored; `out` is the code as listed.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "jadual/options.h"
+#include "settings/preferences.h"
 #include "settings/settings.h"
 
 namespace jadual {
@@ -17,23 +18,32 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;  // the engine refused a day, or the output could not be written
 inline constexpr int kExitUsage = 2;    // bad input
 
-/// The settings record as read from the settings file, and the file's path.
+/// The program's settings as read from its two files (as the clock reads
+/// them: `settings::read_stored`), and the files' paths.
 struct SettingsFile {
     settings::Settings settings;
     std::string path;
+    /// The file's location could not be used: `settings` holds Kuala Lumpur.
+    bool location_refused = false;
+    /// tetapan.ini: the method and the zone picked with its town.
+    settings::Preferences prefs = {};
+    std::string prefs_path = {};
+    /// False when tetapan.ini could not be read whole or named a zone JAKIM
+    /// does not have (those values are their defaults).
+    bool prefs_ok = true;
 };
 
 /// What the tool takes from around it.
 struct Environment {
     /// Today's local date.
     Date today;
-    /// Reads the settings file; called only when no location was given.
+    /// Reads the settings files; called only when no location was given.
     std::function<SettingsFile()> read_settings;
 };
 
 /// The location of a settings record: its state and town, and its four
-/// coordinate texts as numbers (see `settings::coord_value`); nothing when one of
-/// them is not a whole number from 0 to 255.
+/// coordinate texts as numbers; nothing when they do not make a place
+/// (`settings::coord_numbers`).
 std::optional<Location> location_from_settings(const settings::Settings& s);
 
 /// "jadual 1.0.0", the line --version prints (without its line end).

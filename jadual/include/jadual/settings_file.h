@@ -5,11 +5,12 @@
 
 namespace jadual {
 
-/// Reads "vorel.ini" in the program's settings folder. The location starts
-/// at Kuala Lumpur, so a missing file (or one without a location line)
-/// leaves Kuala Lumpur. A location saved before the town list's fixes
-/// (Ipoh with Alor Setar's point, a town under the wrong state) is read as
-/// the corrected one, as the clock reads it.
+/// Reads "vorel.ini" and "tetapan.ini" in the program's settings folder as
+/// the clock reads them (`settings::read_stored`). The location starts at
+/// Kuala Lumpur, so a missing file (or one without a usable location line)
+/// leaves Kuala Lumpur; the method starts as the clock's own. A location
+/// saved before the town list's fixes (Ipoh with Alor Setar's point, a town
+/// under the wrong state) is read as the corrected one.
 SettingsFile read_settings_file();
 
 }  // namespace jadual

@@ -54,7 +54,7 @@ struct ConfigReport {
 /// matched as lower-case prefixes in table order, the last line of a key
 /// winning, numbers rounded half to even and taken only when they fit.
 /// A "Lokasi" line with no "=", with fewer than five commas after its "=", or whose four
-/// coordinate parts are not whole numbers from 0 to 255, is ignored whole.
+/// coordinate parts do not make a place (`coord_numbers`), is ignored whole.
 /// Ends by bringing `latar_belakang` into 1..3.
 void parse_config(std::string_view bytes, Settings& s);
 /// The same, telling what it met (`access` is left as it is).

@@ -118,6 +118,10 @@ struct Preferences {
     bool mula_log_masuk = false;
     /// Section [peringatan]: each prayer's sound and reminder, the volume.
     AlertSettings alerts{};
+    /// The town `zon` was chosen with, its state and name as vorel.ini holds
+    /// them: the zone stands for that town only (`gazetteer::zone_for_town`).
+    std::string zon_negeri = {};
+    std::string zon_bandar = {};
 
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };
@@ -129,6 +133,10 @@ struct PreferencesRead {
     /// were not understood (those fall back to their defaults; the rest is
     /// kept). A missing file is not a problem: every value is its default.
     bool ok = true;
+    /// A zone was read with no town beside it (a file written before a zone
+    /// went with its town): it stands for the town vorel.ini holds, which
+    /// the reader of both files fills in.
+    bool zone_without_town = false;
 };
 
 /// Reads the file at `path`.

@@ -2,6 +2,7 @@
 // Texts are UTF-8 in memory; the file holds them as Windows-1252 bytes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,11 +49,26 @@ inline std::string_view trim_blanks(std::string_view s) {
     return s;
 }
 
-/// A coordinate text as the whole number the engine takes: the decimal
-/// digits of a number from 0 to 255, with blanks around them allowed;
-/// nothing for any other text. The one rule for the settings file's
-/// location line, the start-up and the settings dialog alike.
-inline std::optional<int> coord_value(std::string_view text) {
+/// The four parts of a location, in the order the settings file writes them.
+enum class CoordPart { latd, latm, longd, longm };
+
+/// The highest whole number a part takes: degrees of a latitude from 0 to 90
+/// (north) and of a longitude from 0 to 180 (east), minutes from 0 to 59.
+/// The program knows north latitudes and east longitudes only.
+constexpr int coord_max(CoordPart part) {
+    switch (part) {
+        case CoordPart::latd: return 90;
+        case CoordPart::longd: return 180;
+        case CoordPart::latm:
+        case CoordPart::longm: break;
+    }
+    return 59;
+}
+
+/// A coordinate text as the whole number of its part: the decimal digits of
+/// a number from 0 to `coord_max(part)`, with blanks around them allowed;
+/// nothing for any other text.
+inline std::optional<int> coord_value(std::string_view text, CoordPart part) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     if (text.empty()) return std::nullopt;
@@ -60,9 +76,45 @@ inline std::optional<int> coord_value(std::string_view text) {
     for (const char c : text) {
         if (c < '0' || c > '9') return std::nullopt;
         value = value * 10 + (c - '0');
-        if (value > 255) return std::nullopt;
+        if (value > coord_max(part)) return std::nullopt;
     }
     return value;
+}
+
+/// The first part of four whole numbers that keeps them from being a place,
+/// or nothing when they are one: each part from 0 to `coord_max`, and the
+/// latitude no further than 90°0′ nor the longitude than 180°0′ (so the
+/// minutes of 90 or of 180 degrees are 0). The one rule for the settings
+/// file's location line, the start-up, the settings dialog and the
+/// timetable tool alike.
+constexpr std::optional<CoordPart> coord_fault(int latd, int latm, int longd, int longm) {
+    const struct {
+        CoordPart part;
+        int value;
+    } parts[] = {{CoordPart::latd, latd}, {CoordPart::latm, latm}, {CoordPart::longd, longd}, {CoordPart::longm, longm}};
+    for (const auto& p : parts)
+        if (p.value < 0 || p.value > coord_max(p.part)) return p.part;
+    if (latd == coord_max(CoordPart::latd) && latm > 0) return CoordPart::latm;
+    if (longd == coord_max(CoordPart::longd) && longm > 0) return CoordPart::longm;
+    return std::nullopt;
+}
+
+/// Four whole numbers: degrees and minutes of latitude, then of longitude.
+using CoordNumbers = std::array<int, 4>;
+
+/// The four coordinate texts of a location as their numbers, when each is
+/// its part's `coord_value` and together they make a place (`coord_fault`);
+/// nothing otherwise.
+inline std::optional<CoordNumbers> coord_numbers(std::string_view latd, std::string_view latm,
+                                                 std::string_view longd, std::string_view longm) {
+    const auto a = coord_value(latd, CoordPart::latd), b = coord_value(latm, CoordPart::latm);
+    const auto c = coord_value(longd, CoordPart::longd), d = coord_value(longm, CoordPart::longm);
+    if (!a || !b || !c || !d || coord_fault(*a, *b, *c, *d)) return std::nullopt;
+    return CoordNumbers{*a, *b, *c, *d};
+}
+/// The same for the location of a settings record.
+inline std::optional<CoordNumbers> coord_numbers(const Settings& s) {
+    return coord_numbers(s.latd, s.latm, s.longd, s.longm);
 }
 
 }  // namespace settings
