@@ -1,13 +1,21 @@
 // jakim-fit: derives each zone's reference point(s) from a published e-solat
 // table, with the engine's own official method, and prints them as rows of
-// hisab/jakim_zones.cpp. Days that no point gives are reported, not fitted.
+// hisab/jakim_zones.cpp. It fits the earlier months of the table and checks
+// the later ones (held out), so that a model is judged on days it has not
+// seen. Days that no point gives are reported, not fitted.
 //
-//   jakim-fit TABLE.tsv [ZONE...] [--threads N]
-//   jakim-fit TABLE.tsv --monthly ZONE BASE PRAYER
+//   jakim-fit TABLE.tsv [ZONE...] [--split YYYY-MM|none] [--points N]
+//             [--markdown FILE] [--threads N]
+//   jakim-fit TABLE.tsv --table [ZONE...] [--split ...] [--markdown FILE]
+//   jakim-fit TABLE.tsv --monthly ZONE BASE PRAYER [--split ...]
 //
 // TABLE.tsv: zon, tarikh (YYYY-MM-DD), subuh, syuruk, zohor, asar, maghrib,
-// isyak (HH:MM), one header line. Rows go to standard output, the report of
-// each zone (share of exact minutes per prayer, outlier days) to standard error.
+// isyak (HH:MM), one header line. --split: the first held-out month (2023-07
+// unless told; none: fit every month). --table scores the engine's own zone
+// table instead of fitting. Rows go to standard output; the report of each
+// zone (shares of exact minutes and of minutes within one per prayer, on the
+// fitted and on the held-out months, and the days left out) to standard
+// error; --markdown writes the figures as a table.
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -862,11 +870,17 @@ void write_markdown(const std::string& path, const std::vector<Result>& results,
         const Part& h = r.score.held;
         int left_out = 0;
         for (const std::string& line : r.report) left_out += line.rfind("  outlier ", 0) == 0;
-        const int wf = worst_prayer(f), wh = worst_prayer(h);
-        std::snprintf(buf, sizeof buf, "| %s | %s | %ld / %ld | %.1f%% (%s) | %.1f%% (%s) | %.1f%% | %.1f%% | %d |\n",
-                      r.code.c_str(), r.model.c_str(), f.days, h.days, pct(f.near[wf], f.days), kNames[wf],
-                      pct(h.near[wh], h.days), kNames[wh], pct(all_exact(f), kN * f.days),
-                      pct(all_exact(h), kN * h.days), left_out);
+        // The worst prayer, named where it misses a minute at all.
+        const auto worst = [](const Part& p) {
+            const int w = worst_prayer(p);
+            char text[64];
+            std::snprintf(text, sizeof text, "%.1f%%%s%s%s", pct(p.near[w], p.days), p.near[w] < p.days ? " (" : "",
+                          p.near[w] < p.days ? kNames[w] : "", p.near[w] < p.days ? ")" : "");
+            return std::string(text);
+        };
+        std::snprintf(buf, sizeof buf, "| %s | %s | %ld / %ld | %s | %s | %.1f%% | %.1f%% | %d |\n", r.code.c_str(),
+                      r.model.c_str(), f.days, h.days, worst(f).c_str(), worst(h).c_str(),
+                      pct(all_exact(f), kN * f.days), pct(all_exact(h), kN * h.days), left_out);
         out << buf;
         for (int i = 0; i < kN; ++i) {
             fit_total.exact[i] += f.exact[i];
