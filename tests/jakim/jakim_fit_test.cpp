@@ -107,6 +107,22 @@ TEST(JakimFit, FindsThePointOfAMonthlyCorrection) {
     }
 }
 
+// One point for several prayers of a zone that follows another (a row with
+// fewer values to fit): every fitted month of each; lists it cannot read are
+// refused.
+TEST(JakimFit, OneMonthlyPointForSeveralPrayers) {
+    const FitRun r = fit("KDH05-joint", "--monthly KDH05 KDH01 0,4,5");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("bit(SUBUH) | bit(MAGHRIB) | bit(ISYAK), {}, \"KDH01\"}}"), std::string::npos) << r.out;
+    const std::string rep = report("KDH05-joint");
+    EXPECT_NE(rep.find("fitted 33 of 33 months"), std::string::npos) << rep;
+    EXPECT_NE(rep.find("  Maghrib:\n"), std::string::npos) << rep;
+    for (const char* list : {"0,9", "x", "0,,4"}) {
+        SCOPED_TRACE(list);
+        EXPECT_NE(fit("bad-list", std::string("--monthly KDH05 KDH01 ") + list).status, 0);
+    }
+}
+
 // A split the tool cannot read is refused.
 TEST(JakimFit, RefusesABadSplit) {
     for (const char* split : {"2023", "2023-13", "soon"}) {

@@ -7,7 +7,7 @@
 //   jakim-fit TABLE.tsv [ZONE...] [--split YYYY-MM|none] [--points N]
 //             [--markdown FILE] [--threads N]
 //   jakim-fit TABLE.tsv --table [ZONE...] [--split ...] [--markdown FILE]
-//   jakim-fit TABLE.tsv --monthly ZONE BASE PRAYER [--split ...]
+//   jakim-fit TABLE.tsv --monthly ZONE BASE PRAYER[,PRAYER...] [--split ...]
 //
 // TABLE.tsv: zon, tarikh (YYYY-MM-DD), subuh, syuruk, zohor, asar, maghrib,
 // isyak (HH:MM), one header line. --split: the first held-out month (2023-07
@@ -613,15 +613,22 @@ struct MonthlyFit {
 // around `centre`, or, for a summit's point (the dip on the twilight times
 // too), on its height at the place of `centre`. The band of points as good
 // gives its middle when that does as well, else its point nearest the middle.
-MonthlyFit fit_monthly(const std::map<Date, MonthSeen>& months, std::string_view base, int prayer,
-                       const Point& centre, const Date& split) {
+// One prayer's months, published corrections with them.
+struct PrayerMonths {
+    int prayer;
+    std::map<Date, MonthSeen> months;
+};
+
+MonthlyFit fit_monthly(const std::vector<PrayerMonths>& prayers, std::string_view base, const Point& centre,
+                       const Date& split) {
     const auto hits = [&](const Point& p, bool fitted) {
         int n = 0;
-        for (const auto& [first, e] : months) {
-            if (fitted_month(e, split) != fitted) continue;
-            const auto c = hisab::jakim::month_correction(p, base, e.month, prayer);
-            n += c && *c == e.published;
-        }
+        for (const PrayerMonths& pm : prayers)
+            for (const auto& [first, e] : pm.months) {
+                if (fitted_month(e, split) != fitted) continue;
+                const auto c = hisab::jakim::month_correction(p, base, e.month, pm.prayer);
+                n += c && *c == e.published;
+            }
         return n;
     };
     std::vector<Point> candidates;
@@ -665,7 +672,8 @@ MonthlyFit fit_monthly(const std::map<Date, MonthSeen>& months, std::string_view
         mid = *std::min_element(band.begin(), band.end(), [&](auto& u, auto& v) { return far(u) < far(v); });
     }
     MonthlyFit out{mid, hits(mid, true), 0, hits(mid, false), 0, band.size()};
-    for (const auto& [first, e] : months) (fitted_month(e, split) ? out.fit_months : out.held_months) += 1;
+    for (const PrayerMonths& pm : prayers)
+        for (const auto& [first, e] : pm.months) (fitted_month(e, split) ? out.fit_months : out.held_months) += 1;
     return out;
 }
 
@@ -701,12 +709,6 @@ Point following_centre(std::string_view code) {
     return c;
 }
 
-int single_prayer(unsigned prayers) {
-    for (int i = 0; i < kN; ++i)
-        if (prayers == 1u << i) return i;
-    return -1;
-}
-
 struct Result {
     std::string code;
     std::string model;  // what was fitted: the zone's own points, or its following rows
@@ -724,19 +726,24 @@ std::vector<Point> fit_following(const Zone& z, const std::vector<Zone>& all, co
     const Point centre = following_centre(z.code);
     for (const auto& r : engine_rows(z.code)) {
         Point p = r.point;
-        const int prayer = single_prayer(p.prayers);
         const Zone* base = find_zone(all, p.monthly_base);
-        if (!p.monthly_base.empty() && prayer >= 0 && base != nullptr) {
+        if (!p.monthly_base.empty() && base != nullptr) {
             Point start = centre;
             if (p.dip_twilight) start = p;
             start.prayers = p.prayers;
             start.monthly_base = p.monthly_base;
-            const MonthlyFit f =
-                fit_monthly(published_corrections(z, *base, prayer), p.monthly_base, prayer, start, split);
+            std::vector<PrayerMonths> months;
+            std::string names;
+            for (int i = 0; i < kN; ++i)
+                if (p.prayers >> i & 1u) {
+                    months.push_back({i, published_corrections(z, *base, i)});
+                    names += (names.empty() ? "" : ", ") + std::string(kNames[i]);
+                }
+            const MonthlyFit f = fit_monthly(months, p.monthly_base, start, split);
             if (f.fit_months > 0) p = f.point;
-            char buf[200];
+            char buf[300];
             std::snprintf(buf, sizeof buf, "  %s by the month of %s: fitted %d of %d months, held out %d of %d",
-                          kNames[prayer], std::string(p.monthly_base).c_str(), f.fit_hits, f.fit_months, f.held_hits,
+                          names.c_str(), std::string(p.monthly_base).c_str(), f.fit_hits, f.fit_months, f.held_hits,
                           f.held_months);
             report.push_back(buf);
         }
@@ -964,11 +971,22 @@ int check_point(const std::vector<Zone>& zones, const std::vector<std::string>& 
 // base's it borrows). Reports each month, published against computed, and
 // prints the zone table's row.
 int monthly_point(const std::vector<Zone>& zones, const std::vector<std::string>& a, const Date& split) {
-    const int prayer = std::atoi(a[2].c_str());
     const Zone* zone = find_zone(zones, a[0]);
     const Zone* base = find_zone(zones, a[1]);
-    if (zone == nullptr || base == nullptr || prayer < 0 || prayer >= kN) {
-        std::cerr << "jakim-fit: --monthly needs two zones of the table and a prayer 0..5\n";
+    // PRAYER, or several joined by commas for one point that gives them all.
+    std::vector<int> prayers;
+    std::istringstream list(a[2]);
+    for (std::string item; std::getline(list, item, ',');) {
+        char* end = nullptr;
+        const long v = std::strtol(item.c_str(), &end, 10);
+        if (item.empty() || *end != '\0' || v < 0 || v >= kN) {
+            prayers.clear();
+            break;
+        }
+        prayers.push_back(static_cast<int>(v));
+    }
+    if (zone == nullptr || base == nullptr || prayers.empty()) {
+        std::cerr << "jakim-fit: --monthly needs two zones of the table and a prayer 0..5 (or several, 0,4,5)\n";
         return 2;
     }
     Point centre = following_centre(zone->code);
@@ -986,21 +1004,26 @@ int monthly_point(const std::vector<Zone>& zones, const std::vector<std::string>
         centre.lat /= n;
         centre.lon /= n;
     }
-    const std::map<Date, MonthSeen> months = published_corrections(*zone, *base, prayer);
-    const MonthlyFit f = fit_monthly(months, base->code, prayer, centre, split);
+    std::vector<PrayerMonths> months;
+    for (int prayer : prayers) months.push_back({prayer, published_corrections(*zone, *base, prayer)});
+    const MonthlyFit f = fit_monthly(months, base->code, centre, split);
     std::fprintf(stderr,
-                 "%s prayer %d following %s by the Hijri month: fitted %d of %d months, held out %d of %d, at %.3f "
+                 "%s prayer %s following %s by the Hijri month: fitted %d of %d months, held out %d of %d, at %.3f "
                  "%.3f (%zu points of the grid as good)\n",
-                 zone->code.c_str(), prayer, base->code.c_str(), f.fit_hits, f.fit_months, f.held_hits, f.held_months,
-                 f.point.lat, f.point.lon, f.band);
-    for (const auto& [first, e] : months) {
-        const auto c = hisab::jakim::month_correction(f.point, base->code, e.month, prayer);
-        std::fprintf(stderr, "  month from %04d-%02d-%02d: published %+d, computed %+d%s%s\n", first.year,
-                     first.month, first.day, e.published, c.value_or(0), c && *c == e.published ? "" : "  (differs)",
-                     fitted_month(e, split) ? "" : "  (held out)");
-    }
+                 zone->code.c_str(), a[2].c_str(), base->code.c_str(), f.fit_hits, f.fit_months, f.held_hits,
+                 f.held_months, f.point.lat, f.point.lon, f.band);
     Point p = f.point;
-    p.prayers = 1u << prayer;
+    p.prayers = 0;
+    for (const PrayerMonths& pm : months) {
+        p.prayers |= 1u << pm.prayer;
+        if (months.size() > 1) std::fprintf(stderr, "  %s:\n", kNames[pm.prayer]);
+        for (const auto& [first, e] : pm.months) {
+            const auto c = hisab::jakim::month_correction(f.point, base->code, e.month, pm.prayer);
+            std::fprintf(stderr, "  month from %04d-%02d-%02d: published %+d, computed %+d%s%s\n", first.year,
+                         first.month, first.day, e.published, c.value_or(0),
+                         c && *c == e.published ? "" : "  (differs)", fitted_month(e, split) ? "" : "  (held out)");
+        }
+    }
     p.monthly_base = base->code;
     std::printf("%s\n", row_text(zone->code, Group{Date{1, 1, 1}, {}}, p).c_str());
     return 0;
