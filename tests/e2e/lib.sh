@@ -4,12 +4,31 @@
 set -euo pipefail
 
 E2E_PIDS=()
+# e2e_parent PID: the parent of process PID, empty when it is gone.
+e2e_parent() { awk '/^PPid:/ { print $2 }' "/proc/$1/status" 2>/dev/null || true; }
+
+# e2e_ours PID: true while PID is still a process this test started: a child
+# of this shell, or a child of one (the program under faketime). A process
+# that ended long ago may have left its number to another test's process,
+# which must not be killed: the machine's process numbers wrap quickly under
+# a parallel build and test run.
+e2e_ours() {
+  local parent p
+  parent=$(e2e_parent "$1")
+  [ -n "$parent" ] || return 1
+  [ "$parent" = "$$" ] && return 0
+  for p in "${E2E_PIDS[@]:-}"; do
+    [ "$p" = "$parent" ] && [ "$(e2e_parent "$p")" = "$$" ] && return 0
+  done
+  return 1
+}
+
 e2e_cleanup() {
   local pid i
   # Last started first: the program goes before its display and sound server.
   for (( i = ${#E2E_PIDS[@]} - 1; i >= 0; i-- )); do
     pid=${E2E_PIDS[i]}
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    [ -n "$pid" ] && e2e_ours "$pid" && kill "$pid" 2>/dev/null || true
   done
   for pid in "${E2E_PIDS[@]:-}"; do
     [ -n "$pid" ] && wait "$pid" 2>/dev/null || true
