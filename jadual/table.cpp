@@ -279,7 +279,8 @@ std::pair<Date, Date> period_days(Period period, Date start) {
     return {start, start};
 }
 
-std::optional<std::vector<DayRow>> compute_rows(const Subject& subject, Period period, Date start) {
+std::optional<std::vector<DayRow>> compute_rows(const Subject& subject, Period period, Date start,
+                                                const rasmi::Store* official) {
     hisab::Place place;
     if (subject.place) {
         const Coord& c = subject.place->coord;
@@ -291,7 +292,7 @@ std::optional<std::vector<DayRow>> compute_rows(const Subject& subject, Period p
     std::vector<DayRow> rows;
     for (Date d = first; d <= last; d = next_day(d)) {
         // Each day on its own, as the program itself shows it on that date.
-        const auto times = hisab::day_times(place, d, subject.method);
+        const auto times = rasmi::day_times(official, place, d, subject.method);
         if (!times) return std::nullopt;
         DayRow row{d, {}};
         for (std::size_t i = 0; i < row.minute.size(); ++i) {
@@ -349,8 +350,9 @@ std::string ics_text(std::string_view s) {
     return out;
 }
 
-std::optional<std::string> write_table(const Subject& subject, Period period, Date start, Format format) {
-    const auto rows = compute_rows(subject, period, start);
+std::optional<std::string> write_table(const Subject& subject, Period period, Date start, Format format,
+                                       const rasmi::Store* official) {
+    const auto rows = compute_rows(subject, period, start, official);
     if (!rows || rows->empty()) return std::nullopt;
     switch (format) {
         case Format::Tsv: return write_separated(*rows, '\t', "\n", false);

@@ -12,6 +12,7 @@
 #include "hisab/times.h"
 #include "jadual/options.h"
 #include "gazetteer/zones.h"
+#include "rasmi/store.h"
 
 namespace jadual {
 
@@ -35,8 +36,10 @@ struct DayRow {
 /// itself, a month or a year for all its days).
 std::pair<Date, Date> period_days(Period period, Date start);
 
-/// The rows of a period; nothing when the engine refused a day.
-std::optional<std::vector<DayRow>> compute_rows(const Subject& subject, Period period, Date start);
+/// The rows of a period; nothing when the engine refused a day. With the
+/// JAKIM method and a zone, the days `official` holds are its own.
+std::optional<std::vector<DayRow>> compute_rows(const Subject& subject, Period period, Date start,
+                                                const rasmi::Store* official = nullptr);
 
 /// The heading line of the text table: "Waktu solat bagi Kuala Lumpur,
 /// W. Persekutuan (3°9′ U, 101°42′ T)"; for the JAKIM method it names the
@@ -54,6 +57,7 @@ std::string ics_text(std::string_view s);
 
 /// The whole output for `subject` over the period, ready to print; nothing
 /// when a day could not be computed (then nothing at all should be printed).
-std::optional<std::string> write_table(const Subject& subject, Period period, Date start, Format format);
+std::optional<std::string> write_table(const Subject& subject, Period period, Date start, Format format,
+                                       const rasmi::Store* official = nullptr);
 
 }  // namespace jadual
