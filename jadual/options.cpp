@@ -351,8 +351,9 @@ ParseResult parse_args(const std::vector<std::string>& args) {
     if (o.import_file || o.muat_turun) {
         const std::string what = o.import_file ? "--import" : "--muat-turun";
         for (const OptSpec* spec : seen) {
-            const bool allowed = spec->opt == Opt::Import || spec->opt == Opt::MuatTurun ||
-                                 (o.muat_turun && !o.import_file && (spec->opt == Opt::Zon || spec->opt == Opt::Tahun));
+            const bool allowed = o.import_file ? spec->opt == Opt::Import
+                                               : spec->opt == Opt::MuatTurun || spec->opt == Opt::Zon ||
+                                                     spec->opt == Opt::Tahun;
             if (!allowed) {
                 r.error = what + " tidak boleh digunakan bersama --" + std::string(spec->name);
                 return r;

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QUrlQuery>
 
+#include "gazetteer/zones.h"
+
 #ifndef WAKTU_HTTP_MODULE_FILE
 #define WAKTU_HTTP_MODULE_FILE "waktu-solat-http.so"
 #endif
@@ -62,7 +64,8 @@ QString esolat_base() {
 
 std::optional<Request> esolat_request(std::string_view zone, int year, int current_year, const QString& base,
                                       std::string* error) {
-    const std::optional<std::string> z = known_zone(zone);
+    const std::optional<gazetteer::Zone> listed = gazetteer::find_zone(zone);
+    const std::optional<std::string> z = listed ? known_zone(listed->code) : std::nullopt;
     if (!z) {
         if (error) *error = "zon tidak dikenali: \"" + std::string(zone) + "\"";
         return std::nullopt;

@@ -1,6 +1,5 @@
 #include "rasmi/store.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +8,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "gazetteer/zones.h"
 #include "hisab/calendar.h"
@@ -147,13 +148,18 @@ const YearTable& Store::year_table(std::string_view zone, int year) const {
     const std::string path = year_path(zone, year);
     if (path.empty()) return kNone;
     Cached& c = cache_[path];
-    const QFileInfo info(q(path));
-    const long long stamp = info.isFile() ? info.lastModified().toMSecsSinceEpoch() : -1;
-    const long long size = info.isFile() ? info.size() : -1;
+    // The file's time to the nanosecond and its size: a file replaced by
+    // another process (or by an earlier merge) is read again.
+    std::error_code ec;
+    const std::filesystem::path file(std::u8string(path.begin(), path.end()));
+    const bool is_file = std::filesystem::is_regular_file(file, ec);
+    const long long stamp =
+        is_file ? static_cast<long long>(std::filesystem::last_write_time(file, ec).time_since_epoch().count()) : 0;
+    const long long size = is_file ? static_cast<long long>(std::filesystem::file_size(file, ec)) : -1;
     if (stamp == c.stamp && size == c.size) return c.days;
     c = Cached{stamp, size, {}};
     QFile f(q(path));
-    if (stamp >= 0 && f.open(QIODevice::ReadOnly)) {
+    if (is_file && f.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = f.readAll();
         c.days = parse_year_file(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), year);
     }
@@ -184,6 +190,8 @@ std::string Store::merge(std::string_view zone, int year, const std::vector<Offi
     const std::string text = year_file_text(*known_zone(zone), year, next);
     if (f.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !f.commit())
         return "fail " + path + " tidak dapat ditulis";
+    // Read afresh next time, whatever the file's time says.
+    cache_.erase(path);
     return {};
 }
 

@@ -89,8 +89,8 @@ public:
 
 private:
     struct Cached {
-        long long stamp = -1;  // modification time in ms; -1: no file
-        long long size = -1;
+        long long stamp = 0;  // the file's modification time, in the file clock's ticks
+        long long size = -1;  // -1: no file
         YearTable days;
     };
     std::string dir_;
