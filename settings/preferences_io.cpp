@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cctype>
+#include <utility>
 
 namespace settings {
 namespace {
@@ -15,6 +16,15 @@ namespace {
 constexpr const char* kKeyKaedah = "waktu/kaedah";
 constexpr const char* kKeyZon = "waktu/zon";
 constexpr const char* kKeyMulaLogMasuk = "desktop/mula_log_masuk";
+constexpr const char* kKeyKemasKiniRasmi = "waktu/kemas_kini_rasmi";
+
+// "true"/"1" and "false"/"0"; nothing for anything else.
+std::optional<bool> flag(const QString& text) {
+    const QString v = text.trimmed().toLower();
+    if (v == QLatin1String("true") || v == QLatin1String("1")) return true;
+    if (v == QLatin1String("false") || v == QLatin1String("0")) return false;
+    return std::nullopt;
+}
 
 std::string upper(std::string_view s) {
     std::string out(s);
@@ -64,10 +74,10 @@ PreferencesRead read_preferences(const std::string& path) {
             out.ok = false;
         }
     }
-    if (file.contains(kKeyMulaLogMasuk)) {
-        const QString v = file.value(kKeyMulaLogMasuk).toString().trimmed().toLower();
-        if (v == QLatin1String("true") || v == QLatin1String("1")) out.prefs.mula_log_masuk = true;
-        else if (v == QLatin1String("false") || v == QLatin1String("0")) out.prefs.mula_log_masuk = false;
+    for (const auto& [key, value] : {std::pair{kKeyMulaLogMasuk, &out.prefs.mula_log_masuk},
+                                     std::pair{kKeyKemasKiniRasmi, &out.prefs.kemas_kini_rasmi}}) {
+        if (!file.contains(key)) continue;
+        if (const std::optional<bool> v = flag(file.value(key).toString())) *value = *v;
         else out.ok = false;
     }
     return out;
@@ -84,6 +94,7 @@ SaveResult save_preferences(const std::string& path, const Preferences& p, const
     text.append("\n[waktu]\n");
     text.append("kaedah=").append(kaedah_text(p.kaedah)).append("\n");
     text.append("zon=").append(zone_code(p.zon).value_or("")).append("\n");
+    text.append("kemas_kini_rasmi=").append(p.kemas_kini_rasmi ? "true" : "false").append("\n");
     return replace_file(path, text, fault);
 }
 

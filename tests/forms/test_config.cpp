@@ -266,8 +266,8 @@ TEST_F(ConfigTest, LaysItselfOutInTwipsCentredWithoutTitleBar) {
 
     // The client area, then the frame inside it, then every control inside the frame.
     QWidget* client = child<QWidget>(d, "client");
-    EXPECT_EQ(client->size(), platform::twips_rect(0, 0, 4680, 5655).size());
-    EXPECT_EQ(child<QFrame>(d, "Frame1")->geometry(), platform::twips_rect(120, 0, 4455, 5565));
+    EXPECT_EQ(client->size(), platform::twips_rect(0, 0, 4680, 6255).size());
+    EXPECT_EQ(child<QFrame>(d, "Frame1")->geometry(), platform::twips_rect(120, 0, 4455, 6165));
     EXPECT_GT(d.width(), client->width());
 
     // Centred on the fake's 19200 x 15360 twips screen.
@@ -318,6 +318,9 @@ TEST_F(ConfigTest, LaysItselfOutInTwipsCentredWithoutTitleBar) {
         {"zon", 2490, 4515, 1890, 330, nullptr},
         {"terima", 810, 5010, 1035, 435, "&Terima"},
         {"Batal", 2190, 5010, 1035, 435, "&Batal"},
+        {"rasmi", 240, 5565, 2655, 255, nullptr},
+        {"muat_turun", 3015, 5505, 1305, 360, "Muat turun"},
+        {"kemas_kini", 240, 5880, 4080, 255, "Kemas kini jadual rasmi"},
     };
     for (const Place& p : places) {
         QWidget* w = child<QWidget>(d, p.name);
@@ -333,7 +336,7 @@ TEST_F(ConfigTest, LaysItselfOutInTwipsCentredWithoutTitleBar) {
         }
     }
     // The method and the zone lie in space of their own, inside the frame.
-    for (const char* added : {"kaedah", "zon"}) {
+    for (const char* added : {"kaedah", "zon", "rasmi", "muat_turun", "kemas_kini"}) {
         const QRect r = child<QWidget>(d, added)->geometry();
         EXPECT_TRUE(child<QFrame>(d, "Frame1")->rect().contains(r)) << added;
         for (const Place& p : places) {

@@ -61,7 +61,8 @@ TEST(Preferences, WrittenThenReadGivesTheSameValues) {
     QTemporaryDir dir;
     const std::string path = dir.filePath("tetapan.ini").toStdString();
     for (const Preferences& p : {Preferences{Kaedah::jakim, "PRK02"}, Preferences{Kaedah::asal, ""},
-                                 Preferences{Kaedah::asal, "SBH07"}, Preferences{Kaedah::asal, "", true}}) {
+                                 Preferences{Kaedah::asal, "SBH07"}, Preferences{Kaedah::asal, "", true},
+                                 Preferences{Kaedah::jakim, "PRK02", false, true}}) {
         ASSERT_TRUE(save_preferences(path, p));
         const PreferencesRead r = read_preferences(path);
         EXPECT_TRUE(r.ok);
@@ -83,6 +84,8 @@ TEST(Preferences, ValuesNotUnderstoodFallBackOneByOne) {
         {"\xff\xfe\x00garbage=\n[[["sv, {}},
         {"[desktop]\nmula_log_masuk=kadang\n[waktu]\nzon=PRK02\n"sv, {Kaedah::asal, "PRK02", false}},
         {"[desktop]\nmula_log_masuk=true\n"sv, {Kaedah::asal, "", true}},
+        {"[waktu]\nkemas_kini_rasmi=true\n"sv, {Kaedah::asal, "", false, true}},
+        {"[waktu]\nkemas_kini_rasmi=ya\n"sv, {Kaedah::asal, "", false, false}},
     };
     QTemporaryDir dir;
     const QString path = dir.filePath("tetapan.ini");

@@ -10,11 +10,14 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "settings/config_file.h"
 #include "settings/preferences.h"
 
+class QCheckBox;
 class QComboBox;
+class QLabel;
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -59,6 +62,9 @@ public:
     void terima_click();
     /// Cancel: closes and changes nothing.
     void batal_click();
+    /// "Muat turun": fetches the chosen zone's official table of this year
+    /// and tells how it went; the dialog may close meanwhile.
+    void muat_turun_click();
 
     /// Number of the background picture in the preview, 1..3.
     int16_t imgidx = 2;
@@ -80,6 +86,10 @@ private:
     void show_preview();
     /// The zone list shows the town's zone, unless one was picked.
     void follow_town_zone();
+    /// The zone the list shows (empty: none).
+    std::string chosen_zone() const;
+    /// "Jadual rasmi 2026: ada" / "dikira" for the chosen zone.
+    void show_official_state();
     /// The first reason why OK cannot go on, or nothing.
     std::optional<QString> refusal(bool location_changed, QWidget** culprit) const;
 
@@ -104,6 +114,10 @@ private:
     QComboBox* zon_ = nullptr;
     QPushButton* terima_ = nullptr;
     QPushButton* batal_ = nullptr;
+    QLabel* rasmi_ = nullptr;
+    QPushButton* muat_turun_ = nullptr;
+    QCheckBox* kemas_kini_ = nullptr;
+    bool fetching_ = false;
 
     /// The zone was picked (or read from tetapan.ini), not taken from the town.
     bool zone_picked_ = false;

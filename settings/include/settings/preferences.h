@@ -37,6 +37,9 @@ struct Preferences {
     std::string zon;
     /// Start the program, hidden in the notification area, when the user logs in.
     bool mula_log_masuk = false;
+    /// Fetch next year's official table of the zone from e-solat, near the
+    /// year's end: the only way the program goes online by itself.
+    bool kemas_kini_rasmi = false;
 
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };
