@@ -84,7 +84,7 @@ TEST(Preferences, ValuesNotUnderstoodFallBackOneByOne) {
         {"\xff\xfe\x00garbage=\n[[["sv, {}},
         {"[desktop]\nmula_log_masuk=kadang\n[waktu]\nzon=PRK02\n"sv, {Kaedah::asal, "PRK02", false}},
         {"[desktop]\nmula_log_masuk=true\n"sv, {Kaedah::asal, "", true}},
-        {"[waktu]\nkemas_kini_rasmi=true\n"sv, {Kaedah::asal, "", false, true}},
+        {"[waktu]\nkaedah=asal\nkemas_kini_rasmi=true\n"sv, {Kaedah::asal, "", false, true}},
         {"[waktu]\nkemas_kini_rasmi=ya\n"sv, {Kaedah::asal, "", false, false}},
     };
     QTemporaryDir dir;
