@@ -104,8 +104,14 @@ Table refuse(std::string why) {
     return t;
 }
 
+// A value of the answer as a message quotes it: at most 40 characters, and
+// no control character (a line break would split the one line).
 std::string text_of(const QJsonValue& v) {
-    return v.isString() ? "\"" + v.toString().left(40).toStdString() + "\"" : std::string("(tiada)");
+    if (!v.isString()) return "(tiada)";
+    QString s = v.toString().left(40);
+    for (QChar& c : s)
+        if (c.category() == QChar::Other_Control) c = u'?';
+    return "\"" + s.toStdString() + "\"";
 }
 
 }  // namespace

@@ -145,6 +145,7 @@ class Official(unittest.TestCase):
             ("not JSON", '{"prayerTime": [', "bukan JSON"),
             ("an array", "[]", "bukan objek"),
             ("status", edit(lambda d: d.update(status="NO_RECORD!")), "status"),
+            ("a line break in a value", edit(lambda d: d.update(status="GAGAL\nlagi")), "status"),
             ("no zone", edit(lambda d: d.pop("zone")), "zon tidak dikenali"),
             ("unknown zone", edit(lambda d: d.update(zone="WLY09")), "zon tidak dikenali"),
             ("a path as zone", edit(lambda d: d.update(zone="../../x")), "zon tidak dikenali"),
