@@ -7,7 +7,7 @@ bool play_alert_sound(platform::Shell& shell) {
         shell.beep();
         return false;
     }
-    shell.play_wave(QStringLiteral("Azan.wav"));
+    shell.play_wave(QString::fromLatin1(kBuiltInAzan));
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -223,6 +224,7 @@ QtShell::QtShell(QStringList sound_dirs) : sound_dirs_(std::move(sound_dirs)) {}
 QtShell::~QtShell() {
     // Sounds and the icon going now tell nobody.
     wave_finished_handler_ = nullptr;
+    wave_error_handler_ = nullptr;
     tray_handler_ = nullptr;
     wave_.reset();
     beep_.reset();
@@ -461,6 +463,7 @@ SoundPlayer* QtShell::player(std::unique_ptr<SoundPlayer>& slot) {
         }
     }
     slot.reset(sound_factory_());
+    slot->set_volume(volume_);
     return slot.get();
 }
 
@@ -474,8 +477,25 @@ SoundPlayer* QtShell::wave_player() {
                 handler();
             }
         });
+        p->set_error_handler([this] {
+            if (wave_error_handler_) {
+                const auto handler = wave_error_handler_;
+                handler();
+            }
+        });
     }
     return p;
+}
+
+void QtShell::report_wave_error() {
+    // Queued on the application, so that a shell going first takes the call
+    // with it: the lambda runs only while this shell's guard object lives.
+    QTimer::singleShot(0, &error_guard_, [this] {
+        if (wave_error_handler_) {
+            const auto handler = wave_error_handler_;
+            handler();
+        }
+    });
 }
 
 int QtShell::wave_out_device_count() {
@@ -485,7 +505,12 @@ int QtShell::wave_out_device_count() {
 
 void QtShell::play_wave(const QString& name) {
     const QString path = find_wave_file(name, wave_search_dirs());
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) {
+        // Whatever played before is replaced by nothing.
+        stop_wave();
+        report_wave_error();
+        return;
+    }
     SoundPlayer* p = wave_player();
     if (p && p->output_count() > 0) p->play(path);
 }
@@ -496,6 +521,10 @@ void QtShell::stop_wave() {
 
 void QtShell::set_wave_finished_handler(std::function<void()> handler) {
     wave_finished_handler_ = std::move(handler);
+}
+
+void QtShell::set_wave_error_handler(std::function<void()> handler) {
+    wave_error_handler_ = std::move(handler);
 }
 
 void QtShell::beep() {
@@ -520,6 +549,12 @@ void QtShell::beep() {
         beep_path_ = f.fileName();
     }
     p->play(beep_path_);
+}
+
+void QtShell::set_sound_volume(int percent) {
+    volume_ = std::clamp(percent, 0, 100);
+    if (wave_) wave_->set_volume(volume_);
+    if (beep_) beep_->set_volume(volume_);
 }
 
 QString QtShell::am_text() { return time_designators(QLocale::system()).am; }

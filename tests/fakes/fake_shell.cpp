@@ -2,6 +2,8 @@
 
 #include <QMenu>
 
+#include <algorithm>
+
 namespace platform {
 
 void FakeClock::set(const QString& text) {
@@ -116,6 +118,21 @@ void FakeShell::finish_wave() {
     if (wave_finished_handler) wave_finished_handler();
 }
 
+void FakeShell::set_wave_error_handler(std::function<void()> handler) {
+    wave_error_handler = std::move(handler);
+}
+
+void FakeShell::fail_wave() {
+    if (!wave_playing) return;
+    wave_playing = false;
+    if (wave_error_handler) wave_error_handler();
+}
+
+void FakeShell::set_sound_volume(int percent) {
+    calls.push_back({"set_sound_volume", QString::number(percent), nullptr, false});
+    sound_volume = std::clamp(percent, 0, 100);
+}
+
 void FakeShell::popup_menu(QMenu* menu) {
     calls.push_back({"popup_menu", {}, nullptr, false});
     if (on_popup) on_popup(menu);
@@ -136,6 +153,7 @@ std::optional<int32_t> FakeShell::choose_colour(QWidget* parent, int32_t initial
 
 void FakeShell::play_wave(const QString& name) {
     calls.push_back({"play_wave", name, nullptr, false});
+    finish_wave();  // a new sound stops the one that plays
     wave_playing = true;
 }
 

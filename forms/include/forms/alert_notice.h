@@ -1,9 +1,13 @@
-// The desktop notification of a prayer's alert: shown at the prayer's minute
-// beside the window's own alert; while the call to prayer plays it carries a
-// button that stops it, and it goes once the call to prayer has ended.
+// The desktop notification of a prayer's alert, and the call to prayer's
+// stop: shown at the prayer's minute beside the window's own alert; while the
+// call to prayer plays it carries a button that stops it, and it goes once
+// the call to prayer has ended. The window's button and the icon's menu stop
+// the call to prayer through it too, and follow it while it plays.
 #pragma once
 
 #include <QString>
+
+#include <functional>
 
 #include "platform/shell.h"
 
@@ -11,10 +15,13 @@ namespace forms {
 
 class AlertNotice {
 public:
-    /// The caption of the notification's button.
+    /// The caption of every control that stops the call to prayer (source text).
     static constexpr const char* kStopCaption = "Hentikan azan";
+    /// kStopCaption in the user's language.
+    static QString stop_caption();
 
-    /// Takes the shell's notification button and end-of-sound messages.
+    /// Takes the shell's notification button, end-of-sound and sound-error
+    /// messages.
     explicit AlertNotice(platform::Shell& shell);
     /// Gives the shell's messages back.
     ~AlertNotice();
@@ -25,19 +32,30 @@ public:
     /// begins; `azan`: the call to prayer has just started playing.
     void begin(const QString& prayer, const QString& time, const QString& place, bool azan);
 
-    /// True from a begin with the call to prayer until it has ended.
+    /// True from a begin with the call to prayer until it has ended or been
+    /// stopped.
     bool azan_playing() const { return azan_; }
+    /// Stops the call to prayer and takes its notification away; without one
+    /// playing, nothing changes.
+    void stop();
+    /// Told (with azan_playing()) each time azan_playing() changes.
+    void set_playing_handler(std::function<void(bool playing)> handler) { playing_handler_ = std::move(handler); }
 
     /// The notification's summary and body for an alert.
     static QString summary(const QString& prayer);
     static QString body(const QString& time, const QString& place);
 
 private:
-    void stop_pressed();
     void sound_ended();
+    /// The sound of the call to prayer could not be played: the built-in one
+    /// plays instead, once an alert; if that fails as well, the call ends.
+    void sound_failed();
+    void set_playing(bool on);
 
     platform::Shell& shell_;
     bool azan_ = false;
+    bool fell_back_ = false;
+    std::function<void(bool)> playing_handler_;
 };
 
 }  // namespace forms

@@ -69,6 +69,9 @@ public:
     std::function<void()> bring_forward_handler;
     std::function<void()> notification_handler;
     std::function<void()> wave_finished_handler;
+    std::function<void()> wave_error_handler;
+    /// The volume last set (set_sound_volume, clamped as the real shell does).
+    int sound_volume = 100;
     /// The notification shown: set by notify, cleared by close_notification.
     struct Notice {
         QString summary, body, action;
@@ -80,6 +83,8 @@ public:
     void press_notification_button();
     /// As the sound does: the wave file has played to its end.
     void finish_wave();
+    /// As the sound does: the wave file that was to play cannot be played.
+    void fail_wave();
 
     bool previous_instance() override;
     bool bring_previous_forward() override;
@@ -108,7 +113,9 @@ public:
     void play_wave(const QString& name) override;
     void stop_wave() override;
     void set_wave_finished_handler(std::function<void()> handler) override;
+    void set_wave_error_handler(std::function<void()> handler) override;
     void beep() override;
+    void set_sound_volume(int percent) override;
     const Clock& clock() override { return fake_clock; }
     QString am_text() override { return am; }
     QString pm_text() override { return pm; }
