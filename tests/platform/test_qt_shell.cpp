@@ -431,10 +431,34 @@ TEST(WaveFile, SearchFoldersStartWithTheCurrentFolderThenTheProgramsOwn) {
     }
 }
 
-TEST(WaveFile, MissingFilePlaysNothingAndReturns) {
+TEST(WaveFile, AMissingFilePlaysNothingAndIsReportedFromTheEventLoopEveryTime) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
     QtShell shell;
-    shell.play_wave("No-such-file.wav");
-    shell.play_wave("");
+    int errors = 0, finished = 0;
+    shell.set_wave_error_handler([&] { ++errors; });
+    shell.set_wave_finished_handler([&] { ++finished; });
+    const QString names[] = {"No-such-file.wav", "", dir.filePath("gone.ogg"), dir.path()};
+    for (int round = 1; round <= 10; ++round) {
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString());
+            const int before = errors;
+            shell.play_wave(name);
+            EXPECT_EQ(errors, before) << "not from inside play_wave";
+            QCoreApplication::processEvents();
+            EXPECT_EQ(errors, before + 1);
+        }
+    }
+    EXPECT_EQ(finished, 0);
+    // A report on its way goes with the shell.
+    {
+        QtShell gone;
+        gone.set_wave_error_handler([&] { ++errors; });
+        gone.play_wave("No-such-file.wav");
+    }
+    const int before = errors;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errors, before);
 }
 
 // ---- Sound module ----------------------------------------------------------------
