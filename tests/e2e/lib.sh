@@ -110,9 +110,11 @@ e2e_record() {
   parec --latency-msec=20 -d test_sink.monitor --format=s16le --rate=44100 --channels=2 >"$E2E_REC" &
   E2E_REC_PID=$!
   E2E_PIDS+=($E2E_REC_PID)
-  # parec takes a moment to connect; the recording's time 0 is when data flows.
+  # parec takes a moment to connect (up to two seconds, the null sink's
+  # latency, when its monitor was idle); the recording's time 0 is when data
+  # flows.
   local i
-  for i in $(seq 1 100); do [ -s "$E2E_REC" ] && break; sleep 0.02; done
+  for i in $(seq 1 250); do [ -s "$E2E_REC" ] && break; sleep 0.02; done
   [ -s "$E2E_REC" ] || e2e_fail "parec records nothing"
   E2E_REC_T0=$(date +%s.%N)
 }

@@ -49,13 +49,15 @@ for m in "${moments[@]}"; do
   map=$(sed -E 's/.*map=([#.]+).*/\1/' <<<"$stats")
   before=${map:0:3}
   after=${map:4}
+  e2e_log "alert $n, $name on $day at $minute: $map"
   if [ "$before" = "..." ] && [ "$(tr -cd '#' <<<"$after" | wc -c)" -ge 4 ]; then
     heard=$((heard + 1))
+    rm -f "$rec"
   else
-    silent+=("$n ($day $minute $name: $map)")
+    # The recording stays, for a look.
+    silent+=("$n ($day $minute $name: $stats)")
+    e2e_shot "alert-$n"
   fi
-  e2e_log "alert $n, $name on $day at $minute: $map"
-  rm -f "$rec"
 done
 
 e2e_log "the call to prayer heard at $heard of $alerts alerts in a row"
