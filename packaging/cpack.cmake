@@ -25,6 +25,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt Multimedia's GStreamer backend plays every sound through GStreamer's
+# plugins (playbin, the WAV, Ogg Vorbis, MP3 and FLAC decoders, the PulseAudio
+# output), which no library the programs link brings along.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
 
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -5,6 +5,7 @@
 // the call to prayer through it too, and follow it while it plays.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -16,7 +17,7 @@ namespace forms {
 class AlertNotice {
 public:
     /// The caption of every control that stops the call to prayer (source text).
-    static constexpr const char* kStopCaption = "Hentikan azan";
+    static constexpr const char* kStopCaption = QT_TRANSLATE_NOOP("AlertNotice", "Hentikan azan");
     /// kStopCaption in the user's language.
     static QString stop_caption();
 
