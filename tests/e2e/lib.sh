@@ -129,9 +129,11 @@ e2e_record() {
   parec --latency-msec=20 -d test_sink.monitor --format=s16le --rate=44100 --channels=2 >"$E2E_REC" &
   E2E_REC_PID=$!
   E2E_PIDS+=($E2E_REC_PID)
-  # parec takes a moment to connect; the recording's time 0 is when data flows.
+  # parec takes a moment to connect (up to two seconds, the null sink's
+  # latency, when its monitor was idle); the recording's time 0 is when data
+  # flows.
   local i
-  for i in $(seq 1 100); do [ -s "$E2E_REC" ] && break; sleep 0.02; done
+  for i in $(seq 1 250); do [ -s "$E2E_REC" ] && break; sleep 0.02; done
   [ -s "$E2E_REC" ] || e2e_fail "parec records nothing"
   E2E_REC_T0=$(date +%s.%N)
 }
@@ -409,4 +411,29 @@ e2e_weston_shot() {
 # e2e_platform PID: the Qt window-system plugin the process has loaded.
 e2e_platform() {
   grep -o 'platforms/libq[a-z-]*\.so' "/proc/$1/maps" 2>/dev/null | sort -u | sed 's/.*libq//; s/\.so//' | head -n1
+}
+
+# e2e_start_moving TIME [ARGS]: starts the program with its clock set to TIME
+# and running on, on a clock that e2e_clock_to moves while it runs (an offset
+# in a file that libfaketime reads at every look at the clock); sets WAKTU_PID
+# (the program itself: the library is preloaded, no faketime wrapper).
+e2e_start_moving() {
+  local at=$1; shift
+  E2E_CLOCK_FILE="$E2E_DIR/clock-offset"
+  e2e_clock_to "$at"
+  E2E_START_T0=$(date +%s.%N)
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+  LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1 \
+  FAKETIME_TIMESTAMP_FILE="$E2E_CLOCK_FILE" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    "$WAKTU_BIN" "$@" >"$E2E_DIR/program.log" 2>&1 &
+  WAKTU_PID=$!
+  E2E_PIDS+=($WAKTU_PID)
+}
+
+# e2e_clock_to TIME: the program's clock reads TIME now and runs on from there
+# (a new file moved over the old one: never half a line read).
+e2e_clock_to() {
+  awk -v t="$(date -d "$1" +%s)" -v now="$(date +%s.%N)" 'BEGIN { printf "%+.3f\n", t - now }' \
+    >"$E2E_CLOCK_FILE.new"
+  mv "$E2E_CLOCK_FILE.new" "$E2E_CLOCK_FILE"
 }
