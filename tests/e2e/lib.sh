@@ -241,27 +241,20 @@ e2e_settings() {
 }
 
 # e2e_start_at TIME [ARGS]: starts the program with its clock set to TIME
-# (running on from there); sets WAKTU_PID.
+# (running on from there); sets WAKTU_PID (the program itself). The library
+# is preloaded rather than run through the faketime wrapper, which names a
+# semaphore after its own process number: one left by a wrapper that was
+# killed makes a later wrapper with the same number fail ("sem_open: File
+# exists") once the machine's numbers wrap.
 e2e_start_at() {
   local at=$1; shift
   E2E_START_T0=$(date +%s.%N)
-  # faketime works by preloading; a sanitizer build then only has to be told
-  # that its runtime need not come first.
+  # A sanitizer build only has to be told that its runtime need not come first.
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-  FAKETIME_DONT_FAKE_MONOTONIC=1 faketime "$at" "$WAKTU_BIN" "$@" >"$E2E_DIR/program.log" 2>&1 &
-  local wrapper=$!
-  E2E_PIDS+=($wrapper)
-  # faketime runs the program as its child: the windows carry the child's pid.
-  WAKTU_PID=""
-  local i p
-  for i in $(seq 1 100); do
-    for p in /proc/[0-9]*; do
-      [ "$(awk '/^PPid:/ { print $2 }' "$p/status" 2>/dev/null)" = "$wrapper" ] && WAKTU_PID=${p#/proc/}
-    done
-    [ -n "$WAKTU_PID" ] && break
-    sleep 0.05
-  done
-  [ -n "$WAKTU_PID" ] || WAKTU_PID=$wrapper
+  LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1 \
+  FAKETIME="@$at" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    "$WAKTU_BIN" "$@" >"$E2E_DIR/program.log" 2>&1 &
+  WAKTU_PID=$!
   E2E_PIDS+=($WAKTU_PID)
 }
 
