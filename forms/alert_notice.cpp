@@ -14,7 +14,9 @@ AlertNotice::~AlertNotice() {
     shell_.set_notification_handler({});
 }
 
-QString AlertNotice::summary(const QString& prayer) { return QStringLiteral("Waktu ") + prayer; }
+QString AlertNotice::summary(const QString& prayer) {
+    return QCoreApplication::translate("AlertNotice", "Waktu %1").arg(prayer);
+}
 
 QString AlertNotice::body(const QString& time, const QString& place) {
     return time + QStringLiteral(" — ") + text::town_word(place);
@@ -33,7 +35,7 @@ void AlertNotice::remind(const QString& prayer, const QString& time, const QStri
 
 void AlertNotice::begin(const QString& prayer, const QString& time, const QString& place, bool azan) {
     azan_ = azan;
-    shell_.notify(summary(prayer), body(time, place), azan ? QString::fromLatin1(kStopCaption) : QString());
+    shell_.notify(summary(prayer), body(time, place), azan ? QCoreApplication::translate("AlertNotice", kStopCaption) : QString());
 }
 
 void AlertNotice::stop_pressed() {

@@ -22,6 +22,8 @@ constexpr const char* kKeyZon = "waktu/zon";
 constexpr const char* kKeyZonNegeri = "waktu/zon_negeri";
 constexpr const char* kKeyZonBandar = "waktu/zon_bandar";
 constexpr const char* kKeyMulaLogMasuk = "desktop/mula_log_masuk";
+constexpr const char* kGroupPaparan = "paparan";
+constexpr const char* kKeyBahasa = "paparan/bahasa";
 // Group "peringatan": the volume, and per prayer its sound and its reminder.
 constexpr const char* kGroupPeringatan = "peringatan";
 constexpr const char* kKeyKelantangan = "kelantangan";
@@ -141,6 +143,26 @@ std::string sound_text(const AlertSound& s) {
     return {};
 }
 
+// The languages by their words in the file.
+struct BahasaWord {
+    Bahasa bahasa;
+    std::string_view word;
+};
+constexpr BahasaWord kBahasaWords[] = {{Bahasa::ms, "ms"}, {Bahasa::en, "en"}};
+
+std::string_view bahasa_text(Bahasa b) {
+    for (const BahasaWord& w : kBahasaWords)
+        if (w.bahasa == b) return w.word;
+    return kBahasaWords[0].word;
+}
+
+std::optional<Bahasa> bahasa_from_text(std::string_view text) {
+    const std::string word = lower(trim_blanks(text));
+    for (const BahasaWord& w : kBahasaWords)
+        if (word == w.word) return w.bahasa;
+    return std::nullopt;
+}
+
 std::optional<Kaedah> kaedah_from_text(std::string_view text) { return hisab::kaedah_from_text(trim_blanks(text)); }
 
 std::optional<std::string> zone_code(std::string_view text) {
@@ -188,6 +210,12 @@ PreferencesRead read_preferences(const std::string& path) {
         const QString v = file.value(kKeyMulaLogMasuk).toString().trimmed().toLower();
         if (v == QLatin1String("true") || v == QLatin1String("1")) out.prefs.mula_log_masuk = true;
         else if (v == QLatin1String("false") || v == QLatin1String("0")) out.prefs.mula_log_masuk = false;
+        else out.ok = false;
+    }
+    if (file.contains(kKeyBahasa)) {
+        const std::optional<std::string> text = value_text(file, kKeyBahasa);
+        const std::optional<Bahasa> b = text ? bahasa_from_text(*text) : std::nullopt;
+        if (b) out.prefs.bahasa = *b;
         else out.ok = false;
     }
 
@@ -256,6 +284,8 @@ SaveResult save_preferences(const std::string& path, const Preferences& p, const
         }
         text.append("awal_").append(key).append("=").append(std::to_string(std::clamp(alert.awal, 0, kMaxAwal))).append("\n");
     }
+    text.append("\n[").append(kGroupPaparan).append("]\n");
+    text.append("bahasa=").append(bahasa_text(p.bahasa)).append("\n");
     return replace_file(path, text, fault);
 }
 

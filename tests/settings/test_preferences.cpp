@@ -333,7 +333,8 @@ TEST(PreferencesAlerts, WrittenSectionKeepsThePrayersWithoutASoundFollowingTheMo
     ASSERT_TRUE(save_preferences(path.toStdString(), p));
     EXPECT_EQ(file_bytes(path),
               "[desktop]\nmula_log_masuk=false\n\n[waktu]\nkaedah=asal\nzon=\nzon_negeri=\nzon_bandar=\n\n[peringatan]\nkelantangan=80\n"
-              "subuh=azan-subuh\nawal_subuh=10\nawal_zohor=0\nawal_asar=0\nawal_maghrib=0\nawal_isyak=0\n");
+              "subuh=azan-subuh\nawal_subuh=10\nawal_zohor=0\nawal_asar=0\nawal_maghrib=0\nawal_isyak=0\n"
+              "\n[paparan]\nbahasa=ms\n");
     // A file without the section, saved again, reads as it did.
     write_file(path, "[waktu]\nkaedah=jakim\nzon=PRK02\n");
     const PreferencesRead before = read_preferences(path.toStdString());

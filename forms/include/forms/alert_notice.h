@@ -12,7 +12,7 @@ namespace forms {
 class AlertNotice {
 public:
     /// The caption of the notification's button.
-    static constexpr const char* kStopCaption = "Hentikan azan";
+    static constexpr const char* kStopCaption = QT_TRANSLATE_NOOP("AlertNotice", "Hentikan azan");
 
     /// Takes the shell's notification button; the end of the call to prayer
     /// comes to sound_ended (the program passes it on from its sounds).

@@ -107,6 +107,17 @@ std::optional<AlertSound> sound_from_text(std::string_view text);
 /// The sound's word, or its path.
 std::string sound_text(const AlertSound& s);
 
+// ---- The language --------------------------------------------------------------
+
+/// The language of the windows and of the timetable tool's text table; Malay
+/// is the program's own, the texts as written in the code.
+enum class Bahasa { ms, en };
+/// "ms" / "en", as the file holds it.
+std::string_view bahasa_text(Bahasa b);
+/// The language named by `text` as the file holds it (any case, blanks
+/// around it allowed); nothing for any other text.
+std::optional<Bahasa> bahasa_from_text(std::string_view text);
+
 // ---- The record -------------------------------------------------------------
 
 struct Preferences {
@@ -122,6 +133,8 @@ struct Preferences {
     /// them: the zone stands for that town only (`gazetteer::zone_for_town`).
     std::string zon_negeri = {};
     std::string zon_bandar = {};
+    /// Section [paparan]: the language of the windows.
+    Bahasa bahasa = Bahasa::ms;
 
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };
