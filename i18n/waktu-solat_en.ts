@@ -576,4 +576,301 @@
         <translation>Settings</translation>
     </message>
 </context>
+<context>
+    <name>jadual</name>
+    <message>
+        <source>output tidak dapat ditulis</source>
+        <translation>the output could not be written</translation>
+    </message>
+    <message>
+        <source>%1 hingga %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>pilihan tidak dikenali: %1 (lihat jadual --help)</source>
+        <translation>unknown option: %1 (see jadual --help)</translation>
+    </message>
+    <message>
+        <source>pilihan %1 memerlukan nilai</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <source> (latitud 0:0 hingga 90:0, longitud 0:0 hingga 180:0, minit 0 hingga 59)</source>
+        <translation> (latitude 0:0 to 90:0, longitude 0:0 to 180:0, minutes 0 to 59)</translation>
+    </message>
+    <message>
+        <source> (lihat jadual --senarai-zon)</source>
+        <translation> (see jadual --senarai-zon)</translation>
+    </message>
+    <message>
+        <source>tarikh tidak sah: %1 (gunakan YYYY-MM-DD)</source>
+        <translation>invalid date: %1 (use YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>bulan tidak sah: %1 (gunakan YYYY-MM)</source>
+        <translation>invalid month: %1 (use YYYY-MM)</translation>
+    </message>
+    <message>
+        <source>tahun tidak sah: %1 (gunakan YYYY)</source>
+        <translation>invalid year: %1 (use YYYY)</translation>
+    </message>
+    <message>
+        <source>koordinat tidak sah: %1 (gunakan LATD:LATM,LONGD:LONGM, contohnya 3:9,101:42)</source>
+        <translation>invalid coordinates: %1 (use LATD:LATM,LONGD:LONGM, for example 3:9,101:42)</translation>
+    </message>
+    <message>
+        <source>koordinat di luar julat: %1</source>
+        <translation>coordinates out of range: %1</translation>
+    </message>
+    <message>
+        <source>zon tidak dikenali: %1</source>
+        <translation>unknown zone: %1</translation>
+    </message>
+    <message>
+        <source>hujah tidak dijangka: %1 (lihat jadual --help)</source>
+        <translation>unexpected argument: %1 (see jadual --help)</translation>
+    </message>
+    <message>
+        <source>pilihan %1 tidak mengambil nilai</source>
+        <translation>option %1 takes no value</translation>
+    </message>
+    <message>
+        <source>pilihan %1 diberi lebih daripada sekali</source>
+        <translation>option %1 given more than once</translation>
+    </message>
+    <message>
+        <source>%1 dan %2 tidak boleh digunakan bersama</source>
+        <translation>%1 and %2 cannot be used together</translation>
+    </message>
+    <message>
+        <source>kaedah tidak dikenali: %1 (gunakan asal atau jakim)</source>
+        <translation>unknown method: %1 (use asal or jakim)</translation>
+    </message>
+    <message>
+        <source>format tidak dikenali: %1 (gunakan teks, tsv, csv, json atau ics)</source>
+        <translation>unknown format: %1 (use teks, tsv, csv, json or ics)</translation>
+    </message>
+    <message>
+        <source>--negeri hanya boleh digunakan bersama --bandar</source>
+        <translation>--negeri can only be used with --bandar</translation>
+    </message>
+    <message>
+        <source>--zon hanya boleh digunakan dengan kaedah jakim</source>
+        <translation>--zon can only be used with the jakim method</translation>
+    </message>
+    <message>
+        <source>Penggunaan: jadual [PILIHAN]...
+Mencetak jadual waktu solat (Subuh, Syuruk, Zohor, Asar, Maghrib, Isyak)
+bagi satu hari, sebulan atau setahun, dalam zon waktu UTC+8.
+
+Lokasi (lalai: lokasi dalam fail tetapan vorel.ini; tanpa fail itu,
+Kuala Lumpur):
+  --bandar NAMA          bandar daripada senarai bandar (--senarai-bandar)
+                         atau nama lazimnya (contohnya Johor Bahru, KL);
+                         huruf besar dan kecil sama sahaja, dan jarak di
+                         hujung nama diabaikan
+  --negeri NAMA          negeri bandar itu (hanya bersama --bandar), untuk
+                         memilih antara bandar senama di dua negeri
+  --koordinat LATD:LATM,LONGD:LONGM
+                         latitud utara (0 hingga 90 darjah) dan longitud timur
+                         (0 hingga 180 darjah), darjah dan minit (0 hingga 59),
+                         contohnya 3:9,101:42; tidak boleh bersama --bandar
+  --zon KOD              zon waktu solat JAKIM (contohnya PRK02; huruf besar
+                         dan kecil sama sahaja); memilih kaedah jakim
+
+Kaedah:
+  --kaedah asal|jakim    asal: kiraan jam ini sendiri di lokasi itu (lalai);
+                         jakim: kaedah rasmi JAKIM, mengikut zon bandar itu
+                         (tanpa pilihan lokasi, lalainya kaedah dan zon dalam
+                         fail tetapan tetapan.ini, seperti jam)
+  --senarai-zon          senaraikan zon JAKIM dengan negeri dan kawasannya
+  --senarai-bandar       senaraikan bandar dengan negeri dan zon JAKIMnya,
+                         dipisahkan tab
+
+Tempoh (lalai: hari ini; pilih satu sahaja):
+  --tarikh YYYY-MM-DD    satu hari
+  --bulan YYYY-MM        sebulan
+  --tahun YYYY           setahun
+                         tahun %1 sahaja
+
+Output:
+  --format teks|tsv|csv|json|ics
+                         teks: jadual bertajuk (lalai);
+                         tsv: baris pengepala dan lajur dipisahkan tab;
+                         csv: baris pengepala dan lajur dipisahkan koma;
+                         json: satu dokumen JSON; ics: kalendar iCalendar
+  --bahasa ms|en         bahasa bantuan, mesej dan jadual teks (ms: Melayu,
+                         en: Inggeris; lalai: bahasa dalam tetapan.ini);
+                         format lain sama dalam setiap bahasa
+  --version              papar versi program
+  -h, --help             papar bantuan ini
+
+Setiap baris: tarikh dan enam waktu (JJ:MM) mengikut urutan solat; &quot;-&quot; jika
+matahari tidak sampai ke sudut waktu itu pada hari itu.
+Status keluar: 0 berjaya, 2 input tidak sah, 1 hari yang tidak dapat dikira
+atau output yang tidak dapat ditulis.
+</source>
+        <translation>Usage: jadual [OPTION]...
+Prints the prayer times (Subuh, Syuruk, Zohor, Asar, Maghrib, Isyak)
+for one day, a month or a year, in the UTC+8 time zone.
+
+Location (default: the location in the settings file vorel.ini; without
+that file, Kuala Lumpur):
+  --bandar NAME          a town of the town list (--senarai-bandar)
+                         or its common name (for example Johor Bahru, KL);
+                         upper and lower case are the same, and blanks at
+                         either end of the name are ignored
+  --negeri NAME          the town&apos;s state (only with --bandar), to choose
+                         between towns of the same name in two states
+  --koordinat LATD:LATM,LONGD:LONGM
+                         north latitude (0 to 90 degrees) and east longitude
+                         (0 to 180 degrees), degrees and minutes (0 to 59),
+                         for example 3:9,101:42; not with --bandar
+  --zon CODE             a JAKIM prayer-time zone (for example PRK02; upper
+                         and lower case are the same); chooses method jakim
+
+Method:
+  --kaedah asal|jakim    asal: this clock&apos;s own computation at the location
+                         (default); jakim: JAKIM&apos;s official method, by the
+                         town&apos;s zone (without a location option, the method
+                         and zone default to those of the settings file
+                         tetapan.ini, as the clock does)
+  --senarai-zon          list the JAKIM zones with their states and areas
+  --senarai-bandar       list the towns with their states and JAKIM zones,
+                         separated by tabs
+
+Period (default: today; choose one only):
+  --tarikh YYYY-MM-DD    one day
+  --bulan YYYY-MM        a month
+  --tahun YYYY           a year
+                         years %1 only
+
+Output:
+  --format teks|tsv|csv|json|ics
+                         teks: a table with headings (default);
+                         tsv: a header row and columns separated by tabs;
+                         csv: a header row and columns separated by commas;
+                         json: one JSON document; ics: an iCalendar calendar
+  --bahasa ms|en         the language of the help, the messages and the text
+                         table (ms: Malay, en: English; default: the language
+                         in tetapan.ini); the other formats are the same in
+                         every language
+  --version              show the program&apos;s version
+  -h, --help             show this help
+
+Each row: the date and the six times (HH:MM) in the order of the prayers;
+&quot;-&quot; when the sun does not reach that time&apos;s angle on that day.
+Exit status: 0 success, 2 invalid input, 1 a day that cannot be computed
+or output that cannot be written.
+</translation>
+    </message>
+    <message>
+        <source>tarikh hari ini %1 di luar julat tahun %2 hingga %3; gunakan --tarikh</source>
+        <translation>today&apos;s date %1 is outside the years %2 to %3; use --tarikh</translation>
+    </message>
+    <message>
+        <source>koordinat lokasi dalam %1 tidak sah; Kuala Lumpur digunakan</source>
+        <translation>the location coordinates in %1 are not valid; Kuala Lumpur is used</translation>
+    </message>
+    <message>
+        <source>fail tetapan %1 tidak dapat dibaca sepenuhnya; nilai lalai digunakan bagi yang tidak sah</source>
+        <translation>the settings file %1 could not be read in full; default values are used for those not valid</translation>
+    </message>
+    <message>
+        <source>waktu tidak dapat dikira bagi lokasi dan tarikh itu</source>
+        <translation>the times cannot be computed for that location and date</translation>
+    </message>
+    <message>
+        <source>Januari</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Februari</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Mei</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Julai</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>Ogos</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Oktober</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Disember</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Nota: &quot;-&quot; bermaksud matahari tidak sampai ke sudut waktu itu pada hari itu.</source>
+        <translation>Note: &quot;-&quot; means the sun does not reach that time&apos;s angle on that day.</translation>
+    </message>
+    <message>
+        <source>Tahun %1</source>
+        <translation>Year %1</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>zon %1 (%2)</source>
+        <translation>zone %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Kiblat %1</source>
+        <translation>Qibla %1</translation>
+    </message>
+    <message>
+        <source>Tarikh</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Hijri</source>
+        <translation>Hijri</translation>
+    </message>
+    <message>
+        <source>Imsak</source>
+        <translation>Imsak</translation>
+    </message>
+    <message>
+        <source>Waktu solat bagi %1</source>
+        <translation>Prayer times for %1</translation>
+    </message>
+    <message>
+        <source>, kaedah JAKIM</source>
+        <translation>, JAKIM method</translation>
+    </message>
+</context>
 </TS>

@@ -9,6 +9,7 @@
 
 #include "jadual/run.h"
 #include "jadual/settings_file.h"
+#include "jadual/words.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     jadual::Environment env;
     env.today = jadual::Date{today.year(), today.month(), today.day()};
     env.read_settings = jadual::read_settings_file;
+    env.read_language = jadual::read_language_file;
+    env.use_language = jadual::use_language;
 
     std::string out, err;
     int status = jadual::run(args, env, out, err);
@@ -28,7 +31,7 @@ int main(int argc, char** argv) {
     // A table that did not reach its reader (a full disk, a closed pipe) is
     // a failure, not a success with nothing to show.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        err += "jadual: output tidak dapat ditulis\n";
+        err += "jadual: " + jadual::words(QT_TRANSLATE_NOOP("jadual", "output tidak dapat ditulis")) + "\n";
         status = jadual::kExitFailure;
     }
     if (!err.empty()) std::fwrite(err.data(), 1, err.size(), stderr);

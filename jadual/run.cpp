@@ -4,6 +4,7 @@
 #include "gazetteer/lookup.h"
 #include "jadual/table.h"
 #include "gazetteer/zones.h"
+#include "jadual/words.h"
 
 namespace jadual {
 
@@ -60,6 +61,13 @@ int run(const std::vector<std::string>& args, const Environment& env, std::strin
         return kExitUsage;
     };
 
+    // The language first: every word after it is in that language.
+    const BahasaArg asked = bahasa_arg(args);
+    if (!asked.error.empty()) return fail(asked.error);
+    const settings::Bahasa bahasa =
+        asked.bahasa.value_or(env.read_language ? env.read_language() : settings::Bahasa::ms);
+    if (env.use_language) env.use_language(bahasa);
+
     const ParseResult parsed = parse_args(args);
     if (!parsed.ok()) return fail(parsed.error);
     const Options& o = parsed.options;
@@ -84,8 +92,8 @@ int run(const std::vector<std::string>& args, const Environment& env, std::strin
     if (o.period == Period::Today) {
         start = env.today;
         if (start.year < kMinYear || start.year > kMaxYear)
-            return fail("tarikh hari ini " + date_text(start) + " di luar julat tahun " +
-                        std::to_string(kMinYear) + " hingga " + std::to_string(kMaxYear) + "; gunakan --tarikh");
+            return fail(words(QT_TRANSLATE_NOOP("jadual", "tarikh hari ini %1 di luar julat tahun %2 hingga %3; gunakan --tarikh"),
+                              {date_text(start), std::to_string(kMinYear), std::to_string(kMaxYear)}));
     }
 
     Subject subject;
@@ -108,10 +116,16 @@ int run(const std::vector<std::string>& args, const Environment& env, std::strin
             const auto from_file = location_from_settings(file.settings);
             if (from_file) where = *from_file;
             if (!from_file || file.location_refused)
-                warning = "jadual: koordinat lokasi dalam " + file.path + " tidak sah; Kuala Lumpur digunakan\n";
+                warning = "jadual: " +
+                          words(QT_TRANSLATE_NOOP("jadual", "koordinat lokasi dalam %1 tidak sah; Kuala Lumpur digunakan"),
+                                {file.path}) +
+                          "\n";
             if (!file.prefs_ok && !o.kaedah_given)
-                warning += "jadual: fail tetapan " + file.prefs_path +
-                           " tidak dapat dibaca sepenuhnya; nilai lalai digunakan bagi yang tidak sah\n";
+                warning += "jadual: " +
+                           words(QT_TRANSLATE_NOOP("jadual", "fail tetapan %1 tidak dapat dibaca sepenuhnya; nilai lalai "
+                                                             "digunakan bagi yang tidak sah"),
+                                 {file.prefs_path}) +
+                           "\n";
             const settings::Preferences& p = file.prefs;
             subject = subject_at(where, o.kaedah_given ? o.kaedah : p.kaedah, {p.zon, p.zon_negeri, p.zon_bandar});
         } else {
@@ -121,7 +135,7 @@ int run(const std::vector<std::string>& args, const Environment& env, std::strin
 
     const auto table = write_table(subject, o.period, start, o.format);
     if (!table) {
-        err += "jadual: waktu tidak dapat dikira bagi lokasi dan tarikh itu\n";
+        err += "jadual: " + words(QT_TRANSLATE_NOOP("jadual", "waktu tidak dapat dikira bagi lokasi dan tarikh itu")) + "\n";
         return kExitFailure;
     }
     err += warning;

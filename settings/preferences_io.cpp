@@ -143,26 +143,6 @@ std::string sound_text(const AlertSound& s) {
     return {};
 }
 
-// The languages by their words in the file.
-struct BahasaWord {
-    Bahasa bahasa;
-    std::string_view word;
-};
-constexpr BahasaWord kBahasaWords[] = {{Bahasa::ms, "ms"}, {Bahasa::en, "en"}};
-
-std::string_view bahasa_text(Bahasa b) {
-    for (const BahasaWord& w : kBahasaWords)
-        if (w.bahasa == b) return w.word;
-    return kBahasaWords[0].word;
-}
-
-std::optional<Bahasa> bahasa_from_text(std::string_view text) {
-    const std::string word = lower(trim_blanks(text));
-    for (const BahasaWord& w : kBahasaWords)
-        if (word == w.word) return w.bahasa;
-    return std::nullopt;
-}
-
 std::optional<Kaedah> kaedah_from_text(std::string_view text) { return hisab::kaedah_from_text(trim_blanks(text)); }
 
 std::optional<std::string> zone_code(std::string_view text) {

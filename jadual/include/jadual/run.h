@@ -39,6 +39,12 @@ struct Environment {
     Date today;
     /// Reads the settings files; called only when no location was given.
     std::function<SettingsFile()> read_settings;
+    /// The language tetapan.ini names (Malay without one); the tool speaks
+    /// it unless --bahasa says otherwise.
+    std::function<settings::Bahasa()> read_language = {};
+    /// Makes the language the tool's (installs its translator); nothing
+    /// leaves the texts in Malay.
+    std::function<void(settings::Bahasa)> use_language = {};
 };
 
 /// The location of a settings record: its state and town, and its four
