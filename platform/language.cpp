@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QString>
 #include <QTranslator>
 
@@ -61,6 +62,9 @@ bool use_language(std::string_view code) {
     current = std::move(next);
     if (current) QCoreApplication::installTranslator(current.get());
     language() = found ? std::string(code) : std::string("ms");
+    // The widgets' LanguageChange is posted to each window: delivered now,
+    // every window has its new words when this returns.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     return found;
 }
 

@@ -16,8 +16,9 @@ QStringList translation_dirs();
 
 /// Makes `code` ("ms", "en") the program's language at once: the translator
 /// of the previous language is removed and that of `code` installed, and
-/// every widget receives QEvent::LanguageChange. "ms", or a language whose
-/// file is not found, leaves the texts in Malay; returns false for the latter.
+/// every widget has received QEvent::LanguageChange when it returns. "ms",
+/// or a language whose file is not found, leaves the texts in Malay; returns
+/// false for the latter.
 /// Needs a QCoreApplication.
 bool use_language(std::string_view code);
 
