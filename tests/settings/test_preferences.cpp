@@ -150,6 +150,43 @@ TEST(Preferences, ValuesNotUnderstoodFallBackOneByOne) {
     EXPECT_FALSE(read_preferences(path.toStdString()).ok);
 }
 
+TEST(Preferences, TheLanguageIsAWordOfItsOwnAndAnUnknownOneIsMalay) {
+    using namespace std::string_view_literals;
+    struct Case {
+        std::string_view bytes;
+        Bahasa bahasa;
+        bool ok;
+    };
+    const Case cases[] = {
+        {""sv, Bahasa::ms, true},
+        {"[paparan]\nbahasa=en\n"sv, Bahasa::en, true},
+        {"[paparan]\nbahasa= EN \n"sv, Bahasa::en, true},
+        {"[paparan]\nbahasa=ms\n"sv, Bahasa::ms, true},
+        {"[paparan]\nbahasa=inggeris\n[waktu]\nkaedah=jakim\n"sv, Bahasa::ms, false},
+        {"[paparan]\nbahasa=\n"sv, Bahasa::ms, false},
+        {"[paparan]\nbahasa=en,ms\n"sv, Bahasa::ms, false},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tetapan.ini");
+    for (const Case& c : cases) {
+        write_file(path, QByteArray(c.bytes.data(), static_cast<qsizetype>(c.bytes.size())));
+        const PreferencesRead r = read_preferences(path.toStdString());
+        EXPECT_EQ(r.prefs.bahasa, c.bahasa) << c.bytes;
+        EXPECT_EQ(r.ok, c.ok) << c.bytes;
+    }
+    // Each language comes back as it was written, the file's other values with
+    // it (a file of its own each time: QSettings takes a file of the same size
+    // and second for the one it has read).
+    for (const Bahasa b : {Bahasa::en, Bahasa::ms}) {
+        Preferences p{Kaedah::jakim, "", true};
+        p.alerts.kelantangan = 40;
+        p.bahasa = b;
+        const std::string saved = dir.filePath(QString::fromUtf8(bahasa_text(b).data(), 2) + ".ini").toStdString();
+        ASSERT_TRUE(save_preferences(saved, p));
+        EXPECT_EQ(read_preferences(saved).prefs, p);
+    }
+}
+
 TEST(Preferences, ADirectoryInTheFilesPlaceKeepsTheDefaults) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("tetapan.ini"));
