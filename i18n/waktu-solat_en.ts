@@ -577,6 +577,41 @@
     </message>
 </context>
 <context>
+    <name>gazetteer</name>
+    <message>
+        <source>bandar %1 tiada dalam negeri %2; bandar itu dalam negeri %3</source>
+        <translation>town %1 is not in the state %2; that town is in %3</translation>
+    </message>
+    <message>
+        <source>bandar %1 tiada dalam negeri %2</source>
+        <translation>town %1 is not in the state %2</translation>
+    </message>
+    <message>
+        <source>bandar %1 tiada dalam negeri %2; mungkin maksud anda: %3</source>
+        <translation>town %1 is not in the state %2; did you mean: %3</translation>
+    </message>
+    <message>
+        <source>bandar tidak dikenali: %1</source>
+        <translation>unknown town: %1</translation>
+    </message>
+    <message>
+        <source>bandar tidak dikenali: %1; mungkin maksud anda: %2</source>
+        <translation>unknown town: %1; did you mean: %2</translation>
+    </message>
+    <message>
+        <source>bandar %1 ada dalam lebih daripada satu negeri (%2); pilih dengan --negeri</source>
+        <translation>town %1 is in more than one state (%2); choose one with --negeri</translation>
+    </message>
+    <message>
+        <source>koordinat bandar %1 dalam senarai rosak</source>
+        <translation>the coordinates of town %1 in the list are damaged</translation>
+    </message>
+    <message>
+        <source>negeri tidak dikenali: %1; mungkin maksud anda: %2</source>
+        <translation>unknown state: %1; did you mean: %2</translation>
+    </message>
+</context>
+<context>
     <name>jadual</name>
     <message>
         <source>output tidak dapat ditulis</source>

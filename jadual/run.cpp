@@ -103,7 +103,12 @@ int run(const std::vector<std::string>& args, const Environment& env, std::strin
         subject.zone = gazetteer::find_zone(*o.zon);
     } else if (o.bandar) {
         const gazetteer::LookupResult found = gazetteer::lookup_bandar(o.negeri, *o.bandar);
-        if (!found.location) return fail(found.error);
+        if (!found.location) {
+            // The gazetteer's line in the tool's language.
+            if (!found.why.text) return fail(found.error);
+            return fail(gazetteer::filled(QCoreApplication::translate("gazetteer", found.why.text).toStdString(),
+                                          found.why.args));
+        }
         subject = subject_at(*found.location, o.kaedah);
     } else if (o.koordinat) {
         subject = Subject{Location{"", "", *o.koordinat}, hisab::Method{o.kaedah, {}}, std::nullopt};

@@ -603,6 +603,10 @@ TEST_F(JadualCli, TetapanIniNamesTheLanguageUnlessBahasaIsGiven) {
     const Result bad_date = run({"--tarikh", "2026-13-01"});
     EXPECT_EQ(bad_date.status, 2);
     EXPECT_EQ(bad_date.err, "jadual: invalid date: \"2026-13-01\" (use YYYY-MM-DD)\n");
+    // The town list's own refusals too.
+    const Result unknown_town = run({"--bandar", "Ipohh"});
+    EXPECT_EQ(unknown_town.status, 2);
+    EXPECT_EQ(unknown_town.err.rfind("jadual: unknown town: \"Ipohh\"; did you mean: Ipoh", 0), 0u) << unknown_town.err;
     // A word the file does not know is Malay, as any value it cannot read.
     write_both({}, "[paparan]\nbahasa=jawi\n");
     EXPECT_EQ(lines_of(table(day))[0].rfind("Waktu solat bagi ", 0), 0u);
