@@ -390,7 +390,7 @@ void Form1::retranslate() {
     if (!loaded_) return;
     set_location_title();
     if (!tip_->isHidden() && prev_ >= 0) show_tip(prev_);
-    if (is_hidden() && tray_road_) add_icon(tray_tip_text(*tray_road_));
+    if (tray_road_) add_icon(tray_tip_text(*tray_road_));
     if (const std::optional<RunningAlert>& running = planner_.running(); running && !after_notice_) {
         const QString name = text::prayer_name(running->prayer);
         program_.state().alert_name = name.toStdString();

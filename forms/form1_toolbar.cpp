@@ -173,7 +173,10 @@ void Form1::take_road(TrayRoad road) {
             case TrayStep::start_message: timer2_->start(); break;
             case TrayStep::put_away: put_away(tray); break;
             case TrayStep::bring_back: bring_back(minimised); break;
-            case TrayStep::delete_icon: shell.tray_delete(); break;
+            case TrayStep::delete_icon:
+                tray_road_.reset();
+                shell.tray_delete();
+                break;
             case TrayStep::task_list_off: shell.set_task_list_visible(this, false); break;
         }
     }

@@ -283,7 +283,7 @@ private:
     bool minimised_away_ = false;
     /// tutup's caption while the window is hidden, in the words it was set in.
     QString open_caption_;
-    /// The road that last added the icon: its tip.
+    /// The road that added the icon shown, for its tip; nothing without one.
     std::optional<TrayRoad> tray_road_;
     /// load() has run: the title and the times are there to re-word.
     bool loaded_ = false;
