@@ -9,10 +9,12 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPalette>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
 
+#include "forms/alert_notice.h"
 #include "forms/controls.h"
 #include "forms/form1_layout.h"
 #include "forms/form1_text.h"
@@ -111,12 +113,16 @@ Form1::Form1(Program& program, QWidget* parent)
     build_frame();
     build_toolbar();
     build_menu_and_timers();
+    build_stop_controls();
     retranslate();
 
     program_.state().engine.set_display(this);
 }
 
-Form1::~Form1() { program_.state().engine.set_display(nullptr); }
+Form1::~Form1() {
+    program_.notice().set_playing_handler({});
+    program_.state().engine.set_display(nullptr);
+}
 
 void Form1::build_background() {
     image1_ = new Picture(this, QStringLiteral("Image1"), tpp_x_);
@@ -312,6 +318,31 @@ void Form1::build_menu_and_timers() {
     connect(timer2_, &QTimer::timeout, this, &Form1::timer2_tick);
 }
 
+void Form1::build_stop_controls() {
+    // Last in the menu, after the items it has always had.
+    hentikan_ = mnusub_->addAction(AlertNotice::stop_caption());
+    hentikan_->setObjectName(QStringLiteral("hentikan"));
+    connect(hentikan_, &QAction::triggered, this, [this] { program_.notice().stop(); });
+
+    // Over the message line, left of the toolbar: the announcement scrolls
+    // there, and the call to prayer lasts only moments.
+    stop_button_ = new QPushButton(AlertNotice::stop_caption(), this);
+    stop_button_->setObjectName(QStringLiteral("hentikan_azan"));
+    stop_button_->setAccessibleName(AlertNotice::stop_caption());
+    stop_button_->setGeometry(platform::twips_rect(kStopLeft, kStopTop, kStopWidth, kStopHeight, tpp_x_));
+    connect(stop_button_, &QPushButton::clicked, this, [this] { program_.notice().stop(); });
+
+    program_.notice().set_playing_handler([this](bool playing) { show_stop_controls(playing); });
+    show_stop_controls(program_.notice().azan_playing());
+}
+
+void Form1::show_stop_controls(bool playing) {
+    hentikan_->setVisible(playing);
+    hentikan_->setEnabled(playing);
+    stop_button_->setVisible(playing);
+    if (playing) stop_button_->raise();
+}
+
 // ---- Shadows, colours, background and captions ----------------------------
 
 void Form1::adjust_shadow() {
@@ -385,6 +416,9 @@ void Form1::retranslate() {
     set_menu_caption(!open_caption_.isEmpty() && is_hidden());
     mula_->setText(QCoreApplication::translate("forms::Form1", kStartAtLoginCaption));
     keluar_->setText(tr("&Keluar"));
+    hentikan_->setText(AlertNotice::stop_caption());
+    stop_button_->setText(AlertNotice::stop_caption());
+    stop_button_->setAccessibleName(AlertNotice::stop_caption());
     // Once loaded: the title, a tip on show, the icon's tip, and the
     // announcement of an alert in progress.
     if (!loaded_) return;

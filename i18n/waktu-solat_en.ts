@@ -491,6 +491,46 @@
         <source>%1 tidak boleh mengandungi koma.</source>
         <translation>%1 may not hold a comma.</translation>
     </message>
+    <message>
+        <source>Jadual rasmi %1: ada</source>
+        <translation>Official table %1: stored</translation>
+    </message>
+    <message>
+        <source>Jadual rasmi %1: dikira</source>
+        <translation>Official table %1: computed</translation>
+    </message>
+    <message>
+        <source>Memuat turun jadual rasmi...</source>
+        <translation>Downloading the official table...</translation>
+    </message>
+    <message>
+        <source>Jadual rasmi zon %1 disimpan: %2 hari.</source>
+        <translation>Official table of zone %1 stored: %2 days.</translation>
+    </message>
+    <message>
+        <source>%1 hari yang salah cetak dikira.</source>
+        <translation>%1 misprinted days are computed instead.</translation>
+    </message>
+    <message>
+        <source>Jadual rasmi tidak dapat dimuat turun: %1</source>
+        <translation>The official table could not be downloaded: %1</translation>
+    </message>
+    <message>
+        <source>Muat turun</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Muat turun jadual rasmi zon ini daripada e-solat</source>
+        <translation>Download this zone&apos;s official table from e-solat</translation>
+    </message>
+    <message>
+        <source>Kemas kini jadual rasmi</source>
+        <translation>Update the official table</translation>
+    </message>
+    <message>
+        <source>Muat turun jadual rasmi tahun depan pada bulan Disember</source>
+        <translation>Download next year&apos;s official table in December</translation>
+    </message>
 </context>
 <context>
     <name>forms::Form1</name>
@@ -574,6 +614,10 @@
     <message>
         <source>Tetapan</source>
         <translation>Settings</translation>
+    </message>
+    <message>
+        <source>muat turun lain sedang berjalan</source>
+        <translation>another download is running</translation>
     </message>
 </context>
 <context>
@@ -694,112 +738,6 @@
         <translation>--zon can only be used with the jakim method</translation>
     </message>
     <message>
-        <source>Penggunaan: jadual [PILIHAN]...
-Mencetak jadual waktu solat (Subuh, Syuruk, Zohor, Asar, Maghrib, Isyak)
-bagi satu hari, sebulan atau setahun, dalam zon waktu UTC+8.
-
-Lokasi (lalai: lokasi dalam fail tetapan vorel.ini; tanpa fail itu,
-Kuala Lumpur):
-  --bandar NAMA          bandar daripada senarai bandar (--senarai-bandar)
-                         atau nama lazimnya (contohnya Johor Bahru, KL);
-                         huruf besar dan kecil sama sahaja, dan jarak di
-                         hujung nama diabaikan
-  --negeri NAMA          negeri bandar itu (hanya bersama --bandar), untuk
-                         memilih antara bandar senama di dua negeri
-  --koordinat LATD:LATM,LONGD:LONGM
-                         latitud utara (0 hingga 90 darjah) dan longitud timur
-                         (0 hingga 180 darjah), darjah dan minit (0 hingga 59),
-                         contohnya 3:9,101:42; tidak boleh bersama --bandar
-  --zon KOD              zon waktu solat JAKIM (contohnya PRK02; huruf besar
-                         dan kecil sama sahaja); memilih kaedah jakim
-
-Kaedah:
-  --kaedah asal|jakim    asal: kiraan jam ini sendiri di lokasi itu (lalai);
-                         jakim: kaedah rasmi JAKIM, mengikut zon bandar itu
-                         (tanpa pilihan lokasi, lalainya kaedah dan zon dalam
-                         fail tetapan tetapan.ini, seperti jam)
-  --senarai-zon          senaraikan zon JAKIM dengan negeri dan kawasannya
-  --senarai-bandar       senaraikan bandar dengan negeri dan zon JAKIMnya,
-                         dipisahkan tab
-
-Tempoh (lalai: hari ini; pilih satu sahaja):
-  --tarikh YYYY-MM-DD    satu hari
-  --bulan YYYY-MM        sebulan
-  --tahun YYYY           setahun
-                         tahun %1 sahaja
-
-Output:
-  --format teks|tsv|csv|json|ics
-                         teks: jadual bertajuk (lalai);
-                         tsv: baris pengepala dan lajur dipisahkan tab;
-                         csv: baris pengepala dan lajur dipisahkan koma;
-                         json: satu dokumen JSON; ics: kalendar iCalendar
-  --bahasa ms|en         bahasa bantuan, mesej dan jadual teks (ms: Melayu,
-                         en: Inggeris; lalai: bahasa dalam tetapan.ini);
-                         format lain sama dalam setiap bahasa
-  --version              papar versi program
-  -h, --help             papar bantuan ini
-
-Setiap baris: tarikh dan enam waktu (JJ:MM) mengikut urutan solat; &quot;-&quot; jika
-matahari tidak sampai ke sudut waktu itu pada hari itu.
-Status keluar: 0 berjaya, 2 input tidak sah, 1 hari yang tidak dapat dikira
-atau output yang tidak dapat ditulis.
-</source>
-        <translation>Usage: jadual [OPTION]...
-Prints the prayer times (Subuh, Syuruk, Zohor, Asar, Maghrib, Isyak)
-for one day, a month or a year, in the UTC+8 time zone.
-
-Location (default: the location in the settings file vorel.ini; without
-that file, Kuala Lumpur):
-  --bandar NAME          a town of the town list (--senarai-bandar)
-                         or its common name (for example Johor Bahru, KL);
-                         upper and lower case are the same, and blanks at
-                         either end of the name are ignored
-  --negeri NAME          the town&apos;s state (only with --bandar), to choose
-                         between towns of the same name in two states
-  --koordinat LATD:LATM,LONGD:LONGM
-                         north latitude (0 to 90 degrees) and east longitude
-                         (0 to 180 degrees), degrees and minutes (0 to 59),
-                         for example 3:9,101:42; not with --bandar
-  --zon CODE             a JAKIM prayer-time zone (for example PRK02; upper
-                         and lower case are the same); chooses method jakim
-
-Method:
-  --kaedah asal|jakim    asal: this clock&apos;s own computation at the location
-                         (default); jakim: JAKIM&apos;s official method, by the
-                         town&apos;s zone (without a location option, the method
-                         and zone default to those of the settings file
-                         tetapan.ini, as the clock does)
-  --senarai-zon          list the JAKIM zones with their states and areas
-  --senarai-bandar       list the towns with their states and JAKIM zones,
-                         separated by tabs
-
-Period (default: today; choose one only):
-  --tarikh YYYY-MM-DD    one day
-  --bulan YYYY-MM        a month
-  --tahun YYYY           a year
-                         years %1 only
-
-Output:
-  --format teks|tsv|csv|json|ics
-                         teks: a table with headings (default);
-                         tsv: a header row and columns separated by tabs;
-                         csv: a header row and columns separated by commas;
-                         json: one JSON document; ics: an iCalendar calendar
-  --bahasa ms|en         the language of the help, the messages and the text
-                         table (ms: Malay, en: English; default: the language
-                         in tetapan.ini); the other formats are the same in
-                         every language
-  --version              show the program&apos;s version
-  -h, --help             show this help
-
-Each row: the date and the six times (HH:MM) in the order of the prayers;
-&quot;-&quot; when the sun does not reach that time&apos;s angle on that day.
-Exit status: 0 success, 2 invalid input, 1 a day that cannot be computed
-or output that cannot be written.
-</translation>
-    </message>
-    <message>
         <source>tarikh hari ini %1 di luar julat tahun %2 hingga %3; gunakan --tarikh</source>
         <translation>today&apos;s date %1 is outside the years %2 to %3; use --tarikh</translation>
     </message>
@@ -906,6 +844,267 @@ or output that cannot be written.
     <message>
         <source>, kaedah JAKIM</source>
         <translation>, JAKIM method</translation>
+    </message>
+    <message>
+        <source>%1 tidak boleh digunakan bersama %2</source>
+        <translation>%1 cannot be used with %2</translation>
+    </message>
+    <message>
+        <source>Penggunaan: jadual [PILIHAN]...
+Mencetak jadual waktu solat (Subuh, Syuruk, Zohor, Asar, Maghrib, Isyak)
+bagi satu hari, sebulan atau setahun, dalam zon waktu UTC+8.
+
+Lokasi (lalai: lokasi dalam fail tetapan vorel.ini; tanpa fail itu,
+Kuala Lumpur):
+  --bandar NAMA          bandar daripada senarai bandar (--senarai-bandar)
+                         atau nama lazimnya (contohnya Johor Bahru, KL);
+                         huruf besar dan kecil sama sahaja, dan jarak di
+                         hujung nama diabaikan
+  --negeri NAMA          negeri bandar itu (hanya bersama --bandar), untuk
+                         memilih antara bandar senama di dua negeri
+  --koordinat LATD:LATM,LONGD:LONGM
+                         latitud utara (0 hingga 90 darjah) dan longitud timur
+                         (0 hingga 180 darjah), darjah dan minit (0 hingga 59),
+                         contohnya 3:9,101:42; tidak boleh bersama --bandar
+  --zon KOD              zon waktu solat JAKIM (contohnya PRK02; huruf besar
+                         dan kecil sama sahaja); memilih kaedah jakim
+
+Kaedah:
+  --kaedah asal|jakim    asal: kiraan jam ini sendiri di lokasi itu (lalai);
+                         jakim: kaedah rasmi JAKIM, mengikut zon bandar itu
+                         (tanpa pilihan lokasi, lalainya kaedah dan zon dalam
+                         fail tetapan tetapan.ini, seperti jam)
+  --senarai-zon          senaraikan zon JAKIM dengan negeri dan kawasannya
+  --senarai-bandar       senaraikan bandar dengan negeri dan zon JAKIMnya,
+                         dipisahkan tab
+
+Jadual rasmi JAKIM (disimpan dalam folder data pengguna, waktu-solat/jakim;
+hari-harinya diberi seperti diterbitkan dengan kaedah jakim):
+  --import FAIL          simpan jawapan JSON e-solat dalam FAIL (sebulan atau
+                         setahun satu zon); jadual yang sama diimport semula
+                         menggantikan hari-hari yang dibawanya
+  --muat-turun           muat turun jadual rasmi daripada e-solat dan simpan;
+                         bersama --zon KOD (lalai: zon bandar dalam vorel.ini)
+                         dan --tahun YYYY (lalai: tahun ini) sahaja
+
+Tempoh (lalai: hari ini; pilih satu sahaja):
+  --tarikh YYYY-MM-DD    satu hari
+  --bulan YYYY-MM        sebulan
+  --tahun YYYY           setahun
+                         tahun %1 sahaja
+
+Output:
+  --format teks|tsv|csv|json|ics
+                         teks: jadual bertajuk (lalai);
+                         tsv: baris pengepala dan lajur dipisahkan tab;
+                         csv: baris pengepala dan lajur dipisahkan koma;
+                         json: satu dokumen JSON; ics: kalendar iCalendar
+  --bahasa ms|en         bahasa bantuan, mesej dan jadual teks (ms: Melayu,
+                         en: Inggeris; lalai: bahasa dalam tetapan.ini);
+                         format lain sama dalam setiap bahasa
+  --version              papar versi program
+  -h, --help             papar bantuan ini
+
+Setiap baris: tarikh dan enam waktu (JJ:MM) mengikut urutan solat; &quot;-&quot; jika
+matahari tidak sampai ke sudut waktu itu pada hari itu.
+Status keluar: 0 berjaya, 2 input tidak sah (termasuk jadual rasmi yang
+ditolak), 1 hari yang tidak dapat dikira, output yang tidak dapat ditulis
+atau rangkaian yang gagal.
+</source>
+        <translation>Usage: jadual [OPTION]...
+Prints the prayer times (Subuh, Syuruk, Zohor, Asar, Maghrib, Isyak)
+for one day, a month or a year, in the UTC+8 time zone.
+
+Location (default: the location in the settings file vorel.ini; without
+that file, Kuala Lumpur):
+  --bandar NAME          a town of the town list (--senarai-bandar)
+                         or its common name (for example Johor Bahru, KL);
+                         upper and lower case are the same, and blanks at
+                         either end of the name are ignored
+  --negeri NAME          the town&apos;s state (only with --bandar), to choose
+                         between towns of the same name in two states
+  --koordinat LATD:LATM,LONGD:LONGM
+                         north latitude (0 to 90 degrees) and east longitude
+                         (0 to 180 degrees), degrees and minutes (0 to 59),
+                         for example 3:9,101:42; not with --bandar
+  --zon CODE             a JAKIM prayer-time zone (for example PRK02; upper
+                         and lower case are the same); chooses method jakim
+
+Method:
+  --kaedah asal|jakim    asal: this clock&apos;s own computation at the location
+                         (default); jakim: JAKIM&apos;s official method, by the
+                         town&apos;s zone (without a location option, the method
+                         and zone default to those of the settings file
+                         tetapan.ini, as the clock does)
+  --senarai-zon          list the JAKIM zones with their states and areas
+  --senarai-bandar       list the towns with their states and JAKIM zones,
+                         separated by tabs
+
+JAKIM&apos;s official tables (stored in the user&apos;s data folder, waktu-solat/jakim;
+their days are given as published under method jakim):
+  --import FILE          store e-solat&apos;s JSON answer in FILE (a month or a
+                         year of one zone); the same table imported again
+                         replaces the days it brings
+  --muat-turun           download the official table from e-solat and store
+                         it; with --zon CODE (default: the zone of the town in
+                         vorel.ini) and --tahun YYYY (default: this year) only
+
+Period (default: today; choose one only):
+  --tarikh YYYY-MM-DD    one day
+  --bulan YYYY-MM        a month
+  --tahun YYYY           a year
+                         years %1 only
+
+Output:
+  --format teks|tsv|csv|json|ics
+                         teks: a table with headings (default);
+                         tsv: a header row and columns separated by tabs;
+                         csv: a header row and columns separated by commas;
+                         json: one JSON document; ics: an iCalendar calendar
+  --bahasa ms|en         the language of the help, the messages and the text
+                         table (ms: Malay, en: English; default: the language
+                         in tetapan.ini); the other formats are the same in
+                         every language
+  --version              show the program&apos;s version
+  -h, --help             show this help
+
+Each row: the date and the six times (HH:MM) in the order of the prayers;
+&quot;-&quot; when the sun does not reach that time&apos;s angle on that day.
+Exit status: 0 success, 2 invalid input (an official table refused
+included), 1 a day that cannot be computed, output that cannot be written
+or a failed network.
+</translation>
+    </message>
+    <message>
+        <source>amaran: hari %1 zon %2 tidak disimpan (%3); hari itu dikira</source>
+        <translation>warning: day %1 of zone %2 not stored (%3); that day is computed</translation>
+    </message>
+    <message>
+        <source>Jadual rasmi zon %1 disimpan: %2 hari, %3 hingga %4 (%5)</source>
+        <translation>Official table of zone %1 stored: %2 days, %3 to %4 (%5)</translation>
+    </message>
+    <message>
+        <source>folder data pengguna tidak diketahui; jadual rasmi tidak dapat disimpan</source>
+        <translation>the user&apos;s data folder is not known; the official table cannot be stored</translation>
+    </message>
+    <message>
+        <source>fail %1 tidak dapat dibaca</source>
+        <translation>file %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>jadual %1 ditolak: fail terlalu besar</source>
+        <translation>table %1 refused: file too large</translation>
+    </message>
+    <message>
+        <source>jadual %1 ditolak: %2</source>
+        <translation>table %1 refused: %2</translation>
+    </message>
+    <message>
+        <source>bandar dalam fail tetapan tiada zon JAKIM; gunakan --zon</source>
+        <translation>the town in the settings file has no JAKIM zone; use --zon</translation>
+    </message>
+    <message>
+        <source>rangkaian tidak tersedia</source>
+        <translation>no network available</translation>
+    </message>
+</context>
+<context>
+    <name>rasmi</name>
+    <message>
+        <source>%1 %2 tidak selepas %3 %4</source>
+        <translation>%1 %2 not after %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 jauh daripada kiraan %3</source>
+        <translation>%1 %2 far from the computed %3</translation>
+    </message>
+    <message>
+        <source>bukan JSON yang sah (rosak pada bait %1)</source>
+        <translation>not valid JSON (broken at byte %1)</translation>
+    </message>
+    <message>
+        <source>bukan jawapan e-solat (bukan objek JSON)</source>
+        <translation>not an e-solat answer (not a JSON object)</translation>
+    </message>
+    <message>
+        <source>status jawapan bukan OK: %1</source>
+        <translation>the answer&apos;s status is not OK: %1</translation>
+    </message>
+    <message>
+        <source>zon tidak dikenali: %1</source>
+        <translation>unknown zone: %1</translation>
+    </message>
+    <message>
+        <source>jawapan bagi zon %1, bukan zon %2 yang diminta</source>
+        <translation>an answer for zone %1, not the zone %2 asked for</translation>
+    </message>
+    <message>
+        <source>tiada hari dalam prayerTime</source>
+        <translation>no days in prayerTime</translation>
+    </message>
+    <message>
+        <source>tarikh hari tidak sah: %1</source>
+        <translation>invalid day date: %1</translation>
+    </message>
+    <message>
+        <source>hari %1 tercatat lebih daripada sekali</source>
+        <translation>day %1 is listed more than once</translation>
+    </message>
+    <message>
+        <source>hari %1 di luar tempoh jawapan (%2 %3)</source>
+        <translation>day %1 is outside the answer&apos;s period (%2 %3)</translation>
+    </message>
+    <message>
+        <source>hari %1 di luar tempoh yang diminta (%2 hingga %3)</source>
+        <translation>day %1 is outside the period asked for (%2 to %3)</translation>
+    </message>
+    <message>
+        <source>%1 tidak sah: %2</source>
+        <translation>%1 not valid: %2</translation>
+    </message>
+    <message>
+        <source>tarikh hijri tidak sah: %1</source>
+        <translation>invalid Hijri date: %1</translation>
+    </message>
+    <message>
+        <source>modul rangkaian tidak dapat dibuka (%1)</source>
+        <translation>the network module cannot be opened (%1)</translation>
+    </message>
+    <message>
+        <source>alamat e-solat tidak sah: %1</source>
+        <translation>invalid e-solat address: %1</translation>
+    </message>
+    <message>
+        <source>e-solat tidak dapat dihubungi (%1)</source>
+        <translation>e-solat cannot be reached (%1)</translation>
+    </message>
+    <message>
+        <source>e-solat menjawab dengan status HTTP %1</source>
+        <translation>e-solat answered with HTTP status %1</translation>
+    </message>
+    <message>
+        <source>jawapan e-solat ditolak: %1</source>
+        <translation>e-solat&apos;s answer refused: %1</translation>
+    </message>
+    <message>
+        <source>jawapan terlalu besar</source>
+        <translation>the answer is too large</translation>
+    </message>
+    <message>
+        <source>folder jadual rasmi tidak diketahui</source>
+        <translation>the folder of the official tables is not known</translation>
+    </message>
+    <message>
+        <source>folder %1 tidak dapat dibuat</source>
+        <translation>the folder %1 cannot be made</translation>
+    </message>
+    <message>
+        <source>fail %1 tidak dapat dibuka untuk ditulis</source>
+        <translation>the file %1 cannot be opened for writing</translation>
+    </message>
+    <message>
+        <source>fail %1 tidak dapat ditulis</source>
+        <translation>the file %1 cannot be written</translation>
     </message>
 </context>
 </TS>
