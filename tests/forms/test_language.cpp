@@ -44,13 +44,17 @@ struct Words {
     const char* language_label;
     const char* reminder;  // the notification's summary
     const char* credits_start;
+    const char* stop;  // the menu's and the window's stop of the call to prayer
+    const char* official;  // the dialog's official-table line, its start
 };
 const Words kMalay = {"Bahasa Melayu", "Setup ", "Keluar ", "&Sembunyi", "&Buka", "&Mula semasa log masuk",
                       "&Keluar", "Bagi Kuala Lumpur dan kawasan yang sewaktu dengannya", "1. Latar Belakang",
-                      "Azan", "&Terima", "Ba&hasa", "Waktu Zohor", "Program waktu sembahyang"};
+                      "Azan", "&Terima", "Ba&hasa", "Waktu Zohor", "Program waktu sembahyang", "Hentikan azan",
+                      "Jadual rasmi 2026: "};
 const Words kEnglish = {"English", "Settings ", "Quit ", "&Hide", "&Open", "&Start at login", "&Quit",
                         "For Kuala Lumpur and the areas sharing its times", "1. Background", "Call to prayer",
-                        "&OK", "&Language", "Time for Zohor", "This prayer-time program"};
+                        "&OK", "&Language", "Time for Zohor", "This prayer-time program",
+                        "Stop the call to prayer", "Official table 2026: "};
 
 class Language : public FormTest {
 protected:
@@ -86,6 +90,10 @@ protected:
         EXPECT_EQ(form1->tutup()->text().toStdString(), form1->is_hidden() ? w.open : w.hide);
         EXPECT_EQ((form1->mula()->text()).toStdString(), w.start_at_login);
         EXPECT_EQ((form1->keluar()->text()).toStdString(), w.quit);
+        auto* stop_item = form1->findChild<QAction*>(QStringLiteral("hentikan"));
+        ASSERT_NE(stop_item, nullptr);
+        EXPECT_EQ(stop_item->text().toStdString(), w.stop);
+        EXPECT_EQ(get<QPushButton>(QStringLiteral("hentikan_azan"))->text().toStdString(), w.stop);
         EXPECT_EQ((get("Label1(1)")->caption()).toStdString(), w.title);
         EXPECT_EQ((get("Label1(0)")->caption()).toStdString(), w.title);
         // Malaysian timetables in English keep the prayers' Malay names.
@@ -108,6 +116,8 @@ protected:
         EXPECT_EQ(label->buddy(), list);
         EXPECT_FALSE(list->accessibleName().isEmpty());
         EXPECT_EQ((list->currentText()).toStdString(), w.language);
+        EXPECT_TRUE(static_cast<QLabel*>(child("rasmi"))->text().startsWith(QString::fromUtf8(w.official)))
+            << static_cast<QLabel*>(child("rasmi"))->text().toStdString();
         // Each language keeps its own name in the list, whichever is shown.
         EXPECT_EQ((list->itemText(0)).toStdString(), std::string("Bahasa Melayu"));
         EXPECT_EQ((list->itemText(1)).toStdString(), std::string("English"));

@@ -571,6 +571,9 @@ TEST_F(JadualCli, InEnglishTheTextTableSpeaksEnglish) {
         EXPECT_EQ(table(QStringList{"--bahasa", "ms"} + args), table(args));
         EXPECT_NE(table(QStringList{"--bahasa", "en"} + args), table(args));
     }
+    const Result unreadable = run({"--bahasa", "en", "--import", home.filePath("tiada.json")});
+    EXPECT_EQ(unreadable.status, 2);
+    EXPECT_EQ(unreadable.err, "jadual: file \"" + home.filePath("tiada.json").toStdString() + "\" cannot be read\n");
     const Result help = run({"--bahasa", "en", "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: jadual [OPTION]...\n", 0), 0u);
