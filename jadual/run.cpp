@@ -168,8 +168,9 @@ int run(const std::vector<std::string>& args, const Environment& env, std::strin
     // The language first: every word after it is in that language.
     const BahasaArg asked = bahasa_arg(args);
     if (!asked.error.empty()) return fail(asked.error);
-    const settings::Bahasa bahasa =
-        asked.bahasa.value_or(env.read_language ? env.read_language() : settings::Bahasa::ms);
+    const settings::Bahasa bahasa = asked.bahasa    ? *asked.bahasa
+                                    : env.read_language ? env.read_language()
+                                                        : settings::Bahasa::ms;
     if (env.use_language) env.use_language(bahasa);
 
     const ParseResult parsed = parse_args(args);
