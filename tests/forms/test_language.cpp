@@ -20,6 +20,7 @@
 #include "forms/config.h"
 #include "forms/alert_notice.h"
 #include "forms/intro.h"
+#include "forms/msg.h"
 #include "platform/language.h"
 
 namespace {
@@ -161,6 +162,24 @@ TEST_F(Language, TheDialogsLanguageRowLiesInSpaceOfItsOwnWideEnoughForEitherLang
                     << name << " over " << other->objectName().toStdString();
             }
         }
+    }
+}
+
+TEST_F(Language, TheBannerOfAnAlertRewordsItsAnnouncement) {
+    ASSERT_NO_FATAL_FAILURE(load_form1());
+    program->state().alert_name = "Zohor";
+    program->show_msg();
+    ASSERT_NE(program->msg(), nullptr);
+    const auto text = [this] {
+        return get<Label>(program->msg(), "Label1(1)", Qt::FindChildrenRecursively)->caption().toStdString();
+    };
+    const std::string malay = "Sekarang masuk waktu Zohor bagi Kuala Lumpur dan kawasan yang sewaktu dengannya...";
+    EXPECT_EQ(text(), malay);
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_NO_FATAL_FAILURE(choose(kEnglish));
+        EXPECT_EQ(text(), "It is now time for Zohor in Kuala Lumpur and the areas sharing its times...");
+        ASSERT_NO_FATAL_FAILURE(choose(kMalay));
+        EXPECT_EQ(text(), malay);
     }
 }
 
