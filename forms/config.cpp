@@ -630,7 +630,7 @@ std::optional<QString> Config::refusal(bool location_changed, QWidget** culprit)
     const char* const unstorable = QT_TR_NOOP("%1 mengandungi aksara yang tidak dapat disimpan dalam fail tetapan.");
     if (!storable(msg_->text())) {
         *culprit = msg_;
-        return tr(unstorable).arg(tr("Mesej"));
+        return tr(unstorable).arg(tr("Mesej", "the message box, in a refusal"));
     }
     // The names are taken only with a changed location; only then must the
     // file be able to hold them (a comma would split the "Lokasi" line).

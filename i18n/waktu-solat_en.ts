@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Hentikan azan</source>
-        <translation>Stop the call to prayer</translation>
+        <translation>Stop azan</translation>
     </message>
 </context>
 <context>
@@ -218,11 +218,11 @@
     <name>forms::AlertsDialog</name>
     <message>
         <source>Azan</source>
-        <translation>Call to prayer</translation>
+        <translation>Azan</translation>
     </message>
     <message>
         <source>Azan Subuh</source>
-        <translation>Subuh call to prayer</translation>
+        <translation>Subuh azan</translation>
     </message>
     <message>
         <source>Bip</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Mesej</source>
-        <translation>Message</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Bayang</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>Azan</source>
-        <translation>Call to prayer</translation>
+        <translation>Azan</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>4. Mesej</source>
-        <translation>4. Message</translation>
+        <translation>4. Text</translation>
     </message>
     <message>
         <source>5. Negeri</source>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>Asal (kiraan jam ini)</source>
-        <translation>Own (this clock&apos;s computation)</translation>
+        <translation>Own (this clock)</translation>
     </message>
     <message>
         <source>JAKIM (zon rasmi)</source>
@@ -530,6 +530,11 @@
     <message>
         <source>Muat turun jadual rasmi tahun depan pada bulan Disember</source>
         <translation>Download next year&apos;s official table in December</translation>
+    </message>
+    <message>
+        <source>Mesej</source>
+        <comment>the message box, in a refusal</comment>
+        <translation>The message</translation>
     </message>
 </context>
 <context>

@@ -53,9 +53,9 @@ const Words kMalay = {"Bahasa Melayu", "Setup ", "Keluar ", "&Sembunyi", "&Buka"
                       "Azan", "&Terima", "Ba&hasa", "Waktu Zohor", "Program waktu sembahyang", "Hentikan azan",
                       "Jadual rasmi 2026: "};
 const Words kEnglish = {"English", "Settings ", "Quit ", "&Hide", "&Open", "&Start at login", "&Quit",
-                        "For Kuala Lumpur and the areas sharing its times", "1. Background", "Call to prayer",
+                        "For Kuala Lumpur and the areas sharing its times", "1. Background", "Azan",
                         "&OK", "&Language", "Time for Zohor", "This prayer-time program",
-                        "Stop the call to prayer", "Official table 2026: "};
+                        "Stop azan", "Official table 2026: "};
 
 class Language : public FormTest {
 protected:
