@@ -14,7 +14,9 @@ AlertNotice::AlertNotice(platform::Shell& shell) : shell_(shell) {
 
 AlertNotice::~AlertNotice() { shell_.set_notification_handler({}); }
 
-QString AlertNotice::summary(const QString& prayer) { return QStringLiteral("Waktu ") + prayer; }
+QString AlertNotice::summary(const QString& prayer) {
+    return QCoreApplication::translate("AlertNotice", "Waktu %1").arg(prayer);
+}
 
 QString AlertNotice::body(const QString& time, const QString& place) {
     return time + QStringLiteral(" — ") + text::town_word(place);

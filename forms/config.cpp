@@ -1,14 +1,16 @@
 #include "forms/config.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
-#include <QLabel>
+#include <QEvent>
 #include <QComboBox>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -42,7 +44,13 @@ constexpr int kFramePx = 2;
 constexpr int kMessageLength = 45;
 constexpr int16_t kPictureCount = 3;
 
-const QString kTitle = QStringLiteral("Waktu Solat");
+// The languages the dialog offers, in its list's order; each named in its
+// own language, whichever the dialog speaks.
+struct LanguageEntry {
+    settings::Bahasa bahasa;
+    const char* name;
+};
+constexpr LanguageEntry kLanguages[] = {{settings::Bahasa::ms, "Bahasa Melayu"}, {settings::Bahasa::en, "English"}};
 
 /// A combo box as the gazetteer's fill procedures see it. A fill leaves no
 /// entry selected and the edit field empty.
@@ -86,9 +94,9 @@ Config::Config(Program& program, QWidget* parent)
     platform::Shell& shell = program_.shell();
     tpp_ = shell.twips_per_pixel_x() > 0 ? shell.twips_per_pixel_x() : platform::kDefaultTwipsPerPixel;
     setObjectName(QStringLiteral("config"));
-    setWindowTitle(kTitle);
     setModal(true);
     build();
+    retranslate();
     shell.set_task_list_visible(this, false);
     form_load();
 }
@@ -117,18 +125,19 @@ void Config::build() {
     place(frame1_, 120, 0, 4455, 6165, t);
     QWidget* f = frame1_;
 
+    // Every caption is kept with its control and worded by retranslate.
     auto label = [&](const char* name, double l, double tp, double w, double h, const char* caption,
                      bool bold) {
         auto* lab = new Label(f, QString::fromLatin1(name), t);
         lab->set_label_font(label_font(bold));
         lab->move_twips(l, tp, w, h);
-        lab->set_caption(QString::fromUtf8(caption));
+        captions_.push_back({lab, caption});
         return lab;
     };
 
     // 1. Background picture: the preview, a small sunken box over it and the
     // two arrows.
-    label("Label1", 120, 180, 1635, 255, "1. Latar Belakang", true);
+    label("Label1", 120, 180, 1635, 255, QT_TR_NOOP("1. Latar Belakang"), true);
     image1_ = new Picture(f, QStringLiteral("Image1"), t);
     image1_->move_twips(240, 480, 1695, 1215);
     image1_->set_stretch(true);
@@ -153,7 +162,7 @@ void Config::build() {
     connect(next1_, &QPushButton::clicked, this, [this] { next1_click(); });
 
     // 2. Text colours: a swatch beside each group's name.
-    label("Label3", 2460, 150, 1335, 255, "2. Warna teks", true);
+    label("Label3", 2460, 150, 1335, 255, QT_TR_NOOP("2. Warna teks"), true);
     struct SwatchRow {
         const char* label_name;
         const char* caption;
@@ -162,9 +171,11 @@ void Config::build() {
         int32_t design_colour;
     };
     const SwatchRow rows[] = {
-        {"Label7", "Tajuk", 675, 4, 0xFFFF80},      {"Label4", "Tarikh/Masa", 1095, 1, 0},
-        {"Label5", "Label", 555, 2, 0xFFFFFF},      {"Label6", "Mesej", 555, 3, 0x00FFFF},
-        {"Bayang", "Bayang", 675, 5, 0},
+        {"Label7", QT_TR_NOOP("Tajuk"), 675, 4, 0xFFFF80},
+        {"Label4", QT_TR_NOOP("Tarikh/Masa"), 1095, 1, 0},
+        {"Label5", QT_TR_NOOP("Label"), 555, 2, 0xFFFFFF},
+        {"Label6", QT_TR_NOOP("Mesej"), 555, 3, 0x00FFFF},
+        {"Bayang", QT_TR_NOOP("Bayang"), 675, 5, 0},
     };
     double top = 390;
     for (const SwatchRow& r : rows) {
@@ -181,12 +192,13 @@ void Config::build() {
     }
 
     // 3. Reminder mode.
-    label("Label2", 120, 2100, 1995, 315, "3.  Peringatan Solat", true);
-    const char* option_captions[] = {"Azan", "Alarm", "Tiada"};
+    label("Label2", 120, 2100, 1995, 315, QT_TR_NOOP("3.  Peringatan Solat"), true);
+    const char* option_captions[] = {QT_TR_NOOP("Azan"), QT_TR_NOOP("Alarm"), QT_TR_NOOP("Tiada")};
     const double option_left[] = {300, 1200, 2100};
     const double option_width[] = {735, 795, 795};
     for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(QString::fromLatin1(option_captions[i]), f);
+        auto* o = new QRadioButton(f);
+        captions_.push_back({o, option_captions[i]});
         o->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         o->setFont(label_font(false));
         place(o, option_left[i], 2400, option_width[i], 255, t);
@@ -195,17 +207,15 @@ void Config::build() {
     }
 
     // Beside the options: each prayer's own alert.
-    alerts_button_ = new QPushButton(tr("Setiap waktu..."), f);
+    alerts_button_ = new QPushButton(f);
     alerts_button_->setObjectName(QStringLiteral("setiap_waktu"));
-    alerts_button_->setAccessibleName(tr("Peringatan setiap waktu"));
-    alerts_button_->setToolTip(tr("Peringatan setiap waktu"));
     alerts_button_->setFont(label_font(false));
     alerts_button_->setAutoDefault(false);
-    place(alerts_button_, 2490, 2070, 1890, 330, t);
+    place(alerts_button_, 2940, 2410, 1440, 330, t);
     connect(alerts_button_, &QPushButton::clicked, this, [this] { alerts_click(); });
 
     // 4. The scrolling message.
-    label("Label8", 120, 2640, 795, 255, "4. Mesej", true);
+    label("Label8", 120, 2640, 795, 255, QT_TR_NOOP("4. Mesej"), true);
     msg_ = new QLineEdit(f);
     msg_->setObjectName(QStringLiteral("msg"));
     msg_->setMaxLength(kMessageLength);
@@ -227,9 +237,9 @@ void Config::build() {
         place(c, 1245, tp, 2025, 315, t);
         return c;
     };
-    label("Label9", 105, 3345, 945, 285, "5. Negeri", true);
+    label("Label9", 105, 3345, 945, 285, QT_TR_NOOP("5. Negeri"), true);
     list_negeri_ = combo("list_negeri", 3300);
-    label("Label12", 120, 3720, 855, 285, "6. Bandar", true);
+    label("Label12", 120, 3720, 855, 285, QT_TR_NOOP("6. Bandar"), true);
     list_bandar_ = combo("list_bandar", 3675);
     // The drop-down lists are wide enough for the longest name of the
     // gazetteer, so that no name is cut short.
@@ -256,31 +266,30 @@ void Config::build() {
         place(e, l, tp, w, h, t);
         return e;
     };
-    label("Label10", 120, 4155, 1005, 270, "7. Latitude", true);
+    label("Label10", 120, 4155, 1005, 270, QT_TR_NOOP("7. Latitude"), true);
     latd_ = box("latd", 1245, 4110, 420, 330);
     latm_ = box("latm", 1740, 4125, 330, 330);
-    label("Label14", 2145, 4185, 210, 285, "N", true);
-    label("Label11", 120, 4560, 1320, 300, "8. Longlitude", true);
+    label("Label14", 2145, 4185, 210, 285, QT_TR_NOOP("N"), true);
+    label("Label11", 120, 4560, 1320, 300, QT_TR_NOOP("8. Longlitude"), true);
     longd_ = box("longd", 1245, 4515, 420, 330);
     longm_ = box("longm", 1755, 4515, 315, 345);
-    label("Label13", 2145, 4560, 270, 270, "E", true);
+    label("Label13", 2145, 4560, 270, 270, QT_TR_NOOP("E"), true);
 
     // 9. The method and its zone, beside the coordinates.
-    auto list = [&](const char* name, double tp, const char* tip) {
+    auto list = [&](const char* name, double tp) {
         auto* c = new QComboBox(f);
         c->setObjectName(QString::fromLatin1(name));
         c->setEditable(false);
-        c->setToolTip(QString::fromUtf8(tip));
-        c->setAccessibleName(QString::fromUtf8(tip));
         c->setMaxVisibleItems(12);
         place(c, 2490, tp, 1890, 330, t);
         return c;
     };
-    kaedah_ = list("kaedah", 4110, "Kaedah pengiraan waktu");
-    for (const char* caption : {"Asal (kiraan jam ini)", "JAKIM (zon rasmi)"}) kaedah_->addItem(QString::fromUtf8(caption));
-    zon_ = list("zon", 4515, "Zon waktu solat JAKIM");
+    // The entries' texts come with retranslate.
+    kaedah_ = list("kaedah", 4110);
+    for (int i = 0; i < 2; ++i) kaedah_->addItem(QString());
+    zon_ = list("zon", 4515);
     // First the town's own zone, then every zone to pick by hand.
-    zon_->addItem(tr("Ikut bandar"), QString());
+    zon_->addItem(QString(), QString());
     int widest_zone = 0;
     const QFontMetrics zfm = zon_->view()->fontMetrics();
     for (const gazetteer::Zone& z : gazetteer::zones()) {
@@ -296,20 +305,37 @@ void Config::build() {
     connect(kaedah_, &QComboBox::activated, this, [this](int) { kaedah_click(); });
     connect(zon_, &QComboBox::activated, this, [this](int) { zon_click(); });
 
+    // The language, under the text colours: its label above the list, each
+    // language in the list under its own name.
+    bahasa_label_ = new QLabel(f);
+    bahasa_label_->setObjectName(QStringLiteral("bahasa_label"));
+    bahasa_label_->setFont(label_font(false));
+    place(bahasa_label_, 2490, 1860, 1890, 210, t);
+    bahasa_ = new QComboBox(f);
+    bahasa_->setObjectName(QStringLiteral("bahasa"));
+    bahasa_->setEditable(false);
+    bahasa_->setFont(label_font(false));
+    for (const LanguageEntry& l : kLanguages)
+        bahasa_->addItem(QString::fromUtf8(l.name), static_cast<int>(l.bahasa));
+    place(bahasa_, 2490, 2070, 1890, 330, t);
+    bahasa_->view()->setMinimumWidth(bahasa_->view()->sizeHintForColumn(0) + 32);
+    bahasa_label_->setBuddy(bahasa_);
+
     // An etched rule above the two buttons.
     new Line(f, QStringLiteral("Line1"), t, 30, 4935, 4440, 4935, 0x808080);
     new Line(f, QStringLiteral("Line2"), t, 30, 4950, 4440, 4950, 0xFFFFFF);
 
     auto button = [&](const char* name, const char* caption, double l) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), f);
+        auto* b = new QPushButton(f);
+        captions_.push_back({b, caption});
         b->setObjectName(QString::fromLatin1(name));
         // No default button: Enter in a box does not close the dialog.
         b->setAutoDefault(false);
         place(b, l, 5010, 1035, 435, t);
         return b;
     };
-    terima_ = button("terima", "&Terima", 810);
-    batal_ = button("Batal", "&Batal", 2190);
+    terima_ = button("terima", QT_TR_NOOP("&Terima"), 810);
+    batal_ = button("Batal", QT_TR_NOOP("&Batal"), 2190);
     connect(terima_, &QPushButton::clicked, this, [this] { terima_click(); });
     connect(batal_, &QPushButton::clicked, this, [this] { batal_click(); });
 
@@ -319,18 +345,14 @@ void Config::build() {
     rasmi_->setObjectName(QStringLiteral("rasmi"));
     rasmi_->setFont(label_font(false));
     place(rasmi_, 240, 5565, 2655, 255, t);
-    muat_turun_ = new QPushButton(tr("Muat turun"), f);
+    muat_turun_ = new QPushButton(f);
     muat_turun_->setObjectName(QStringLiteral("muat_turun"));
     muat_turun_->setAutoDefault(false);
-    muat_turun_->setAccessibleName(tr("Muat turun jadual rasmi zon ini daripada e-solat"));
-    muat_turun_->setToolTip(muat_turun_->accessibleName());
     place(muat_turun_, 3015, 5505, 1305, 360, t);
     connect(muat_turun_, &QPushButton::clicked, this, [this] { muat_turun_click(); });
-    kemas_kini_ = new QCheckBox(tr("Kemas kini jadual rasmi"), f);
+    kemas_kini_ = new QCheckBox(f);
     kemas_kini_->setObjectName(QStringLiteral("kemas_kini"));
     kemas_kini_->setFont(label_font(false));
-    kemas_kini_->setAccessibleName(tr("Muat turun jadual rasmi tahun depan pada bulan Disember"));
-    kemas_kini_->setToolTip(kemas_kini_->accessibleName());
     place(kemas_kini_, 240, 5880, 4080, 255, t);
 }
 
@@ -372,8 +394,42 @@ void Config::muat_turun_click() {
         } else {
             text = tr("Jadual rasmi tidak dapat dimuat turun: %1").arg(QString::fromStdString(got.error));
         }
-        self->program_.shell().message_box(self, kTitle, text);
+        self->program_.shell().message_box(self, tr("Waktu Solat"), text);
     });
+}
+
+void Config::retranslate() {
+    setWindowTitle(tr("Waktu Solat"));
+    for (const Caption& c : captions_) {
+        if (auto* l = qobject_cast<Label*>(c.widget)) l->set_caption(tr(c.source));
+        else if (auto* q = qobject_cast<QLabel*>(c.widget)) q->setText(tr(c.source));
+        else if (auto* b = qobject_cast<QAbstractButton*>(c.widget)) b->setText(tr(c.source));
+    }
+    alerts_button_->setText(tr("Setiap waktu..."));
+    alerts_button_->setAccessibleName(tr("Peringatan setiap waktu"));
+    alerts_button_->setToolTip(tr("Peringatan setiap waktu"));
+    kaedah_->setItemText(0, tr("Asal (kiraan jam ini)"));
+    kaedah_->setItemText(1, tr("JAKIM (zon rasmi)"));
+    kaedah_->setToolTip(tr("Kaedah pengiraan waktu"));
+    kaedah_->setAccessibleName(tr("Kaedah pengiraan waktu"));
+    zon_->setItemText(0, tr("Ikut bandar"));
+    zon_->setToolTip(tr("Zon waktu solat JAKIM"));
+    zon_->setAccessibleName(tr("Zon waktu solat JAKIM"));
+    bahasa_label_->setText(tr("Ba&hasa"));
+    bahasa_->setToolTip(tr("Bahasa paparan"));
+    bahasa_->setAccessibleName(tr("Bahasa"));
+    muat_turun_->setText(tr("Muat turun"));
+    muat_turun_->setAccessibleName(tr("Muat turun jadual rasmi zon ini daripada e-solat"));
+    muat_turun_->setToolTip(muat_turun_->accessibleName());
+    kemas_kini_->setText(tr("Kemas kini jadual rasmi"));
+    kemas_kini_->setAccessibleName(tr("Muat turun jadual rasmi tahun depan pada bulan Disember"));
+    kemas_kini_->setToolTip(kemas_kini_->accessibleName());
+    if (!fetching_) show_official_state();
+}
+
+void Config::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) retranslate();
+    QDialog::changeEvent(e);
 }
 
 void Config::keyPressEvent(QKeyEvent* e) {
@@ -471,6 +527,9 @@ void Config::form_load() {
     kaedah_click();
     kemas_kini_->setChecked(p.kemas_kini_rasmi);
     show_official_state();
+
+    // 12. The language.
+    bahasa_->setCurrentIndex(std::max(0, bahasa_->findData(static_cast<int>(p.bahasa))));
 }
 
 void Config::keep_zone_for_its_town(bool state_only) {
@@ -568,11 +627,10 @@ std::optional<QString> Config::refusal(bool location_changed, QWidget** culprit)
         *culprit = b.edit;
         return tr("%1 mesti 0 apabila darjahnya %2.").arg(tr(b.name)).arg(numbers[static_cast<std::size_t>(*part) - 1]);
     }
-    const QString unstorable = QStringLiteral(
-        " mengandungi aksara yang tidak dapat disimpan dalam fail tetapan.");
+    const char* const unstorable = QT_TR_NOOP("%1 mengandungi aksara yang tidak dapat disimpan dalam fail tetapan.");
     if (!storable(msg_->text())) {
         *culprit = msg_;
-        return QStringLiteral("Mesej") + unstorable;
+        return tr(unstorable).arg(tr("Mesej", "the message box, in a refusal"));
     }
     // The names are taken only with a changed location; only then must the
     // file be able to hold them (a comma would split the "Lokasi" line).
@@ -581,15 +639,15 @@ std::optional<QString> Config::refusal(bool location_changed, QWidget** culprit)
             QComboBox* combo;
             const char* name;
         };
-        for (const Name& n : {Name{list_negeri_, "Nama negeri"}, Name{list_bandar_, "Nama bandar"}}) {
+        for (const Name& n : {Name{list_negeri_, QT_TR_NOOP("Nama negeri")}, Name{list_bandar_, QT_TR_NOOP("Nama bandar")}}) {
             const QString text = n.combo->currentText();
             if (text.contains(QLatin1Char(','))) {
                 *culprit = n.combo;
-                return QString::fromUtf8(n.name) + QStringLiteral(" tidak boleh mengandungi koma.");
+                return tr("%1 tidak boleh mengandungi koma.").arg(tr(n.name));
             }
             if (!storable(text)) {
                 *culprit = n.combo;
-                return QString::fromUtf8(n.name) + unstorable;
+                return tr(unstorable).arg(tr(n.name));
             }
         }
     }
@@ -609,7 +667,7 @@ void Config::terima_click() {
 
     QWidget* culprit = nullptr;
     if (const std::optional<QString> why = refusal(changed, &culprit)) {
-        program_.shell().message_box(this, kTitle, *why);
+        program_.shell().message_box(this, tr("Waktu Solat"), *why);
         if (culprit) {
             culprit->setFocus();
             if (auto* e = qobject_cast<QLineEdit*>(culprit)) e->selectAll();
@@ -652,6 +710,7 @@ void Config::terima_click() {
     next_prefs.zon_bandar = zone_picked ? next.bandar : "";
     next_prefs.alerts = alerts_;
     next_prefs.kemas_kini_rasmi = kemas_kini_->isChecked();
+    next_prefs.bahasa = static_cast<settings::Bahasa>(bahasa_->currentData().toInt());
     program_.apply_settings(next, next_prefs, this);
     accept();
 }

@@ -101,7 +101,6 @@ Form1::Form1(Program& program, QWidget* parent)
     if (tpp_x_ <= 0) tpp_x_ = platform::kDefaultTwipsPerPixel;
     if (tpp_y_ <= 0) tpp_y_ = platform::kDefaultTwipsPerPixel;
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Waktu Solat"));
     setFixedSize(platform::twips_rect(0, 0, kClientWidth, kClientHeight, tpp_x_).size());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, platform::from_bgr(kBack));
@@ -115,6 +114,7 @@ Form1::Form1(Program& program, QWidget* parent)
     build_toolbar();
     build_menu_and_timers();
     build_stop_controls();
+    retranslate();
 
     program_.state().engine.set_display(this);
 }
@@ -175,10 +175,10 @@ void Form1::build_texts() {
         for (Label* l : pair) l->set_caption(QString::fromLatin1(spec.caption));
     }
 
-    // The six rows: names and times, each text sized to its caption.
+    // The six rows: names and times, each text sized to its caption (the
+    // names come with the window's words, retranslate).
     for (size_t i = 0; i < kRows.size(); ++i) {
         const Row& r = kRows[i];
-        const QString name = text::row_name(static_cast<hisab::Prayer>(i));
         const int n = static_cast<int>(i);
         lwaktu_[i] = make(array_name("lwaktu", n), arial, true);
         lwaktu1_[i] = make(array_name("lwaktu1", n), arial, true);
@@ -186,7 +186,6 @@ void Form1::build_texts() {
         waktu1_[i] = make(array_name("waktu1", n), arial, true);
         lwaktu1_[i]->move_twips(kNameLeft, r.name_top);
         waktu1_[i]->move_twips(kTimeLeft, r.time_top);
-        for (Label* l : {lwaktu_[i], lwaktu1_[i]}) l->set_caption(name);
         for (Label* l : {waktu_[i], waktu1_[i]}) l->set_caption(QStringLiteral("0:00"));
     }
 
@@ -287,14 +286,15 @@ void Form1::build_toolbar() {
 }
 
 void Form1::build_menu_and_timers() {
-    mnusub_ = new QMenu(QStringLiteral("&File"), this);
+    // The captions come with the window's words (retranslate).
+    mnusub_ = new QMenu(this);
     mnusub_->setObjectName(QStringLiteral("mnusub"));
-    tutup_ = mnusub_->addAction(QStringLiteral("&Sembunyi"));
+    tutup_ = mnusub_->addAction(QString());
     tutup_->setObjectName(QStringLiteral("tutup"));
-    mula_ = mnusub_->addAction(QString::fromLatin1(kStartAtLoginCaption));
+    mula_ = mnusub_->addAction(QString());
     mula_->setObjectName(QStringLiteral("mula"));
     mula_->setCheckable(true);
-    keluar_ = mnusub_->addAction(QStringLiteral("&Keluar"));
+    keluar_ = mnusub_->addAction(QString());
     keluar_->setObjectName(QStringLiteral("Keluar"));
     connect(tutup_, &QAction::triggered, this, [this] { tutup_click(); });
     connect(keluar_, &QAction::triggered, this, [this] { keluar_click(); });
@@ -403,7 +403,34 @@ void Form1::set_message_caption(const QString& text) {
     label9_->set_caption(text);
 }
 
-bool Form1::is_hidden() const { return tutup_->text() == QStringLiteral("&Buka"); }
+bool Form1::is_hidden() const { return tutup_->text() == open_caption_; }
+
+void Form1::retranslate() {
+    setWindowTitle(tr("Waktu Solat"));
+    for (size_t i = 0; i < kRows.size(); ++i) {
+        const QString name = text::row_name(static_cast<hisab::Prayer>(i));
+        for (Label* l : {lwaktu_[i], lwaktu1_[i]}) l->set_caption(name);
+    }
+    mnusub_->setTitle(tr("&File"));
+    // (At construction the caption is not set yet: shown.)
+    set_menu_caption(!open_caption_.isEmpty() && is_hidden());
+    mula_->setText(QCoreApplication::translate("forms::Form1", kStartAtLoginCaption));
+    keluar_->setText(tr("&Keluar"));
+    hentikan_->setText(AlertNotice::stop_caption());
+    stop_button_->setText(AlertNotice::stop_caption());
+    stop_button_->setAccessibleName(AlertNotice::stop_caption());
+    // Once loaded: the title, a tip on show, the icon's tip, and the
+    // announcement of an alert in progress.
+    if (!loaded_) return;
+    set_location_title();
+    if (!tip_->isHidden() && prev_ >= 0) show_tip(prev_);
+    if (tray_road_) add_icon(tray_tip_text(*tray_road_));
+    if (const std::optional<RunningAlert>& running = planner_.running(); running && !after_notice_) {
+        const QString name = text::prayer_name(running->prayer);
+        program_.state().alert_name = name.toStdString();
+        label9_->set_caption(text::announcement(name, QString::fromStdString(program_.state().cur_settings.bandar)));
+    }
+}
 
 void Form1::show_waktu(int i, const std::string& caption) {
     if (i < 0 || i >= 6) return;

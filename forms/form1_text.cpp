@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "i18n/prayer_names.h"
+
 namespace forms::text {
 
 namespace {
@@ -28,24 +30,19 @@ QString minute(const platform::DateTime& t) { return two(t.hour) + QLatin1Char('
 QString prayer_name(hisab::Prayer p) {
     // SYURUK only shows its time: it is never announced.
     if (p == hisab::SYURUK) return QString();
-    const std::string_view name = hisab::prayer_name(p);
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    return i18n::prayer_name(p);
 }
 
-QString row_name(hisab::Prayer p) {
-    const std::string_view name = hisab::prayer_name(p);
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())).toUpper();
-}
+QString row_name(hisab::Prayer p) { return i18n::prayer_name(p).toUpper(); }
 
 QString town_word(const QString& bandar) { return bandar.trimmed(); }
 
 QString announcement(const QString& name, const QString& bandar) {
-    return QStringLiteral("Sekarang masuk waktu ") + name + QStringLiteral(" bagi ") + town_word(bandar) +
-           QStringLiteral("...");
+    return QCoreApplication::translate("Form1", "Sekarang masuk waktu %1 bagi %2...").arg(name, town_word(bandar));
 }
 
 QString location_title(const QString& bandar) {
-    return QStringLiteral("Bagi ") + town_word(bandar) + QStringLiteral(" dan kawasan yang sewaktu dengannya");
+    return QCoreApplication::translate("Form1", "Bagi %1 dan kawasan yang sewaktu dengannya").arg(town_word(bandar));
 }
 
 QString zone_notice(int utc_offset_seconds) {
@@ -55,8 +52,8 @@ QString zone_notice(int utc_offset_seconds) {
     QString offset = QStringLiteral("UTC") + (minutes < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
                      QString::number(a / 60);
     if (a % 60 != 0) offset += QLatin1Char(':') + two(a % 60);
-    return QStringLiteral("Zon waktu komputer ini %1, bukan UTC+8: waktu solat dikira untuk "
-                          "Malaysia (UTC+8)")
+    return QCoreApplication::translate("Form1", "Zon waktu komputer ini %1, bukan UTC+8: waktu solat dikira untuk "
+                                                "Malaysia (UTC+8)")
         .arg(offset);
 }
 

@@ -86,8 +86,7 @@ void Form1::load(bool hidden) {
 
     // 1. One copy only.
     if (Program_Is_Already_Running()) {
-        shell.message_box(this, QStringLiteral("Waktu Solat"),
-                          QStringLiteral("Program telah ada dalam memori..."));
+        shell.message_box(this, tr("Waktu Solat"), tr("Program telah ada dalam memori..."));
         program_.end();
         return;
     }
@@ -150,6 +149,8 @@ void Form1::load(bool hidden) {
     // Start at login, as tetapan.ini records it.
     renew_start_at_login(program_.state());
     mula_->setChecked(start_at_login_chosen(program_.state()));
+
+    loaded_ = true;
 
     // 14.
     aim_timer1();

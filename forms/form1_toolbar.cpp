@@ -22,12 +22,13 @@ namespace {
 
 // What each toolbar button does, as its tip says it. The blank at the end
 // widens the tip by a blank on the right.
-const std::array<const char*, 4> tip_texts = {"Setup ", "Bantuan ", "Sembunyi ", "Keluar "};
+const std::array<const char*, 4> tip_texts = {
+    QT_TRANSLATE_NOOP("forms::Form1", "Setup "), QT_TRANSLATE_NOOP("forms::Form1", "Bantuan "),
+    QT_TRANSLATE_NOOP("forms::Form1", "Sembunyi "), QT_TRANSLATE_NOOP("forms::Form1", "Keluar ")};
 
-// The two captions of the menu item tutup, which is also where the window
-// keeps whether it is hidden.
-const char* const kHide = "&Sembunyi";
-const char* const kOpen = "&Buka";
+// The two captions of the menu item tutup: what it does next.
+const char* const kHide = QT_TRANSLATE_NOOP("forms::Form1", "&Sembunyi");
+const char* const kOpen = QT_TRANSLATE_NOOP("forms::Form1", "&Buka");
 
 
 QString normal_picture(int i) { return QStringLiteral(":/assets/button%1.png").arg(i); }
@@ -49,15 +50,20 @@ bool is_button(int i) { return i >= 0 && i < 4; }
 void Form1::hover(int i) {
     if (i != prev_) {
         Picture* b = button_[static_cast<size_t>(i)];
-        const QFont desktop = QApplication::font();
-        if (tip_->font() != desktop) tip_->set_label_font(desktop);
-        tip_->set_caption(QString::fromLatin1(tip_texts[static_cast<size_t>(i)]));
-        tip_->move_twips(b->left(), b->top() - tip_->height_twips());
-        tip_->show();
+        show_tip(i);
         if (is_button(prev_)) button_[static_cast<size_t>(prev_)]->set_picture(normal_picture(prev_));
         b->set_picture(lit_picture(i));
     }
     prev_ = i;
+}
+
+void Form1::show_tip(int i) {
+    const Picture* b = button_[static_cast<size_t>(i)];
+    const QFont desktop = QApplication::font();
+    if (tip_->font() != desktop) tip_->set_label_font(desktop);
+    tip_->set_caption(tr(tip_texts[static_cast<size_t>(i)]));
+    tip_->move_twips(b->left(), b->top() - tip_->height_twips());
+    tip_->show();
 }
 
 void Form1::leave() {
@@ -128,11 +134,20 @@ void Form1::keluar_click() { close(); }
 // restores it as tutup does.
 
 void Form1::tutup_click() {
-    if (tutup_->text() == QLatin1String(kHide))
+    if (!is_hidden())
         hide_by_menu();
     else
         restore_by_menu();
 }
+
+void Form1::set_menu_caption(bool hidden) {
+    // The caption keeps whether the window is hidden; at a change of
+    // language it is read in the words it was set in, then set in the new.
+    open_caption_ = tr(kOpen);
+    tutup_->setText(hidden ? open_caption_ : tr(kHide));
+}
+
+QString Form1::tray_tip_text(TrayRoad road) { return tr(tray_tip(road)); }
 
 void Form1::hide_by_toolbar() { take_road(TrayRoad::hide_by_toolbar); }
 void Form1::hide_by_menu() { take_road(TrayRoad::hide_by_menu); }
@@ -148,14 +163,20 @@ void Form1::take_road(TrayRoad road) {
     if (!going) minimised_away_ = false;
     for (const TrayStep step : tray_steps(road, tray, minimised)) {
         switch (step) {
-            case TrayStep::caption_open: tutup_->setText(QString::fromLatin1(kOpen)); break;
-            case TrayStep::caption_hide: tutup_->setText(QString::fromLatin1(kHide)); break;
-            case TrayStep::add_icon: add_icon(QString::fromLatin1(tray_tip(road))); break;
+            case TrayStep::caption_open: set_menu_caption(true); break;
+            case TrayStep::caption_hide: set_menu_caption(false); break;
+            case TrayStep::add_icon:
+                tray_road_ = road;
+                add_icon(tray_tip_text(road));
+                break;
             case TrayStep::stop_message: timer2_->stop(); break;
             case TrayStep::start_message: timer2_->start(); break;
             case TrayStep::put_away: put_away(tray); break;
             case TrayStep::bring_back: bring_back(minimised); break;
-            case TrayStep::delete_icon: shell.tray_delete(); break;
+            case TrayStep::delete_icon:
+                tray_road_.reset();
+                shell.tray_delete();
+                break;
             case TrayStep::task_list_off: shell.set_task_list_visible(this, false); break;
         }
     }
@@ -245,6 +266,7 @@ void Form1::closeEvent(QCloseEvent* e) {
 }
 
 void Form1::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) retranslate();
     if (e->type() == QEvent::ActivationChange && !isActiveWindow()) form_lost_focus();
     if (e->type() == QEvent::WindowStateChange && minimised_away_ && is_hidden()) {
         // Brought back from the task bar after being minimised for want of a

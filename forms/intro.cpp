@@ -20,8 +20,8 @@ namespace {
 QFont font_of(const QString& family, double points) { return platform::window_font(family, points, false); }
 
 // Fixed in its box, the text must break onto no more than three lines of
-// "Arial" 9 point: the address is kept short for that.
-const QString kCredits = QStringLiteral(
+// "Arial" 9 point: the address is kept short for that (a translation too).
+const char* const kCredits = QT_TRANSLATE_NOOP("forms::Intro",
     "Program waktu sembahyang ini dibuat oleh Pasukan Waktu Solat. "
     "Sebarang komen atau cadangan sila email kepada solat@example.my");
 
@@ -49,9 +49,8 @@ Intro::Intro(Program& program, QWidget* parent)
     label1_->set_label_font(font_of(QStringLiteral("Arial"), 9));
     label1_->set_auto_size(false);  // fixed: the text breaks at blanks
     label1_->move_twips(720, 360, 3930, 720);
-    label1_->set_caption(kCredits);
 
-    ok_ = new QPushButton(QStringLiteral("&Ok"), frame1_);  // Alt+O presses it
+    ok_ = new QPushButton(frame1_);  // "&Ok": Alt+O presses it
     ok_->setObjectName(QStringLiteral("OK"));
     // Enter presses it too while it has the focus (it is no dialog's button).
     ok_->setAutoDefault(true);
@@ -65,6 +64,17 @@ Intro::Intro(Program& program, QWidget* parent)
     connect(timer1_, &QTimer::timeout, this, &Intro::close_intro);
 
     resize(platform::twips_rect(0, 0, kWidth, kHeight, tpp_).size());
+    retranslate();
+}
+
+void Intro::retranslate() {
+    label1_->set_caption(tr(kCredits));
+    ok_->setText(tr("&Ok"));
+}
+
+void Intro::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(e);
 }
 
 void Intro::load() {

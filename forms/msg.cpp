@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "forms/controls.h"
+#include "forms/form1.h"
 #include "forms/form1_text.h"
 #include "forms/program.h"
 #include "platform/colour.h"
@@ -87,7 +88,6 @@ Msg::Msg(Program& program, QWidget* parent)
 
 void Msg::load() {
     platform::Shell& shell = program_.shell();
-    AppState& state = program_.state();
 
     // 1. Above every window that is not itself topmost; never in the task bar.
     shell.make_topmost(this);
@@ -107,12 +107,7 @@ void Msg::load() {
     width_ = screen.width();
 
     // 6. The announcement, the same in both labels.
-    const QString text = QStringLiteral("Sekarang masuk waktu ") +
-                         QString::fromStdString(state.alert_name) + QStringLiteral(" bagi ") +
-                         text::town_word(QString::fromStdString(state.cur_settings.bandar)) +
-                         QStringLiteral(" dan kawasan yang sewaktu dengannya...");
-    label1_[0]->set_caption(text);
-    label1_[1]->set_caption(text);
+    retranslate();
 
     // 7. On the bottom edge of the screen.
     top_ = screen.height() - height_;
@@ -129,6 +124,22 @@ void Msg::load() {
     timer1_->start();
     timer2_->start();
     show();
+}
+
+void Msg::retranslate() {
+    const AppState& state = program_.state();
+    // The alert's prayer in the language as it now stands.
+    QString name = QString::fromStdString(state.alert_name);
+    if (const Form1* f = program_.form1(); f && f->alert()) name = text::prayer_name(f->alert()->prayer);
+    const QString text = tr("Sekarang masuk waktu %1 bagi %2 dan kawasan yang sewaktu dengannya...")
+                             .arg(name, text::town_word(QString::fromStdString(state.cur_settings.bandar)));
+    label1_[0]->set_caption(text);
+    label1_[1]->set_caption(text);
+}
+
+void Msg::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange && label1_[0]) retranslate();
+    QWidget::changeEvent(e);
 }
 
 void Msg::place_texts() {

@@ -12,6 +12,7 @@
 #include "forms/msg.h"
 #include "forms/settings_load.h"
 #include "platform/fonts.h"
+#include "platform/language.h"
 #include "settings/config_file.h"
 
 namespace forms {
@@ -42,10 +43,12 @@ Program::Program(platform::Shell& shell, QObject* parent)
 }
 
 Program::~Program() {
-    // Windows still loaded at the end of the run go with the program.
+    // Windows still loaded at the end of the run go with the program, and
+    // its language with it.
     delete form1_.data();
     delete intro_.data();
     delete msg_.data();
+    platform::use_language(settings::bahasa_text(settings::Bahasa::ms));
     // A fetch still running ends untold.
     http_.reset();
 }
@@ -64,7 +67,7 @@ void Program::fetch_official(const std::string& zone, int year,
     }
     if (fetching_) {
         refused.kind = rasmi::FetchOutcome::Kind::network;
-        refused.error = "muat turun lain sedang berjalan";
+        refused.error = tr("muat turun lain sedang berjalan").toStdString();
         done(refused);
         return;
     }
@@ -141,7 +144,12 @@ void Program::show_intro() {
     }
     // Credits that open with no main window loaded hand over to one when they
     // close: its alerts count from now.
-    if (!form1_) start_asked_ = state_.shell.clock().now();
+    if (!form1_) {
+        start_asked_ = state_.shell.clock().now();
+        // The first window speaks the language tetapan.ini names (what else
+        // the file holds is read, and told of, with the main window).
+        platform::use_language(settings::bahasa_text(settings::read_preferences(state_.preferences_path()).prefs.bahasa));
+    }
     intro_ = new Intro(*this);
     track(intro_);
     intro_->load();
@@ -192,6 +200,7 @@ void Program::load_settings() {
     state_.cur_settings = loaded.settings;
     state_.prefs = loaded.prefs;
     state_.shell.set_sound_volume(state_.prefs.alerts.kelantangan);
+    platform::use_language(settings::bahasa_text(state_.prefs.bahasa));
     pending_notice_.reset();
     if (loaded.notice) pending_notice_ = QString::fromStdString(*loaded.notice);
     const hisab::Method chosen = chosen_method(state_.cur_settings, state_.prefs);
@@ -199,8 +208,8 @@ void Program::load_settings() {
     state_.engine.set_method(method);
     if (method != chosen) {
         const QString zone = QString::fromStdString(chosen.zone);
-        const QString more = QStringLiteral("Waktu rasmi zon %1 tiada untuk hari ini; kaedah JAKIM dikira pada "
-                                            "koordinat lokasi.").arg(zone);
+        const QString more = tr("Waktu rasmi zon %1 tiada untuk hari ini; kaedah JAKIM dikira pada "
+                                "koordinat lokasi.").arg(zone);
         pending_notice_ = pending_notice_ ? *pending_notice_ + QStringLiteral("\n\n") + more : more;
     }
 }
@@ -225,6 +234,8 @@ bool Program::apply_settings(const settings::Settings& next, const settings::Pre
     const bool alerts_changed = next_prefs.alerts != state_.prefs.alerts;
     state_.prefs = next_prefs;
     state_.shell.set_sound_volume(state_.prefs.alerts.kelantangan);
+    // Every window takes the language at once (QEvent::LanguageChange).
+    platform::use_language(settings::bahasa_text(state_.prefs.bahasa));
     // A file chosen anew (or again) is told of again should it fail.
     if (alerts_changed) sounds_->forget_told();
 
@@ -239,7 +250,7 @@ bool Program::apply_settings(const settings::Settings& next, const settings::Pre
     const settings::SaveResult config = settings::save_config(config_path, cur, state_.save_fault);
     const settings::SaveResult prefs = settings::save_preferences(prefs_path, state_.prefs, state_.save_fault);
     if (const auto message = save_failure_message(config_path, config, prefs_path, prefs)) {
-        state_.shell.message_box(parent, QStringLiteral("Waktu Solat"), QString::fromStdString(*message));
+        state_.shell.message_box(parent, tr("Waktu Solat"), QString::fromStdString(*message));
         return false;
     }
     return true;
@@ -257,7 +268,7 @@ void Program::notify(const QString& text) {
     }
     // A window of its own beside the main window: start-up goes on, and the
     // user reads it when they like.
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tetapan"), text,
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Tetapan"), text,
                                 QMessageBox::Ok, form1_.data());
     box->setObjectName(QStringLiteral("notice"));
     // The path and the words can be copied (to pass them on, or to look).

@@ -6,6 +6,12 @@
 #include "gazetteer/gazetteer.h"
 #include "settings/settings.h"
 
+// The error lines are marked for Qt's translator, which the program that
+// tells them uses; this module itself has no Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace gazetteer {
 namespace {
 
@@ -85,6 +91,34 @@ std::string quoted(std::string_view s) {
     return out;
 }
 
+std::string filled(std::string_view text, const std::vector<std::string>& args) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const std::size_t n = static_cast<std::size_t>(text[i + 1] - '1');
+            if (n < args.size()) {
+                out += args[n];
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+namespace {
+
+// The result of a lookup that found no place.
+LookupResult refused(const char* text, std::vector<std::string> args) {
+    LookupResult r;
+    r.error = filled(text, args);
+    r.why = {text, std::move(args)};
+    return r;
+}
+
+}  // namespace
+
 std::string joined(const std::vector<std::string>& names) {
     std::string out;
     for (const std::string& n : names) {
@@ -153,20 +187,24 @@ LookupResult find_bandar(std::span<const Town> towns, std::span<const std::strin
     }
 
     if (found.empty()) {
-        if (negeri >= 0 && !elsewhere.empty()) {
-            result.error = "bandar " + quoted(wanted) + " tiada dalam negeri " + state_name(negeri) +
-                           "; bandar itu dalam negeri " + joined(elsewhere);
-            return result;
-        }
+        if (negeri >= 0 && !elsewhere.empty())
+            return refused(QT_TRANSLATE_NOOP("gazetteer", "bandar %1 tiada dalam negeri %2; bandar itu dalam negeri %3"),
+                           {quoted(wanted), state_name(negeri), joined(elsewhere)});
         std::vector<std::string_view> scope;
         for (const Town& t : towns) {
             if (in_scope(t)) scope.push_back(list_name(t.row));
         }
         const std::vector<std::string> near = nearest_names(wanted, scope);
-        result.error = negeri >= 0 ? "bandar " + quoted(wanted) + " tiada dalam negeri " + state_name(negeri)
-                                   : "bandar tidak dikenali: " + quoted(wanted);
-        if (!near.empty()) result.error += "; mungkin maksud anda: " + joined(near);
-        return result;
+        if (negeri >= 0) {
+            if (near.empty())
+                return refused(QT_TRANSLATE_NOOP("gazetteer", "bandar %1 tiada dalam negeri %2"),
+                               {quoted(wanted), state_name(negeri)});
+            return refused(QT_TRANSLATE_NOOP("gazetteer", "bandar %1 tiada dalam negeri %2; mungkin maksud anda: %3"),
+                           {quoted(wanted), state_name(negeri), joined(near)});
+        }
+        if (near.empty()) return refused(QT_TRANSLATE_NOOP("gazetteer", "bandar tidak dikenali: %1"), {quoted(wanted)});
+        return refused(QT_TRANSLATE_NOOP("gazetteer", "bandar tidak dikenali: %1; mungkin maksud anda: %2"),
+                       {quoted(wanted), joined(near)});
     }
 
     std::vector<std::string> states;
@@ -174,20 +212,15 @@ LookupResult find_bandar(std::span<const Town> towns, std::span<const std::strin
         if (std::find(states.begin(), states.end(), state_name(t->negeri)) == states.end())
             states.push_back(state_name(t->negeri));
     }
-    if (states.size() > 1) {
-        result.error = "bandar " + quoted(wanted) + " ada dalam lebih daripada satu negeri (" + joined(states) +
-                       "); pilih dengan --negeri";
-        return result;
-    }
+    if (states.size() > 1)
+        return refused(QT_TRANSLATE_NOOP("gazetteer", "bandar %1 ada dalam lebih daripada satu negeri (%2); pilih dengan --negeri"),
+                       {quoted(wanted), joined(states)});
 
     // The first in list order when a state lists the same name twice.
     const Town& t = *found.front();
     const CoordTexts c = split_row(t.row);
     const auto n = settings::coord_numbers(c.latd, c.latm, c.longd, c.longm);
-    if (!n) {
-        result.error = "koordinat bandar " + quoted(wanted) + " dalam senarai rosak";
-        return result;
-    }
+    if (!n) return refused(QT_TRANSLATE_NOOP("gazetteer", "koordinat bandar %1 dalam senarai rosak"), {quoted(wanted)});
     result.location = Location{state_name(t.negeri), std::string(town_name(t)), Coord{(*n)[0], (*n)[1], (*n)[2], (*n)[3]}};
     return result;
 }
@@ -197,12 +230,9 @@ LookupResult lookup_bandar(const std::optional<std::string>& negeri, std::string
     int index = -1;
     if (negeri) {
         index = find_negeri(*negeri);
-        if (index < 0) {
-            LookupResult r;
-            r.error = "negeri tidak dikenali: " + quoted(trim_blanks(*negeri)) +
-                      "; mungkin maksud anda: " + joined(nearest_names(*negeri, names));
-            return r;
-        }
+        if (index < 0)
+            return refused(QT_TRANSLATE_NOOP("gazetteer", "negeri tidak dikenali: %1; mungkin maksud anda: %2"),
+                           {quoted(trim_blanks(*negeri)), joined(nearest_names(*negeri, names))});
     }
     const std::vector<Town> all = towns();
     return find_bandar(all, names, index, bandar, aliases());

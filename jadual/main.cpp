@@ -11,6 +11,7 @@
 #include "jadual/run.h"
 #include "jadual/settings_file.h"
 #include "rasmi/fetch.h"
+#include "jadual/words.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
         if (!client) client = rasmi::open_http_client(&none.error);
         return client ? rasmi::fetch_blocking(*client, request) : none;
     };
+    env.read_language = jadual::read_language_file;
+    env.use_language = jadual::use_language;
 
     std::string out, err;
     int status = jadual::run(args, env, out, err);
@@ -39,7 +42,7 @@ int main(int argc, char** argv) {
     // A table that did not reach its reader (a full disk, a closed pipe) is
     // a failure, not a success with nothing to show.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        err += "jadual: output tidak dapat ditulis\n";
+        err += "jadual: " + jadual::words(QT_TRANSLATE_NOOP("jadual", "output tidak dapat ditulis")) + "\n";
         status = jadual::kExitFailure;
     }
     if (!err.empty()) std::fwrite(err.data(), 1, err.size(), stderr);

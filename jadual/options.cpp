@@ -11,6 +11,8 @@
 
 #include "gazetteer/gazetteer.h"
 #include "gazetteer/zones.h"
+#include "jadual/words.h"
+#include "settings/preferences.h"
 #include "settings/settings.h"
 
 namespace jadual {
@@ -32,25 +34,25 @@ int digits_value(std::string_view s) {
 }
 
 std::string year_range_text() {
-    return std::to_string(kMinYear) + " hingga " + std::to_string(kMaxYear);
+    return words(QT_TRANSLATE_NOOP("jadual", "%1 hingga %2"), {std::to_string(kMinYear), std::to_string(kMaxYear)});
 }
 
 bool year_in_range(int y) { return y >= kMinYear && y <= kMaxYear; }
 
 enum class Opt {
-    Negeri, Bandar, Koordinat, Zon, Kaedah, Tarikh, Bulan, Tahun, Format, SenaraiZon, SenaraiBandar, Import, MuatTurun,
-    Version, Help
+    Negeri, Bandar, Koordinat, Zon, Kaedah, Tarikh, Bulan, Tahun, Format, Bahasa, SenaraiZon, SenaraiBandar, Import,
+    MuatTurun, Version, Help
 };
 
 // Every option: its long name and whether it takes a value. The usage text
-// is our own, in Malay, so the parser gets no descriptions.
+// is our own, in the tool's language, so the parser gets no descriptions.
 struct OptSpec {
     std::string_view name;
     Opt opt;
     bool takes_value;
 };
 
-constexpr std::array<OptSpec, 15> kOptions = {{
+constexpr std::array<OptSpec, 16> kOptions = {{
     {"negeri", Opt::Negeri, true},
     {"bandar", Opt::Bandar, true},
     {"koordinat", Opt::Koordinat, true},
@@ -60,6 +62,7 @@ constexpr std::array<OptSpec, 15> kOptions = {{
     {"bulan", Opt::Bulan, true},
     {"tahun", Opt::Tahun, true},
     {"format", Opt::Format, true},
+    {"bahasa", Opt::Bahasa, true},
     {"senarai-zon", Opt::SenaraiZon, false},
     {"senarai-bandar", Opt::SenaraiBandar, false},
     {"import", Opt::Import, true},
@@ -102,11 +105,11 @@ bool starts_with_dashes(std::string_view s) { return s.substr(0, 2) == "--"; }
 std::string structural_error(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "--") return "pilihan tidak dikenali: " + quoted(arg) + " (lihat jadual --help)";
+        if (arg == "--") return words(QT_TRANSLATE_NOOP("jadual", "pilihan tidak dikenali: %1 (lihat jadual --help)"), {quoted(arg)});
         const OptSpec* spec = long_option(arg);
         if (!spec || !spec->takes_value || arg.find('=') != std::string_view::npos) continue;
         if (i + 1 == args.size() || starts_with_dashes(args[i + 1]))
-            return "pilihan --" + std::string(spec->name) + " memerlukan nilai";
+            return words(QT_TRANSLATE_NOOP("jadual", "pilihan %1 memerlukan nilai"), {"--" + std::string(spec->name)});
         ++i;
     }
     return {};
@@ -135,10 +138,10 @@ std::string flag_given_a_value(const std::vector<std::string>& args) {
 
 // The ranges of `settings::coord_fault`, for the error line and the usage text.
 std::string coord_range_text() {
-    return " (latitud 0:0 hingga 90:0, longitud 0:0 hingga 180:0, minit 0 hingga 59)";
+    return words(QT_TRANSLATE_NOOP("jadual", " (latitud 0:0 hingga 90:0, longitud 0:0 hingga 180:0, minit 0 hingga 59)"));
 }
 
-std::string zone_hint() { return " (lihat jadual --senarai-zon)"; }
+std::string zone_hint() { return words(QT_TRANSLATE_NOOP("jadual", " (lihat jadual --senarai-zon)")); }
 
 }  // namespace
 
@@ -150,7 +153,7 @@ std::string date_text(Date d) {
 }
 
 std::string parse_tarikh(std::string_view v, Date& out) {
-    const std::string bad = "tarikh tidak sah: " + quoted(v) + " (gunakan YYYY-MM-DD)";
+    const std::string bad = words(QT_TRANSLATE_NOOP("jadual", "tarikh tidak sah: %1 (gunakan YYYY-MM-DD)"), {quoted(v)});
     if (v.size() != 10 || v[4] != '-' || v[7] != '-' || !all_digits(v.substr(0, 4)) ||
         !all_digits(v.substr(5, 2)) || !all_digits(v.substr(8, 2)))
         return bad;
@@ -162,7 +165,7 @@ std::string parse_tarikh(std::string_view v, Date& out) {
 }
 
 std::string parse_bulan(std::string_view v, Date& out) {
-    const std::string bad = "bulan tidak sah: " + quoted(v) + " (gunakan YYYY-MM)";
+    const std::string bad = words(QT_TRANSLATE_NOOP("jadual", "bulan tidak sah: %1 (gunakan YYYY-MM)"), {quoted(v)});
     if (v.size() != 7 || v[4] != '-' || !all_digits(v.substr(0, 4)) || !all_digits(v.substr(5, 2)))
         return bad;
     const Date d{digits_value(v.substr(0, 4)), digits_value(v.substr(5, 2)), 1};
@@ -173,7 +176,7 @@ std::string parse_bulan(std::string_view v, Date& out) {
 }
 
 std::string parse_tahun(std::string_view v, Date& out) {
-    if (v.size() != 4 || !all_digits(v)) return "tahun tidak sah: " + quoted(v) + " (gunakan YYYY)";
+    if (v.size() != 4 || !all_digits(v)) return words(QT_TRANSLATE_NOOP("jadual", "tahun tidak sah: %1 (gunakan YYYY)"), {quoted(v)});
     const int y = digits_value(v);
     if (!year_in_range(y)) return "tahun di luar julat " + year_range_text() + ": " + quoted(v);
     out = Date{y, 1, 1};
@@ -183,7 +186,7 @@ std::string parse_tahun(std::string_view v, Date& out) {
 std::string parse_koordinat(std::string_view v, Coord& out) {
     const std::size_t comma = v.find(',');
     const std::string bad =
-        "koordinat tidak sah: " + quoted(v) + " (gunakan LATD:LATM,LONGD:LONGM, contohnya 3:9,101:42)";
+        words(QT_TRANSLATE_NOOP("jadual", "koordinat tidak sah: %1 (gunakan LATD:LATM,LONGD:LONGM, contohnya 3:9,101:42)"), {quoted(v)});
     if (comma == std::string_view::npos) return bad;
     std::array<int, 4> parts{};
     const std::array<std::string_view, 2> halves = {v.substr(0, comma), v.substr(comma + 1)};
@@ -197,16 +200,42 @@ std::string parse_koordinat(std::string_view v, Coord& out) {
         parts[2 * h + 1] = digits_value(m);
     }
     if (settings::coord_fault(parts[0], parts[1], parts[2], parts[3]))
-        return "koordinat di luar julat: " + quoted(v) + coord_range_text();
+        return words(QT_TRANSLATE_NOOP("jadual", "koordinat di luar julat: %1"), {quoted(v)}) + coord_range_text();
     out = Coord{parts[0], parts[1], parts[2], parts[3]};
     return {};
 }
 
 std::string parse_zon(std::string_view v, std::string& out) {
     const auto zone = gazetteer::find_zone(v);
-    if (!zone) return "zon tidak dikenali: " + quoted(trim_blanks(v)) + zone_hint();
+    if (!zone) return words(QT_TRANSLATE_NOOP("jadual", "zon tidak dikenali: %1"), {quoted(trim_blanks(v))}) + zone_hint();
     out = std::string(zone->code);
     return {};
+}
+
+std::string parse_bahasa(std::string_view v, std::optional<settings::Bahasa>& out) {
+    const std::optional<settings::Bahasa> b = settings::bahasa_from_text(v);
+    // In Malay whatever the language: no language is known yet.
+    if (!b) return "bahasa tidak dikenali: " + quoted(trim_blanks(v)) + " (gunakan ms atau en)";
+    out = *b;
+    return {};
+}
+
+BahasaArg bahasa_arg(const std::vector<std::string>& args) {
+    BahasaArg r;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const OptSpec* spec = long_option(arg);
+        if (!spec) continue;
+        const std::size_t eq = arg.find('=');
+        std::optional<std::string_view> value;
+        if (eq != std::string_view::npos) value = arg.substr(eq + 1);
+        else if (spec->takes_value && i + 1 < args.size() && !starts_with_dashes(args[i + 1])) value = args[i + 1];
+        if (spec->takes_value && eq == std::string_view::npos) ++i;
+        if (spec->opt != Opt::Bahasa || !value || trim_blanks(*value).empty()) continue;
+        r.error = parse_bahasa(*value, r.bahasa);
+        return r;
+    }
+    return r;
 }
 
 ParseResult parse_args(const std::vector<std::string>& args) {
@@ -233,20 +262,19 @@ ParseResult parse_args(const std::vector<std::string>& args) {
     if (!parser.unknownOptionNames().isEmpty()) {
         std::string text = unknown_option_text(args);
         if (text.empty()) text = "--" + parser.unknownOptionNames().front().toStdString();
-        r.error = "pilihan tidak dikenali: " + quoted(text) + " (lihat jadual --help)";
+        r.error = words(QT_TRANSLATE_NOOP("jadual", "pilihan tidak dikenali: %1 (lihat jadual --help)"), {quoted(text)});
         return r;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        r.error = "hujah tidak dijangka: " + quoted(parser.positionalArguments().front().toStdString()) +
-                  " (lihat jadual --help)";
+        r.error = words(QT_TRANSLATE_NOOP("jadual", "hujah tidak dijangka: %1 (lihat jadual --help)"), {quoted(parser.positionalArguments().front().toStdString())});
         return r;
     }
     if (!parsed) {  // the one fault left: a value given to an option that takes none
-        r.error = "pilihan " + flag_given_a_value(args) + " tidak mengambil nilai";
+        r.error = words(QT_TRANSLATE_NOOP("jadual", "pilihan %1 tidak mengambil nilai"), {flag_given_a_value(args)});
         return r;
     }
     if (parser.isSet(QStringLiteral("help"))) {  // "-hh": short options run together are not ours
-        r.error = "pilihan tidak dikenali: " + quoted(unknown_option_text(args)) + " (lihat jadual --help)";
+        r.error = words(QT_TRANSLATE_NOOP("jadual", "pilihan tidak dikenali: %1 (lihat jadual --help)"), {quoted(unknown_option_text(args))});
         return r;
     }
 
@@ -259,7 +287,7 @@ ParseResult parse_args(const std::vector<std::string>& args) {
         if (!spec) continue;  // only "h", which is help, handled above
         const std::string opt_name = "--" + std::string(spec->name);
         if (std::find(seen.begin(), seen.end(), spec) != seen.end()) {
-            r.error = "pilihan " + opt_name + " diberi lebih daripada sekali";
+            r.error = words(QT_TRANSLATE_NOOP("jadual", "pilihan %1 diberi lebih daripada sekali"), {opt_name});
             return r;
         }
         seen.push_back(spec);
@@ -267,7 +295,7 @@ ParseResult parse_args(const std::vector<std::string>& args) {
         if (spec->takes_value) {
             value = parser.value(qname).toStdString();
             if (trim_blanks(value).empty()) {
-                r.error = "pilihan " + opt_name + " memerlukan nilai";
+                r.error = words(QT_TRANSLATE_NOOP("jadual", "pilihan %1 memerlukan nilai"), {opt_name});
                 return r;
             }
         }
@@ -281,7 +309,7 @@ ParseResult parse_args(const std::vector<std::string>& args) {
             case Opt::Koordinat:
             case Opt::Zon:
                 if (!location_opt.empty()) {
-                    err = location_opt + " dan " + opt_name + " tidak boleh digunakan bersama";
+                    err = words(QT_TRANSLATE_NOOP("jadual", "%1 dan %2 tidak boleh digunakan bersama"), {location_opt, opt_name});
                     return r;
                 }
                 location_opt = opt_name;
@@ -300,7 +328,7 @@ ParseResult parse_args(const std::vector<std::string>& args) {
             case Opt::Kaedah: {
                 const std::optional<hisab::Kaedah> k = hisab::kaedah_from_text(value);
                 if (!k) {
-                    err = "kaedah tidak dikenali: " + quoted(value) + " (gunakan asal atau jakim)";
+                    err = words(QT_TRANSLATE_NOOP("jadual", "kaedah tidak dikenali: %1 (gunakan asal atau jakim)"), {quoted(value)});
                 } else {
                     o.kaedah = *k;
                     kaedah_given = k;
@@ -311,7 +339,7 @@ ParseResult parse_args(const std::vector<std::string>& args) {
             case Opt::Bulan:
             case Opt::Tahun:
                 if (!period_opt.empty()) {
-                    err = period_opt + " dan " + opt_name + " tidak boleh digunakan bersama";
+                    err = words(QT_TRANSLATE_NOOP("jadual", "%1 dan %2 tidak boleh digunakan bersama"), {period_opt, opt_name});
                     return r;
                 }
                 period_opt = opt_name;
@@ -330,12 +358,16 @@ ParseResult parse_args(const std::vector<std::string>& args) {
                 const auto f = std::find_if(kFormats.begin(), kFormats.end(),
                                             [&](const FormatName& n) { return n.name == value; });
                 if (f == kFormats.end()) {
-                    err = "format tidak dikenali: " + quoted(value) + " (gunakan teks, tsv, csv, json atau ics)";
+                    err = words(QT_TRANSLATE_NOOP("jadual", "format tidak dikenali: %1 (gunakan teks, tsv, csv, json atau ics)"), {quoted(value)});
                 } else {
                     o.format = f->format;
                 }
                 break;
             }
+            case Opt::Bahasa:
+                // Taken before the rest (bahasa_arg): its messages are in it.
+                err = parse_bahasa(value, o.bahasa);
+                break;
             case Opt::SenaraiZon:
                 o.senarai_zon = true;
                 break;
@@ -357,26 +389,29 @@ ParseResult parse_args(const std::vector<std::string>& args) {
         if (!err.empty()) return r;
     }
 
-    // Storing a table takes only what names the table.
+    // Storing a table takes only what names the table (and the language of
+    // what is said about it).
     if (o.import_file || o.muat_turun) {
         const std::string what = o.import_file ? "--import" : "--muat-turun";
         for (const OptSpec* spec : seen) {
-            const bool allowed = o.import_file ? spec->opt == Opt::Import
-                                               : spec->opt == Opt::MuatTurun || spec->opt == Opt::Zon ||
-                                                     spec->opt == Opt::Tahun;
+            const bool allowed = spec->opt == Opt::Bahasa ||
+                                 (o.import_file ? spec->opt == Opt::Import
+                                                : spec->opt == Opt::MuatTurun || spec->opt == Opt::Zon ||
+                                                      spec->opt == Opt::Tahun);
             if (!allowed) {
-                r.error = what + " tidak boleh digunakan bersama --" + std::string(spec->name);
+                r.error = words(QT_TRANSLATE_NOOP("jadual", "%1 tidak boleh digunakan bersama %2"),
+                                {what, "--" + std::string(spec->name)});
                 return r;
             }
         }
     }
     if (o.negeri && !o.bandar) {
-        r.error = "--negeri hanya boleh digunakan bersama --bandar";
+        r.error = words(QT_TRANSLATE_NOOP("jadual", "--negeri hanya boleh digunakan bersama --bandar"));
         return r;
     }
     if (o.zon) {
         if (kaedah_given == hisab::Kaedah::asal) {
-            r.error = "--zon hanya boleh digunakan dengan kaedah jakim";
+            r.error = words(QT_TRANSLATE_NOOP("jadual", "--zon hanya boleh digunakan dengan kaedah jakim"));
             return r;
         }
         o.kaedah = hisab::Kaedah::jakim;
@@ -386,7 +421,8 @@ ParseResult parse_args(const std::vector<std::string>& args) {
 }
 
 std::string help_text() {
-    return "Penggunaan: jadual [PILIHAN]...\n"
+    return words(QT_TRANSLATE_NOOP("jadual",
+           "Penggunaan: jadual [PILIHAN]...\n"
            "Mencetak jadual waktu solat (Subuh, Syuruk, Zohor, Asar, Maghrib, Isyak)\n"
            "bagi satu hari, sebulan atau setahun, dalam zon waktu UTC+8.\n"
            "\n"
@@ -427,7 +463,7 @@ std::string help_text() {
            "  --tarikh YYYY-MM-DD    satu hari\n"
            "  --bulan YYYY-MM        sebulan\n"
            "  --tahun YYYY           setahun\n"
-           "                         tahun " + year_range_text() + " sahaja\n"
+           "                         tahun %1"" sahaja\n"
            "\n"
            "Output:\n"
            "  --format teks|tsv|csv|json|ics\n"
@@ -435,6 +471,9 @@ std::string help_text() {
            "                         tsv: baris pengepala dan lajur dipisahkan tab;\n"
            "                         csv: baris pengepala dan lajur dipisahkan koma;\n"
            "                         json: satu dokumen JSON; ics: kalendar iCalendar\n"
+           "  --bahasa ms|en         bahasa bantuan, mesej dan jadual teks (ms: Melayu,\n"
+           "                         en: Inggeris; lalai: bahasa dalam tetapan.ini);\n"
+           "                         format lain sama dalam setiap bahasa\n"
            "  --version              papar versi program\n"
            "  -h, --help             papar bantuan ini\n"
            "\n"
@@ -442,7 +481,7 @@ std::string help_text() {
            "matahari tidak sampai ke sudut waktu itu pada hari itu.\n"
            "Status keluar: 0 berjaya, 2 input tidak sah (termasuk jadual rasmi yang\n"
            "ditolak), 1 hari yang tidak dapat dikira, output yang tidak dapat ditulis\n"
-           "atau rangkaian yang gagal.\n";
+           "atau rangkaian yang gagal.\n"),
+                 {year_range_text()});
 }
-
 }  // namespace jadual

@@ -6,6 +6,7 @@
 #include "gazetteer/lookup.h"
 #include "jadual/table.h"
 #include "gazetteer/zones.h"
+#include "jadual/words.h"
 #include "rasmi/esolat.h"
 
 namespace jadual {
@@ -57,37 +58,45 @@ Subject subject_at(const Location& where, hisab::Kaedah kaedah, const gazetteer:
 // Where the table went, and the days left out of it, one line each.
 void report_stored(const rasmi::Store& store, const rasmi::Table& table, std::string& out, std::string& err) {
     for (const rasmi::Misprint& m : table.misprints)
-        err += "jadual: amaran: hari " + date_text(m.date) + " zon " + table.zone + " tidak disimpan (" + m.why +
-               "); hari itu dikira\n";
+        err += "jadual: " +
+               words(QT_TRANSLATE_NOOP("jadual", "amaran: hari %1 zon %2 tidak disimpan (%3); hari itu dikira"),
+                     {date_text(m.date), table.zone, m.why}) +
+               "\n";
     if (table.days.empty()) return;
     std::vector<int> years;
     for (const rasmi::OfficialDay& d : table.days)
         if (years.empty() || years.back() != d.date.year) years.push_back(d.date.year);
-    out += "Jadual rasmi zon " + table.zone + " disimpan: " + std::to_string(table.days.size()) + " hari, " +
-           date_text(table.days.front().date) + " hingga " + date_text(table.days.back().date) + " (";
-    for (std::size_t i = 0; i < years.size(); ++i) out += (i ? ", " : "") + store.year_path(table.zone, years[i]);
-    out += ")\n";
+    std::string paths;
+    for (std::size_t i = 0; i < years.size(); ++i) paths += (i ? ", " : "") + store.year_path(table.zone, years[i]);
+    out += words(QT_TRANSLATE_NOOP("jadual", "Jadual rasmi zon %1 disimpan: %2 hari, %3 hingga %4 (%5)"),
+                 {table.zone, std::to_string(table.days.size()), date_text(table.days.front().date),
+                  date_text(table.days.back().date), paths}) +
+           "\n";
 }
 
 int import_table(const std::string& file, const Environment& env, std::string& out, std::string& err) {
     const rasmi::Store store(env.official_dir);
     if (store.dir().empty()) {
-        err += "jadual: folder data pengguna tidak diketahui; jadual rasmi tidak dapat disimpan\n";
+        err += "jadual: " +
+               words(QT_TRANSLATE_NOOP("jadual", "folder data pengguna tidak diketahui; jadual rasmi tidak dapat disimpan")) +
+               "\n";
         return kExitFailure;
     }
     QFile f(QString::fromStdString(file));
     if (!f.open(QIODevice::ReadOnly)) {
-        err += "jadual: fail " + gazetteer::quoted(file) + " tidak dapat dibaca\n";
+        err += "jadual: " + words(QT_TRANSLATE_NOOP("jadual", "fail %1 tidak dapat dibaca"), {gazetteer::quoted(file)}) + "\n";
         return kExitUsage;
     }
     const QByteArray bytes = f.read(rasmi::kMostAnswerBytes + 1);
     if (bytes.size() > rasmi::kMostAnswerBytes) {
-        err += "jadual: jadual " + gazetteer::quoted(file) + " ditolak: fail terlalu besar\n";
+        err += "jadual: " + words(QT_TRANSLATE_NOOP("jadual", "jadual %1 ditolak: fail terlalu besar"), {gazetteer::quoted(file)}) +
+               "\n";
         return kExitUsage;
     }
     const rasmi::Table table = rasmi::read_esolat(bytes);
     if (!table.ok()) {
-        err += "jadual: jadual " + gazetteer::quoted(file) + " ditolak: " + table.error + "\n";
+        err += "jadual: " +
+               words(QT_TRANSLATE_NOOP("jadual", "jadual %1 ditolak: %2"), {gazetteer::quoted(file), table.error}) + "\n";
         return kExitUsage;
     }
     const rasmi::StoreResult stored = rasmi::store_table(store, table);
@@ -102,7 +111,9 @@ int import_table(const std::string& file, const Environment& env, std::string& o
 int fetch_table(const Options& o, const Environment& env, std::string& out, std::string& err) {
     const rasmi::Store store(env.official_dir);
     if (store.dir().empty()) {
-        err += "jadual: folder data pengguna tidak diketahui; jadual rasmi tidak dapat disimpan\n";
+        err += "jadual: " +
+               words(QT_TRANSLATE_NOOP("jadual", "folder data pengguna tidak diketahui; jadual rasmi tidak dapat disimpan")) +
+               "\n";
         return kExitFailure;
     }
     std::string zone;
@@ -112,7 +123,8 @@ int fetch_table(const Options& o, const Environment& env, std::string& out, std:
         const SettingsFile file = env.read_settings ? env.read_settings() : SettingsFile{};
         const auto code = gazetteer::town_zone(file.settings.negeri, file.settings.bandar);
         if (!code) {
-            err += "jadual: bandar dalam fail tetapan tiada zon JAKIM; gunakan --zon\n";
+            err += "jadual: " + words(QT_TRANSLATE_NOOP("jadual", "bandar dalam fail tetapan tiada zon JAKIM; gunakan --zon")) +
+                   "\n";
             return kExitUsage;
         }
         zone = std::string(*code);
@@ -125,7 +137,7 @@ int fetch_table(const Options& o, const Environment& env, std::string& out, std:
         return kExitUsage;
     }
     if (!env.fetch) {
-        err += "jadual: rangkaian tidak tersedia\n";
+        err += "jadual: " + words(QT_TRANSLATE_NOOP("jadual", "rangkaian tidak tersedia")) + "\n";
         return kExitFailure;
     }
     const rasmi::FetchOutcome got = rasmi::take_answer(store, *request, env.fetch(*request));
@@ -153,6 +165,14 @@ int run(const std::vector<std::string>& args, const Environment& env, std::strin
         return kExitUsage;
     };
 
+    // The language first: every word after it is in that language.
+    const BahasaArg asked = bahasa_arg(args);
+    if (!asked.error.empty()) return fail(asked.error);
+    const settings::Bahasa bahasa = asked.bahasa    ? *asked.bahasa
+                                    : env.read_language ? env.read_language()
+                                                        : settings::Bahasa::ms;
+    if (env.use_language) env.use_language(bahasa);
+
     const ParseResult parsed = parse_args(args);
     if (!parsed.ok()) return fail(parsed.error);
     const Options& o = parsed.options;
@@ -179,8 +199,8 @@ int run(const std::vector<std::string>& args, const Environment& env, std::strin
     if (o.period == Period::Today) {
         start = env.today;
         if (start.year < kMinYear || start.year > kMaxYear)
-            return fail("tarikh hari ini " + date_text(start) + " di luar julat tahun " +
-                        std::to_string(kMinYear) + " hingga " + std::to_string(kMaxYear) + "; gunakan --tarikh");
+            return fail(words(QT_TRANSLATE_NOOP("jadual", "tarikh hari ini %1 di luar julat tahun %2 hingga %3; gunakan --tarikh"),
+                              {date_text(start), std::to_string(kMinYear), std::to_string(kMaxYear)}));
     }
 
     Subject subject;
@@ -190,7 +210,12 @@ int run(const std::vector<std::string>& args, const Environment& env, std::strin
         subject.zone = gazetteer::find_zone(*o.zon);
     } else if (o.bandar) {
         const gazetteer::LookupResult found = gazetteer::lookup_bandar(o.negeri, *o.bandar);
-        if (!found.location) return fail(found.error);
+        if (!found.location) {
+            // The gazetteer's line in the tool's language.
+            if (!found.why.text) return fail(found.error);
+            return fail(gazetteer::filled(QCoreApplication::translate("gazetteer", found.why.text).toStdString(),
+                                          found.why.args));
+        }
         subject = subject_at(*found.location, o.kaedah);
     } else if (o.koordinat) {
         subject = Subject{Location{"", "", *o.koordinat}, hisab::Method{o.kaedah, {}}, std::nullopt};
@@ -203,10 +228,16 @@ int run(const std::vector<std::string>& args, const Environment& env, std::strin
             const auto from_file = location_from_settings(file.settings);
             if (from_file) where = *from_file;
             if (!from_file || file.location_refused)
-                warning = "jadual: koordinat lokasi dalam " + file.path + " tidak sah; Kuala Lumpur digunakan\n";
+                warning = "jadual: " +
+                          words(QT_TRANSLATE_NOOP("jadual", "koordinat lokasi dalam %1 tidak sah; Kuala Lumpur digunakan"),
+                                {file.path}) +
+                          "\n";
             if (!file.prefs_ok && !o.kaedah_given)
-                warning += "jadual: fail tetapan " + file.prefs_path +
-                           " tidak dapat dibaca sepenuhnya; nilai lalai digunakan bagi yang tidak sah\n";
+                warning += "jadual: " +
+                           words(QT_TRANSLATE_NOOP("jadual", "fail tetapan %1 tidak dapat dibaca sepenuhnya; nilai lalai "
+                                                             "digunakan bagi yang tidak sah"),
+                                 {file.prefs_path}) +
+                           "\n";
             const settings::Preferences& p = file.prefs;
             subject = subject_at(where, o.kaedah_given ? o.kaedah : p.kaedah, {p.zon, p.zon_negeri, p.zon_bandar});
         } else {
@@ -218,7 +249,7 @@ int run(const std::vector<std::string>& args, const Environment& env, std::strin
     const auto table = write_table(subject, o.period, start, o.format,
                                    env.official_dir.empty() ? DaySource{} : official_source(official));
     if (!table) {
-        err += "jadual: waktu tidak dapat dikira bagi lokasi dan tarikh itu\n";
+        err += "jadual: " + words(QT_TRANSLATE_NOOP("jadual", "waktu tidak dapat dikira bagi lokasi dan tarikh itu")) + "\n";
         return kExitFailure;
     }
     err += warning;

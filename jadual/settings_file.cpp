@@ -1,5 +1,6 @@
 #include "jadual/settings_file.h"
 
+#include "platform/language.h"
 #include "platform/paths.h"
 #include "settings/config_file.h"
 #include "settings/stored.h"
@@ -17,5 +18,12 @@ SettingsFile read_settings_file() {
     file.prefs_ok = stored.prefs_ok && stored.unknown_zone.empty();
     return file;
 }
+
+settings::Bahasa read_language_file() {
+    const std::string path = settings::path_in(platform::config_dir(), settings::kPreferencesFileName);
+    return settings::read_preferences(path).prefs.bahasa;
+}
+
+void use_language(settings::Bahasa b) { platform::use_language(settings::bahasa_text(b)); }
 
 }  // namespace jadual

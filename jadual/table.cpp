@@ -13,13 +13,21 @@
 
 #include "gazetteer/gazetteer.h"
 #include "hisab/qibla.h"
+#include "i18n/prayer_names.h"
+#include "jadual/words.h"
 
 namespace jadual {
 namespace {
 
-constexpr std::array<const char*, 12> kBulan = {"Januari", "Februari", "Mac",     "April",
-                                                "Mei",     "Jun",      "Julai",   "Ogos",
-                                                "September", "Oktober", "November", "Disember"};
+// The text table's words are the user's language; the other formats are
+// for programs and keep theirs in every language.
+constexpr std::array<const char*, 12> kBulan = {
+    QT_TRANSLATE_NOOP("jadual", "Januari"), QT_TRANSLATE_NOOP("jadual", "Februari"),
+    QT_TRANSLATE_NOOP("jadual", "Mac"),     QT_TRANSLATE_NOOP("jadual", "April"),
+    QT_TRANSLATE_NOOP("jadual", "Mei"),     QT_TRANSLATE_NOOP("jadual", "Jun"),
+    QT_TRANSLATE_NOOP("jadual", "Julai"),   QT_TRANSLATE_NOOP("jadual", "Ogos"),
+    QT_TRANSLATE_NOOP("jadual", "September"), QT_TRANSLATE_NOOP("jadual", "Oktober"),
+    QT_TRANSLATE_NOOP("jadual", "November"), QT_TRANSLATE_NOOP("jadual", "Disember")};
 
 // Each prayer's name as shown (table heading, calendar event), and in lower
 // case as a key (header rows, JSON, event identifiers).
@@ -33,19 +41,19 @@ std::string prayer_key(std::size_t i) {
 // What a table shows for a prayer the sun never reaches that day.
 constexpr const char* kNoTime = "-";
 constexpr const char* kNoTimeNote =
-    "Nota: \"-\" bermaksud matahari tidak sampai ke sudut waktu itu pada hari itu.";
+    QT_TRANSLATE_NOOP("jadual", "Nota: \"-\" bermaksud matahari tidak sampai ke sudut waktu itu pada hari itu.");
 
 constexpr const char* kTimeZone = "Asia/Kuala_Lumpur";
 constexpr const char* kUidDomain = "waktusolat.github.io";
 
-const char* bulan_name(int month) { return kBulan[static_cast<std::size_t>(month - 1)]; }
+std::string bulan_name(int month) { return words(kBulan[static_cast<std::size_t>(month - 1)]); }
 
 std::string period_text(Period period, Date start) {
     switch (period) {
         case Period::Month:
-            return std::string(bulan_name(start.month)) + " " + std::to_string(start.year);
+            return bulan_name(start.month) + " " + std::to_string(start.year);
         case Period::Year:
-            return "Tahun " + std::to_string(start.year);
+            return words(QT_TRANSLATE_NOOP("jadual", "Tahun %1"), {std::to_string(start.year)});
         case Period::Today:
         case Period::Day:
             break;
@@ -53,11 +61,15 @@ std::string period_text(Period period, Date start) {
     return std::to_string(start.day) + " " + bulan_name(start.month) + " " + std::to_string(start.year);
 }
 
-std::string coord_text(const Coord& c) {
+// With `translated` the words of a table to read, else those of the formats
+// that are the same in every language (the calendar's place).
+std::string coord_text(const Coord& c, bool translated) {
     static constexpr const char* kDeg = "\u00B0";  // °
     static constexpr const char* kMin = "\u2032";  // ′
-    return std::to_string(c.latd) + kDeg + std::to_string(c.latm) + kMin + " U, " + std::to_string(c.longd) + kDeg +
-           std::to_string(c.longm) + kMin + " T";
+    // North and east, by their letters.
+    return std::to_string(c.latd) + kDeg + std::to_string(c.latm) + kMin + " " + words(translated, QT_TRANSLATE_NOOP("jadual", "U")) +
+           ", " + std::to_string(c.longd) + kDeg + std::to_string(c.longm) + kMin + " " +
+           words(translated, QT_TRANSLATE_NOOP("jadual", "T"));
 }
 
 // "Kuala Lumpur, W. Persekutuan": the names that are known, or nothing.
@@ -69,20 +81,21 @@ std::string place_names(const Location& where) {
 }
 
 // "Kuala Lumpur, W. Persekutuan (3°9′ U, 101°42′ T)" or the coordinates alone.
-std::string place_text(const Location& where) {
+std::string place_text(const Location& where, bool translated) {
     const std::string names = place_names(where);
-    return names.empty() ? coord_text(where.coord) : names + " (" + coord_text(where.coord) + ")";
+    const std::string coord = coord_text(where.coord, translated);
+    return names.empty() ? coord : names + " (" + coord + ")";
 }
 
-std::string zone_text(const gazetteer::Zone& z) {
-    return "zon " + std::string(z.code) + " (" + std::string(z.kawasan) + ")";
+std::string zone_text(const gazetteer::Zone& z, bool translated) {
+    return words(translated, QT_TRANSLATE_NOOP("jadual", "zon %1 (%2)"), {z.code, z.kawasan});
 }
 
 // The place of the subject in words: what the heading and the calendar name.
-std::string subject_text(const Subject& s) {
+std::string subject_text(const Subject& s, bool translated) {
     std::string text;
-    if (s.place) text = s.zone ? place_names(*s.place) : place_text(*s.place);
-    if (s.zone) text += (text.empty() ? "" : ", ") + zone_text(*s.zone);
+    if (s.place) text = s.zone ? place_names(*s.place) : place_text(*s.place, translated);
+    if (s.zone) text += (text.empty() ? "" : ", ") + zone_text(*s.zone, translated);
     return text;
 }
 
@@ -132,12 +145,14 @@ Cells teks_cells(const DayRow& row) {
 std::optional<std::string> qibla_line(const Subject& subject, Date date) {
     const auto q = subject_qibla(subject, date);
     if (!q) return std::nullopt;
-    return "Kiblat " + hisab::qibla_text(*q);
+    return words(QT_TRANSLATE_NOOP("jadual", "Kiblat %1"), {hisab::qibla_text(*q)});
 }
 
 std::string write_teks(const Subject& subject, Period period, const std::vector<DayRow>& rows) {
-    Cells header{"Tarikh", "Hijri", "Imsak"};
-    for (std::size_t i = 0; i < hisab::kPrayerCount; ++i) header.emplace_back(prayer_shown(i));
+    Cells header{words(QT_TRANSLATE_NOOP("jadual", "Tarikh")), words(QT_TRANSLATE_NOOP("jadual", "Hijri")),
+                 words(QT_TRANSLATE_NOOP("jadual", "Imsak"))};
+    for (std::size_t i = 0; i < hisab::kPrayerCount; ++i)
+        header.push_back(i18n::prayer_name(static_cast<hisab::Prayer>(i)).toStdString());
     std::vector<std::size_t> widths;
     for (const std::string& h : header) widths.push_back(h.size());
     std::vector<Cells> cells;
@@ -150,7 +165,7 @@ std::string write_teks(const Subject& subject, Period period, const std::vector<
     out += "\n";
     append_aligned(out, header, widths);
     for (const auto& c : cells) append_aligned(out, c, widths);
-    if (any_unreached(rows)) out += std::string("\n") + kNoTimeNote + "\n";
+    if (any_unreached(rows)) out += "\n" + words(kNoTimeNote) + "\n";
     return out;
 }
 
@@ -255,7 +270,7 @@ std::string uid_subject(const Subject& s) {
 }
 
 std::string write_ics(const Subject& subject, const std::vector<DayRow>& rows) {
-    const std::string place = subject_text(subject) +
+    const std::string place = subject_text(subject, false) +
                               (subject.method.kaedah == hisab::Kaedah::jakim ? ", kaedah JAKIM" : "");
     const std::string stamp = compact_date(rows.front().date) + "T000000Z";
     const std::string uid_tail = uid_subject(subject) + "@" + kUidDomain;
@@ -374,8 +389,8 @@ std::optional<double> subject_qibla(const Subject& subject, Date date) {
 }
 
 std::string heading(const Subject& subject) {
-    std::string text = "Waktu solat bagi " + subject_text(subject);
-    if (subject.method.kaedah == hisab::Kaedah::jakim) text += ", kaedah JAKIM";
+    std::string text = words(QT_TRANSLATE_NOOP("jadual", "Waktu solat bagi %1"), {subject_text(subject, true)});
+    if (subject.method.kaedah == hisab::Kaedah::jakim) text += words(QT_TRANSLATE_NOOP("jadual", ", kaedah JAKIM"));
     return text;
 }
 

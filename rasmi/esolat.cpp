@@ -1,5 +1,6 @@
 #include "rasmi/esolat.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,10 +14,17 @@
 #include <map>
 #include <set>
 
+#include "gazetteer/lookup.h"
 #include "hisab/calendar.h"
 
 namespace rasmi {
 namespace {
+
+// A message in the user's language: its text is marked for the translator
+// (context "rasmi"), its %1, %2 ... are filled with `args`.
+std::string said(const char* malay, const std::vector<std::string>& args = {}) {
+    return gazetteer::filled(QCoreApplication::translate("rasmi", malay).toStdString(), args);
+}
 
 constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -81,8 +89,7 @@ std::string misprint(const std::array<hisab::ClockMinute, 7>& t, const std::stri
     }
     for (std::size_t i = 1; i < t.size(); ++i) {
         if (minutes_of(t[i]) <= minutes_of(t[i - 1]))
-            return std::string(kTimes[i].name) + " " + minute_text(t[i]) + " tidak selepas " + kTimes[i - 1].name +
-                   " " + minute_text(t[i - 1]);
+            return said(QT_TRANSLATE_NOOP("rasmi", "%1 %2 tidak selepas %3 %4"), {kTimes[i].name, minute_text(t[i]), kTimes[i - 1].name, minute_text(t[i - 1])});
     }
     const std::optional<hisab::DayTimes> computed = hisab::day_times({}, date, {hisab::Kaedah::jakim, zone});
     if (!computed) return {};
@@ -91,8 +98,7 @@ std::string misprint(const std::array<hisab::ClockMinute, 7>& t, const std::stri
         const int expected = i == 0 ? minutes_of(computed->minute[0]) - 10 : minutes_of(computed->minute[i - 1]);
         if (std::abs(minutes_of(t[i]) - expected) > kMostMinutesOff) {
             const hisab::ClockMinute e{expected / 60, expected % 60};
-            return std::string(kTimes[i].name) + " " + minute_text(t[i]) + " jauh daripada kiraan " +
-                   minute_text(e);
+            return said(QT_TRANSLATE_NOOP("rasmi", "%1 %2 jauh daripada kiraan %3"), {kTimes[i].name, minute_text(t[i]), minute_text(e)});
         }
     }
     return {};
@@ -120,22 +126,22 @@ Table read_esolat(const QByteArray& json, const Expected& expected) {
     QJsonParseError parse_error{};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parse_error);
     if (parse_error.error != QJsonParseError::NoError)
-        return refuse("bukan JSON yang sah (rosak pada bait " + std::to_string(parse_error.offset) + ")");
-    if (!doc.isObject()) return refuse("bukan jawapan e-solat (bukan objek JSON)");
+        return refuse(said(QT_TRANSLATE_NOOP("rasmi", "bukan JSON yang sah (rosak pada bait %1)"), {std::to_string(parse_error.offset)}));
+    if (!doc.isObject()) return refuse(said(QT_TRANSLATE_NOOP("rasmi", "bukan jawapan e-solat (bukan objek JSON)")));
     const QJsonObject root = doc.object();
 
     const QString status = root.value(QLatin1String("status")).toString();
-    if (!status.startsWith(QLatin1String("OK"))) return refuse("status jawapan bukan OK: " + text_of(root.value(QLatin1String("status"))));
+    if (!status.startsWith(QLatin1String("OK"))) return refuse(said(QT_TRANSLATE_NOOP("rasmi", "status jawapan bukan OK: %1"), {text_of(root.value(QLatin1String("status")))}));
 
     const QJsonValue zone_value = root.value(QLatin1String("zone"));
     const std::optional<std::string> zone =
         zone_value.isString() ? known_zone(zone_value.toString().toStdString()) : std::nullopt;
-    if (!zone) return refuse("zon tidak dikenali: " + text_of(zone_value));
+    if (!zone) return refuse(said(QT_TRANSLATE_NOOP("rasmi", "zon tidak dikenali: %1"), {text_of(zone_value)}));
     if (expected.zone && *expected.zone != *zone)
-        return refuse("jawapan bagi zon " + *zone + ", bukan zon " + *expected.zone + " yang diminta");
+        return refuse(said(QT_TRANSLATE_NOOP("rasmi", "jawapan bagi zon %1, bukan zon %2 yang diminta"), {*zone, *expected.zone}));
 
     const QJsonValue days_value = root.value(QLatin1String("prayerTime"));
-    if (!days_value.isArray() || days_value.toArray().isEmpty()) return refuse("tiada hari dalam prayerTime");
+    if (!days_value.isArray() || days_value.toArray().isEmpty()) return refuse(said(QT_TRANSLATE_NOOP("rasmi", "tiada hari dalam prayerTime")));
     const QJsonArray days = days_value.toArray();
 
     // The period the answer states: a month or a year holds only its own days.
@@ -149,27 +155,25 @@ Table read_esolat(const QByteArray& json, const Expected& expected) {
         const QJsonObject day = v.toObject();
         const QJsonValue date_value = day.value(QLatin1String("date"));
         const std::optional<hisab::Date> date = parse_date(date_value.toString());
-        if (!v.isObject() || !date) return refuse("tarikh hari tidak sah: " + text_of(date_value));
-        if (!seen.insert(*date).second) return refuse("hari " + date_text(*date) + " tercatat lebih daripada sekali");
+        if (!v.isObject() || !date) return refuse(said(QT_TRANSLATE_NOOP("rasmi", "tarikh hari tidak sah: %1"), {text_of(date_value)}));
+        if (!seen.insert(*date).second) return refuse(said(QT_TRANSLATE_NOOP("rasmi", "hari %1 tercatat lebih daripada sekali"), {date_text(*date)}));
         if (!first_date) first_date = *date;
         const bool same_year = date->year == first_date->year;
         if ((period == QLatin1String("month") && (!same_year || date->month != first_date->month)) ||
             (period == QLatin1String("year") && !same_year))
-            return refuse("hari " + date_text(*date) + " di luar tempoh jawapan (" + period.toStdString() + " " +
-                          date_text(*first_date).substr(0, period == QLatin1String("month") ? 7 : 4) + ")");
+            return refuse(said(QT_TRANSLATE_NOOP("rasmi", "hari %1 di luar tempoh jawapan (%2 %3)"), {date_text(*date), period.toStdString(), date_text(*first_date).substr(0, period == QLatin1String("month") ? 7 : 4)}));
         if (expected.span && (*date < expected.span->first || expected.span->second < *date))
-            return refuse("hari " + date_text(*date) + " di luar tempoh yang diminta (" +
-                          date_text(expected.span->first) + " hingga " + date_text(expected.span->second) + ")");
+            return refuse(said(QT_TRANSLATE_NOOP("rasmi", "hari %1 di luar tempoh yang diminta (%2 hingga %3)"), {date_text(*date), date_text(expected.span->first), date_text(expected.span->second)}));
 
         std::array<hisab::ClockMinute, 7> t{};
         std::string why;
         for (std::size_t i = 0; i < kTimes.size() && why.empty(); ++i) {
             const QJsonValue tv = day.value(QLatin1String(kTimes[i].key));
             if (const std::optional<hisab::ClockMinute> m = parse_time(tv)) t[i] = *m;
-            else why = std::string(kTimes[i].name) + " tidak sah: " + text_of(tv);
+            else why = said(QT_TRANSLATE_NOOP("rasmi", "%1 tidak sah: %2"), {kTimes[i].name, text_of(tv)});
         }
         const QString hijri = day.value(QLatin1String("hijri")).toString();
-        if (why.empty() && !hijri_shape(hijri)) why = "tarikh hijri tidak sah: " + text_of(day.value(QLatin1String("hijri")));
+        if (why.empty() && !hijri_shape(hijri)) why = said(QT_TRANSLATE_NOOP("rasmi", "tarikh hijri tidak sah: %1"), {text_of(day.value(QLatin1String("hijri")))});
         if (why.empty()) why = misprint(t, *zone, *date);
         if (!why.empty()) {
             out.misprints.push_back({*date, why});

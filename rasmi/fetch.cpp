@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QUrlQuery>
 
+#include "gazetteer/lookup.h"
 #include "gazetteer/zones.h"
 
 #ifndef WAKTU_HTTP_MODULE_FILE
@@ -21,6 +22,12 @@
 
 namespace rasmi {
 namespace {
+
+// A message in the user's language: its text is marked for the translator
+// (context "rasmi"), its %1, %2 ... are filled with `args`.
+std::string said(const char* malay, const std::vector<std::string>& args = {}) {
+    return gazetteer::filled(QCoreApplication::translate("rasmi", malay).toStdString(), args);
+}
 
 constexpr const char* kLastTryFile = "cubaan-terakhir";
 
@@ -51,7 +58,7 @@ HttpClientFactory load_module(std::string* error) {
         }
         failures << module.errorString();
     }
-    if (error) *error = "modul rangkaian tidak dapat dibuka (" + failures.join(QStringLiteral("; ")).toStdString() + ")";
+    if (error) *error = said(QT_TRANSLATE_NOOP("rasmi", "modul rangkaian tidak dapat dibuka (%1)"), {failures.join(QStringLiteral("; ")).toStdString()});
     return nullptr;
 }
 
@@ -67,13 +74,13 @@ std::optional<Request> esolat_request(std::string_view zone, int year, int curre
     const std::optional<gazetteer::Zone> listed = gazetteer::find_zone(zone);
     const std::optional<std::string> z = listed ? known_zone(listed->code) : std::nullopt;
     if (!z) {
-        if (error) *error = "zon tidak dikenali: \"" + std::string(zone) + "\"";
+        if (error) *error = said(QT_TRANSLATE_NOOP("rasmi", "zon tidak dikenali: %1"), {"\"" + std::string(zone) + "\""});
         return std::nullopt;
     }
     QUrl url(base, QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) ||
         url.host().isEmpty()) {
-        if (error) *error = "alamat e-solat tidak sah: \"" + base.toStdString() + "\"";
+        if (error) *error = said(QT_TRANSLATE_NOOP("rasmi", "alamat e-solat tidak sah: %1"), {"\"" + base.toStdString() + "\""});
         return std::nullopt;
     }
     Request r;
@@ -100,18 +107,18 @@ FetchOutcome take_answer(const Store& store, const Request& request, const HttpA
     FetchOutcome out;
     if (!answer.answered) {
         out.kind = FetchOutcome::Kind::network;
-        out.error = "e-solat tidak dapat dihubungi (" + answer.error + ")";
+        out.error = said(QT_TRANSLATE_NOOP("rasmi", "e-solat tidak dapat dihubungi (%1)"), {answer.error});
         return out;
     }
     if (answer.status != 200) {
         out.kind = FetchOutcome::Kind::network;
-        out.error = "e-solat menjawab dengan status HTTP " + std::to_string(answer.status);
+        out.error = said(QT_TRANSLATE_NOOP("rasmi", "e-solat menjawab dengan status HTTP %1"), {std::to_string(answer.status)});
         return out;
     }
     out.table = read_esolat(answer.body, Expected{request.zone, request.span});
     if (!out.table.ok()) {
         out.kind = FetchOutcome::Kind::refused;
-        out.error = "jawapan e-solat ditolak: " + out.table.error;
+        out.error = said(QT_TRANSLATE_NOOP("rasmi", "jawapan e-solat ditolak: %1"), {out.table.error});
         return out;
     }
     const StoreResult stored = store_table(store, out.table);

@@ -15,6 +15,8 @@
 
 #include "rasmi/http_client.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 class NetworkClient final : public rasmi::HttpClient {
@@ -60,7 +62,7 @@ public:
             body->append(reply->readAll());
             const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
             if (*too_big) {
-                a.error = "jawapan terlalu besar";
+                a.error = QCoreApplication::translate("rasmi", "jawapan terlalu besar").toStdString();
             } else if (status.isValid()) {
                 a.answered = true;
                 a.status = status.toInt();

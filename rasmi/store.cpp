@@ -1,5 +1,6 @@
 #include "rasmi/store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,11 +12,18 @@
 #include <filesystem>
 #include <system_error>
 
+#include "gazetteer/lookup.h"
 #include "gazetteer/zones.h"
 #include "hisab/calendar.h"
 
 namespace rasmi {
 namespace {
+
+// A message in the user's language: its text is marked for the translator
+// (context "rasmi"), its %1, %2 ... are filled with `args`.
+std::string said(const char* malay, const std::vector<std::string>& args = {}) {
+    return gazetteer::filled(QCoreApplication::translate("rasmi", malay).toStdString(), args);
+}
 
 constexpr const char* kHeader = "tarikh\thijri\timsak\tsubuh\tsyuruk\tzohor\tasar\tmaghrib\tisyak";
 constexpr std::size_t kColumns = 9;
@@ -176,7 +184,7 @@ std::optional<OfficialDay> Store::day(std::string_view zone, const hisab::Date& 
 std::string Store::merge(std::string_view zone, int year, const std::vector<OfficialDay>& days,
                          const std::vector<hisab::Date>& drop) const {
     const std::string path = year_path(zone, year);
-    if (path.empty()) return "folder jadual rasmi tidak diketahui";
+    if (path.empty()) return said(QT_TRANSLATE_NOOP("rasmi", "folder jadual rasmi tidak diketahui"));
     YearTable next = year_table(zone, year);
     const YearTable before = next;
     for (const hisab::Date& d : drop) next.erase(d);
@@ -184,12 +192,12 @@ std::string Store::merge(std::string_view zone, int year, const std::vector<Offi
         if (d.date.year == year) next.insert_or_assign(d.date, d);
     }
     if (next == before && QFileInfo::exists(q(path))) return {};
-    if (!QDir().mkpath(q(dir_))) return "folder " + dir_ + " tidak dapat dibuat";
+    if (!QDir().mkpath(q(dir_))) return said(QT_TRANSLATE_NOOP("rasmi", "folder %1 tidak dapat dibuat"), {dir_});
     QSaveFile f(q(path));
-    if (!f.open(QIODevice::WriteOnly)) return "fail " + path + " tidak dapat dibuka untuk ditulis";
+    if (!f.open(QIODevice::WriteOnly)) return said(QT_TRANSLATE_NOOP("rasmi", "fail %1 tidak dapat dibuka untuk ditulis"), {path});
     const std::string text = year_file_text(*known_zone(zone), year, next);
     if (f.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !f.commit())
-        return "fail " + path + " tidak dapat ditulis";
+        return said(QT_TRANSLATE_NOOP("rasmi", "fail %1 tidak dapat ditulis"), {path});
     // Read afresh next time, whatever the file's time says.
     cache_.erase(path);
     return {};

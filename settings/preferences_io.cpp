@@ -23,6 +23,8 @@ constexpr const char* kKeyZon = "waktu/zon";
 constexpr const char* kKeyZonNegeri = "waktu/zon_negeri";
 constexpr const char* kKeyZonBandar = "waktu/zon_bandar";
 constexpr const char* kKeyMulaLogMasuk = "desktop/mula_log_masuk";
+constexpr const char* kGroupPaparan = "paparan";
+constexpr const char* kKeyBahasa = "paparan/bahasa";
 // Group "peringatan": the volume, and per prayer its sound and its reminder.
 constexpr const char* kGroupPeringatan = "peringatan";
 constexpr const char* kKeyKelantangan = "kelantangan";
@@ -200,6 +202,12 @@ PreferencesRead read_preferences(const std::string& path) {
         if (const std::optional<bool> v = flag(file.value(key).toString())) *value = *v;
         else out.ok = false;
     }
+    if (file.contains(kKeyBahasa)) {
+        const std::optional<std::string> text = value_text(file, kKeyBahasa);
+        const std::optional<Bahasa> b = text ? bahasa_from_text(*text) : std::nullopt;
+        if (b) out.prefs.bahasa = *b;
+        else out.ok = false;
+    }
 
     // The alerts: each value that is not understood is left out (its
     // default stands) and said; the others are taken.
@@ -267,6 +275,8 @@ SaveResult save_preferences(const std::string& path, const Preferences& p, const
         }
         text.append("awal_").append(key).append("=").append(std::to_string(std::clamp(alert.awal, 0, kMaxAwal))).append("\n");
     }
+    text.append("\n[").append(kGroupPaparan).append("]\n");
+    text.append("bahasa=").append(bahasa_text(p.bahasa)).append("\n");
     return replace_file(path, text, fault);
 }
 

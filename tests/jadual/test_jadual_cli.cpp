@@ -548,6 +548,95 @@ TEST_F(JadualCli, TownsAreFoundByTheirCommonNames) {
               "Waktu solat bagi Putrajaya, W. Persekutuan, zon WLY01 (Kuala Lumpur, Putrajaya), kaedah JAKIM");
 }
 
+// The language: English words in the text table, the help and the messages,
+// asked for with --bahasa or named in tetapan.ini; the formats for programs
+// the same in every language.
+TEST_F(JadualCli, InEnglishTheTextTableSpeaksEnglish) {
+    EXPECT_EQ(table({"--bahasa", "en", "--tarikh", "1998-09-15", "--bandar", "Kuala Lumpur"}),
+              "Prayer times for Kuala Lumpur, W. Persekutuan (3\u00B09\u2032 N, 101\u00B042\u2032 E)\n"
+              "15 September 1998\n"
+              "Qibla 292\u00B0 32\u2032\n"
+              "\n"
+              "Date        Hijri                Imsak  Subuh  Syuruk  Zohor  Asar   Maghrib  Isyak\n"
+              "1998-09-15  23 Jamadilawal 1419  05:38  05:48  07:05   13:11  16:10  19:12    20:22\n");
+    const std::vector<std::string> month = lines_of(table({"--bahasa=en", "--bulan", "2026-02", "--zon", "prk02"}));
+    ASSERT_GE(month.size(), 2u);
+    EXPECT_EQ(month[0].rfind("Prayer times for zone PRK02 (", 0), 0u) << month[0];
+    EXPECT_EQ(month[0].substr(month[0].size() - 14), ", JAKIM method");
+    EXPECT_EQ(month[1], "February 2026");
+    EXPECT_EQ(lines_of(table({"--bahasa", "EN", "--tahun", "2024", "--bandar", "Keluang"}))[1], "Year 2024");
+    // Malay asked for is the table as it always was.
+    for (const QStringList& args : {QStringList{"--tarikh", "1998-09-15", "--bandar", "Kuala Lumpur"},
+                                    QStringList{"--bulan", "2026-02", "--zon", "PRK02"}}) {
+        EXPECT_EQ(table(QStringList{"--bahasa", "ms"} + args), table(args));
+        EXPECT_NE(table(QStringList{"--bahasa", "en"} + args), table(args));
+    }
+    const Result unreadable = run({"--bahasa", "en", "--import", home.filePath("tiada.json")});
+    EXPECT_EQ(unreadable.status, 2);
+    EXPECT_EQ(unreadable.err, "jadual: file \"" + home.filePath("tiada.json").toStdString() + "\" cannot be read\n");
+    const Result help = run({"--bahasa", "en", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: jadual [OPTION]...\n", 0), 0u);
+    EXPECT_NE(help.out.find("years 1600 to 2400 only"), std::string::npos);
+}
+
+TEST_F(JadualCli, TheFormatsForProgramsAreTheSameInEveryLanguage) {
+    for (const char* format : {"tsv", "csv", "json", "ics"}) {
+        for (const QStringList& place : {QStringList{"--bandar", "Ipoh"}, QStringList{"--koordinat", "3:9,101:42"},
+                                         QStringList{"--zon", "SBH07"}, QStringList{}}) {
+            SCOPED_TRACE(std::string(format) + " " + place.join(' ').toStdString());
+            const QStringList args = QStringList{"--bulan", "2026-03", "--format", format} + place;
+            const std::string malay = table(args);
+            EXPECT_FALSE(malay.empty());
+            EXPECT_EQ(table(QStringList{"--bahasa", "en"} + args), malay);
+            write_both({}, "[paparan]\nbahasa=en\n");
+            EXPECT_EQ(table(args), malay);
+            write_both({}, {});
+        }
+    }
+}
+
+TEST_F(JadualCli, TetapanIniNamesTheLanguageUnlessBahasaIsGiven) {
+    const QStringList day{"--tarikh", "1998-09-15", "--bandar", "Kuala Lumpur"};
+    write_both({}, "[paparan]\nbahasa=en\n");
+    EXPECT_EQ(lines_of(table(day))[1], "15 September 1998");
+    EXPECT_EQ(lines_of(table(day))[0].rfind("Prayer times for ", 0), 0u);
+    EXPECT_EQ(lines_of(table(QStringList{"--bahasa", "ms"} + day))[0].rfind("Waktu solat bagi ", 0), 0u);
+    // Its messages too, but for a language that is none: no language is known then.
+    const Result bad_date = run({"--tarikh", "2026-13-01"});
+    EXPECT_EQ(bad_date.status, 2);
+    EXPECT_EQ(bad_date.err, "jadual: invalid date: \"2026-13-01\" (use YYYY-MM-DD)\n");
+    // The town list's own refusals too.
+    const Result unknown_town = run({"--bandar", "Ipohh"});
+    EXPECT_EQ(unknown_town.status, 2);
+    EXPECT_EQ(unknown_town.err.rfind("jadual: unknown town: \"Ipohh\"; did you mean: Ipoh", 0), 0u) << unknown_town.err;
+    // A word the file does not know is Malay, as any value it cannot read.
+    write_both({}, "[paparan]\nbahasa=jawi\n");
+    EXPECT_EQ(lines_of(table(day))[0].rfind("Waktu solat bagi ", 0), 0u);
+}
+
+TEST_F(JadualCli, ALanguageThatIsNoneIsRefusedInMalay) {
+    write_both({}, "[paparan]\nbahasa=en\n");
+    const struct {
+        QStringList args;
+        std::string err;
+    } cases[] = {
+        {{"--bahasa", "jawi"}, "jadual: bahasa tidak dikenali: \"jawi\" (gunakan ms atau en)\n"},
+        {{"--bahasa=english", "--tarikh", "2026-01-01"},
+         "jadual: bahasa tidak dikenali: \"english\" (gunakan ms atau en)\n"},
+        {{"--tarikh", "2026-13-01", "--bahasa", "x"}, "jadual: bahasa tidak dikenali: \"x\" (gunakan ms atau en)\n"},
+        {{"--bahasa"}, "jadual: option --bahasa needs a value\n"},
+        {{"--bahasa", "en", "--bahasa", "ms"}, "jadual: option --bahasa given more than once\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
 // A table that cannot be written is a failure with a message, not a silent success.
 TEST_F(JadualCli, AWriteErrorFailsWithAMessage) {
     QProcess p;

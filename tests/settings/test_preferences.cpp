@@ -153,6 +153,43 @@ TEST(Preferences, ValuesNotUnderstoodFallBackOneByOne) {
     EXPECT_FALSE(read_preferences(path.toStdString()).ok);
 }
 
+TEST(Preferences, TheLanguageIsAWordOfItsOwnAndAnUnknownOneIsMalay) {
+    using namespace std::string_view_literals;
+    struct Case {
+        std::string_view bytes;
+        Bahasa bahasa;
+        bool ok;
+    };
+    const Case cases[] = {
+        {""sv, Bahasa::ms, true},
+        {"[paparan]\nbahasa=en\n"sv, Bahasa::en, true},
+        {"[paparan]\nbahasa= EN \n"sv, Bahasa::en, true},
+        {"[paparan]\nbahasa=ms\n"sv, Bahasa::ms, true},
+        {"[paparan]\nbahasa=inggeris\n[waktu]\nkaedah=jakim\n"sv, Bahasa::ms, false},
+        {"[paparan]\nbahasa=\n"sv, Bahasa::ms, false},
+        {"[paparan]\nbahasa=en,ms\n"sv, Bahasa::ms, false},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tetapan.ini");
+    for (const Case& c : cases) {
+        write_file(path, QByteArray(c.bytes.data(), static_cast<qsizetype>(c.bytes.size())));
+        const PreferencesRead r = read_preferences(path.toStdString());
+        EXPECT_EQ(r.prefs.bahasa, c.bahasa) << c.bytes;
+        EXPECT_EQ(r.ok, c.ok) << c.bytes;
+    }
+    // Each language comes back as it was written, the file's other values with
+    // it (a file of its own each time: QSettings takes a file of the same size
+    // and second for the one it has read).
+    for (const Bahasa b : {Bahasa::en, Bahasa::ms}) {
+        Preferences p{Kaedah::jakim, "", true};
+        p.alerts.kelantangan = 40;
+        p.bahasa = b;
+        const std::string saved = dir.filePath(QString::fromUtf8(bahasa_text(b).data(), 2) + ".ini").toStdString();
+        ASSERT_TRUE(save_preferences(saved, p));
+        EXPECT_EQ(read_preferences(saved).prefs, p);
+    }
+}
+
 TEST(Preferences, ADirectoryInTheFilesPlaceKeepsTheDefaults) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("tetapan.ini"));
@@ -336,7 +373,8 @@ TEST(PreferencesAlerts, WrittenSectionKeepsThePrayersWithoutASoundFollowingTheMo
     ASSERT_TRUE(save_preferences(path.toStdString(), p));
     EXPECT_EQ(file_bytes(path),
               "[desktop]\nmula_log_masuk=false\n\n[waktu]\nkaedah=asal\nzon=\nzon_negeri=\nzon_bandar=\nkemas_kini_rasmi=false\n\n[peringatan]\nkelantangan=80\n"
-              "subuh=azan-subuh\nawal_subuh=10\nawal_zohor=0\nawal_asar=0\nawal_maghrib=0\nawal_isyak=0\n");
+              "subuh=azan-subuh\nawal_subuh=10\nawal_zohor=0\nawal_asar=0\nawal_maghrib=0\nawal_isyak=0\n"
+              "\n[paparan]\nbahasa=ms\n");
     // A file without the section, saved again, reads as it did.
     write_file(path, "[waktu]\nkaedah=jakim\nzon=PRK02\n");
     const PreferencesRead before = read_preferences(path.toStdString());

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "settings/config_file.h"
@@ -20,6 +21,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -29,6 +31,7 @@ namespace forms {
 
 class AlertsDialog;
 class Program;
+class Label;
 class Picture;
 
 class Config : public QDialog {
@@ -89,11 +92,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
     /// Enter presses the button that has the focus, and nothing else.
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void build();
+    /// Every caption, tip and entry text in the program's language.
+    void retranslate();
     void show_preview();
     /// Back to "Ikut bandar" when the town in the lists (with `state_only`,
     /// its state) is no longer the one the zone shown was picked with.
@@ -127,6 +133,14 @@ private:
     QPushButton* alerts_button_ = nullptr;
     QPushButton* terima_ = nullptr;
     QPushButton* batal_ = nullptr;
+    QLabel* bahasa_label_ = nullptr;
+    QComboBox* bahasa_ = nullptr;
+    /// The controls whose caption is a fixed text, with its source text.
+    struct Caption {
+        QWidget* widget;
+        const char* source;
+    };
+    std::vector<Caption> captions_;
     QLabel* rasmi_ = nullptr;
     QPushButton* muat_turun_ = nullptr;
     QCheckBox* kemas_kini_ = nullptr;

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,10 @@ public:
     /// tutup then reads "&Buka").
     bool is_hidden() const;
 
+    /// Every text of the window in the program's language as it now stands:
+    /// at construction, and again at each change of language.
+    void retranslate();
+
     /// The engine hands over row i's time caption: both labels of the row.
     void show_waktu(int i, const std::string& caption) override;
 
@@ -194,6 +199,8 @@ private:
 
     // The toolbar's tip and pictures.
     void hover(int index);
+    /// The tip of button `index`, above it.
+    void show_tip(int index);
     void leave();
     void hide_tip();
 
@@ -202,6 +209,10 @@ private:
     void install_tray_handler();
     /// One road into or out of the notification area, step by step (tray_roads.h).
     void take_road(TrayRoad road);
+    /// tutup's caption: "&Buka" while `hidden`, else "&Sembunyi".
+    void set_menu_caption(bool hidden);
+    /// The icon's tip for `road`, in the program's language.
+    static QString tray_tip_text(TrayRoad road);
     void hide_by_toolbar();
     void hide_by_menu();
     /// The menu's restore and the icon's double-click: the same steps in
@@ -281,6 +292,12 @@ private:
     /// The window was minimised instead of hidden, because the desktop had no
     /// notification area: the task bar is the way back.
     bool minimised_away_ = false;
+    /// tutup's caption while the window is hidden, in the words it was set in.
+    QString open_caption_;
+    /// The road that added the icon shown, for its tip; nothing without one.
+    std::optional<TrayRoad> tray_road_;
+    /// load() has run: the title and the times are there to re-word.
+    bool loaded_ = false;
 
     /// When alerts start, run and end.
     AlertPlanner planner_;

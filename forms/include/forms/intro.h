@@ -44,8 +44,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    /// The texts in the program's language.
+    void retranslate();
+
     Program& program_;
     double tpp_;
     QFrame* frame1_ = nullptr;

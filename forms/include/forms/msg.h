@@ -52,8 +52,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    /// The announcement in both labels, in the program's language.
+    void retranslate();
     /// Both texts at their places beyond the right edge.
     void place_texts();
 

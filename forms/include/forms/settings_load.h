@@ -18,7 +18,7 @@ struct LoadedSettings {
     /// What the program runs with.
     settings::Settings settings;
     settings::Preferences prefs;
-    /// What was wrong with the files and what stands in its place, in Malay
+    /// What was wrong with the files and what stands in its place, in the program's language
     /// (UTF-8); nothing when there is nothing to tell.
     std::optional<std::string> notice;
 };

@@ -2,12 +2,14 @@
 // the desktop's autostart (Shell::set_start_at_login).
 #pragma once
 
+#include <QtGlobal>
+
 namespace forms {
 
 struct AppState;
 
-/// The menu item's caption.
-inline constexpr const char* kStartAtLoginCaption = "&Mula semasa log masuk";
+/// The menu item's caption (the main window words it).
+inline constexpr const char* kStartAtLoginCaption = QT_TRANSLATE_NOOP("forms::Form1", "&Mula semasa log masuk");
 
 /// The choice as the program's record of tetapan.ini holds it (off when the
 /// file had none).

@@ -35,7 +35,8 @@ enum class TrayStep {
 /// added); `minimised`: coming back from minimised.
 std::vector<TrayStep> tray_steps(TrayRoad road, bool tray, bool minimised);
 
-/// The icon's tip tells how the window was put away; empty for the roads back.
+/// The icon's tip tells how the window was put away (the text as the
+/// window's translator knows it, context "forms::Form1"); empty for the roads back.
 const char* tray_tip(TrayRoad road);
 
 /// What a mouse message of the icon (platform::TrayMessage) asks for.

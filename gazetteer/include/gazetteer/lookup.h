@@ -57,11 +57,24 @@ struct Alias {
 /// "George Town", ...). None is the list name of a town.
 std::span<const Alias> aliases();
 
-/// A place, or one error line in Malay (no prefix, no line end).
+/// Why no place was found, for the program that tells it to word it in its
+/// user's language: the line in Malay with %1, %2 ... for `args` (a text
+/// marked for Qt's translator, context "gazetteer").
+struct LookupError {
+    const char* text = nullptr;
+    std::vector<std::string> args;
+};
+
+/// A place, or one error line in Malay (no prefix, no line end) and what it
+/// is made of.
 struct LookupResult {
     std::optional<Location> location;
     std::string error;
+    LookupError why = {};
 };
+
+/// `text` with its %1, %2 ... replaced by `args`, once each, from the left.
+std::string filled(std::string_view text, const std::vector<std::string>& args);
 
 /// Every town of the built-in list, in list order.
 std::vector<Town> towns();

@@ -12,6 +12,7 @@
 #include "gazetteer/lookup.h"
 #include "hisab/calendar.h"
 #include "hisab/times.h"
+#include "settings/preferences.h"
 
 namespace jadual {
 
@@ -55,6 +56,8 @@ struct Options {
     /// --muat-turun: fetch the official table of the zone (--zon, else the
     /// settings' town's) and year (--tahun, else this year) and store it.
     bool muat_turun = false;
+    /// --bahasa: the language of the help, the messages and the text table.
+    std::optional<settings::Bahasa> bahasa;
 };
 
 /// The options, or one error line (without the "jadual: " prefix and line end).
@@ -69,8 +72,19 @@ struct ParseResult {
 /// over every other argument.
 ParseResult parse_args(const std::vector<std::string>& args);
 
-/// The usage text, in Malay.
+/// The usage text, in the tool's language.
 std::string help_text();
+
+/// The language --bahasa asks for, found before the rest of the arguments
+/// are parsed (their messages are in it): nothing when it is not given; an
+/// error line, in Malay, for a value that is no language.
+struct BahasaArg {
+    std::optional<settings::Bahasa> bahasa;
+    std::string error;
+};
+BahasaArg bahasa_arg(const std::vector<std::string>& args);
+/// "ms" or "en" in any case, blanks around it ignored.
+std::string parse_bahasa(std::string_view v, std::optional<settings::Bahasa>& out);
 
 /// The value rules. Each reads the value of its option and returns an error
 /// line (empty when the value is good, and then `out` holds it).

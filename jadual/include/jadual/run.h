@@ -44,6 +44,12 @@ struct Environment {
     std::string official_dir;
     /// Asks e-solat (or its stand-in) and waits for the answer; unset: no network.
     std::function<rasmi::HttpAnswer(const rasmi::Request&)> fetch;
+    /// The language tetapan.ini names (Malay without one); the tool speaks
+    /// it unless --bahasa says otherwise.
+    std::function<settings::Bahasa()> read_language = {};
+    /// Makes the language the tool's (installs its translator); nothing
+    /// leaves the texts in Malay.
+    std::function<void(settings::Bahasa)> use_language = {};
 };
 
 /// The location of a settings record: its state and town, and its four

@@ -13,4 +13,9 @@ namespace jadual {
 /// under the wrong state) is read as the corrected one.
 SettingsFile read_settings_file();
 
+/// The language "tetapan.ini" in the program's settings folder names.
+settings::Bahasa read_language_file();
+/// Installs the translator of `b` (Qt's, from the program's translations).
+void use_language(settings::Bahasa b);
+
 }  // namespace jadual

@@ -12,6 +12,7 @@
 
 #include "hisab/times.h"
 #include "settings/files.h"
+#include "settings/settings.h"
 
 namespace settings {
 
@@ -107,6 +108,39 @@ std::optional<AlertSound> sound_from_text(std::string_view text);
 /// The sound's word, or its path.
 std::string sound_text(const AlertSound& s);
 
+// ---- The language --------------------------------------------------------------
+
+/// The language of the windows and of the timetable tool's text table; Malay
+/// is the program's own, the texts as written in the code.
+enum class Bahasa { ms, en };
+/// The languages by their words, as the file and the timetable tool's
+/// --bahasa name them.
+struct BahasaWord {
+    Bahasa bahasa;
+    std::string_view word;
+};
+inline constexpr std::array<BahasaWord, 2> kBahasaWords = {{{Bahasa::ms, "ms"}, {Bahasa::en, "en"}}};
+
+/// "ms" / "en".
+constexpr std::string_view bahasa_text(Bahasa b) {
+    for (const BahasaWord& w : kBahasaWords)
+        if (w.bahasa == b) return w.word;
+    return kBahasaWords[0].word;
+}
+/// The language named by `text` (any case, blanks around it allowed);
+/// nothing for any other text.
+inline std::optional<Bahasa> bahasa_from_text(std::string_view text) {
+    const std::string_view t = trim_blanks(text);
+    for (const BahasaWord& w : kBahasaWords) {
+        if (t.size() != w.word.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < t.size(); ++i)
+            same = same && (t[i] | 0x20) == w.word[i];
+        if (same) return w.bahasa;
+    }
+    return std::nullopt;
+}
+
 // ---- The record -------------------------------------------------------------
 
 struct Preferences {
@@ -125,6 +159,8 @@ struct Preferences {
     /// Fetch next year's official table of the zone from e-solat, near the
     /// year's end: the only way the program goes online by itself.
     bool kemas_kini_rasmi = false;
+    /// Section [paparan]: the language of the windows.
+    Bahasa bahasa = Bahasa::ms;
 
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };
