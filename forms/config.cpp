@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "forms/accessibility.h"
 #include "forms/alerts_dialog.h"
 #include "forms/controls.h"
 #include "forms/program.h"
@@ -108,7 +110,7 @@ void Config::build() {
     client_->setObjectName(QStringLiteral("client"));
     client_->setGeometry(client.translated(kFramePx, kFramePx));
 
-    frame1_ = new QFrame(client_);
+    frame1_ = new Panel(client_);
     frame1_->setObjectName(QStringLiteral("Frame1"));
     frame1_->setFrameStyle(QFrame::Box | QFrame::Sunken);  // an etched box, no caption
     place(frame1_, 120, 0, 4455, 5565, t);
@@ -166,7 +168,7 @@ void Config::build() {
     double top = 390;
     for (const SwatchRow& r : rows) {
         label(r.label_name, 2640, top, r.label_width, 255, r.caption, false);
-        auto* sw = new Picture(f, QStringLiteral("Picture%1").arg(r.swatch), t);
+        auto* sw = new PictureButton(f, QStringLiteral("Picture%1").arg(r.swatch), t);
         sw->move_twips(3960, top, 315, 255);
         sw->set_border(true);
         sw->set_back_colour(r.design_colour);
@@ -309,6 +311,33 @@ void Config::build() {
     batal_ = button("Batal", "&Batal", 2190);
     connect(terima_, &QPushButton::clicked, this, [this] { terima_click(); });
     connect(batal_, &QPushButton::clicked, this, [this] { batal_click(); });
+    describe_for_screen_readers();
+}
+
+void Config::describe_for_screen_readers() {
+    // The section titles beside the boxes are painted texts, no buddies of
+    // theirs: every box, list and picture button is named here.
+    setAccessibleName(tr("Tetapan"));
+    previous_->setAccessibleName(tr("Latar belakang sebelumnya"));
+    next1_->setAccessibleName(tr("Latar belakang seterusnya"));
+    swatches_[0]->setAccessibleName(tr("Warna tarikh dan masa"));
+    swatches_[1]->setAccessibleName(tr("Warna label"));
+    swatches_[2]->setAccessibleName(tr("Warna mesej"));
+    swatches_[3]->setAccessibleName(tr("Warna tajuk"));
+    swatches_[4]->setAccessibleName(tr("Warna bayang"));
+    msg_->setAccessibleName(tr("Mesej"));
+    // On Linux Qt reads a list by the entry it shows and takes what it is
+    // from a label beside it, which a painted title is not: the description
+    // and the edit field say it.
+    for (auto [combo, what] : {std::pair{list_negeri_, tr("Negeri")}, std::pair{list_bandar_, tr("Bandar")}}) {
+        combo->setAccessibleName(what);
+        combo->setAccessibleDescription(what);
+        combo->lineEdit()->setAccessibleName(what);
+    }
+    latd_->setAccessibleName(tr("Latitud (darjah)"));
+    latm_->setAccessibleName(tr("Latitud (minit)"));
+    longd_->setAccessibleName(tr("Longitud (darjah)"));
+    longm_->setAccessibleName(tr("Longitud (minit)"));
 }
 
 void Config::keyPressEvent(QKeyEvent* e) {
@@ -424,6 +453,7 @@ void Config::zon_click() {
 
 void Config::show_preview() {
     image1_->set_picture(QStringLiteral(":/assets/latar%1.jpg").arg(imgidx));
+    image1_->setAccessibleName(tr("Latar belakang %1").arg(imgidx));
 }
 
 void Config::previous_click() {

@@ -181,6 +181,8 @@ private:
     void build_frame();
     void build_toolbar();
     void build_menu_and_timers();
+    /// Names and roles for a screen reader; the decoration left out.
+    void describe_for_screen_readers();
     void choose_title_font();
 
     // The toolbar's tip and pictures.

@@ -46,6 +46,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    /// Names and roles for a screen reader; the decoration left out.
+    void describe_for_screen_readers();
+
     Program& program_;
     double tpp_;
     QFrame* frame1_ = nullptr;

@@ -54,6 +54,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    /// Names and roles for a screen reader; the decoration left out.
+    void describe_for_screen_readers();
     /// Both texts at their places beyond the right edge.
     void place_texts();
 
