@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +28,13 @@
 #include "forms/msg.h"
 #include "forms/program.h"
 #include "settings/preferences.h"
+
+// Failures read as text.
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << '\n';
+    for (const QString& s : l) *os << "  " << s.toStdString() << '\n';
+}
 
 namespace {
 
