@@ -112,13 +112,10 @@ def window(app, roles, name, timeout):
     return poll(f"window {name!r}", find, timeout)
 
 
-def gone(app, w, what, timeout):
+def gone(app, roles, name, timeout):
     def closed():
-        try:
-            return all(c != w for c in children(app)) or not showing(w)
-        except Exception:  # noqa: BLE001 (the object is gone)
-            return True
-    poll(f"close of {what}", closed, timeout)
+        return not any(w.getRole() in roles and w.name == name and showing(w) for w in children(app))
+    poll(f"close of {name!r}", closed, timeout)
 
 
 def find_named(nodes, role, name):
@@ -129,16 +126,17 @@ def find_named(nodes, role, name):
 
 
 def check_inputs(dialog, what, minimum):
-    """Every input of dialog is named; a list also says what it is (its
-    description or its label), since on Linux its name is its entry."""
+    """Every input of dialog is named (its name, or a label's) and not merely
+    by what it holds; a list, whose name on Linux is its entry, also says
+    what it is (its description, or a label)."""
     counts = {}
     for n in tree(dialog):
         role = n.getRole()
         if role not in INPUTS:
             continue
         counts[n.getRoleName()] = counts.get(n.getRoleName(), 0) + 1
-        if not said(n):
-            fail(f"{what}: an unnamed {n.getRoleName()} (description {n.description!r})")
+        if not (n.name.strip() or labels_of(n)):
+            fail(f"{what}: an unnamed {n.getRoleName()} holding {text_of(n)!r}")
         if role == pyatspi.ROLE_COMBO_BOX and not (n.description.strip() or labels_of(n)):
             fail(f"{what}: the list {n.name!r} does not say what it is")
     log(f"{what}: inputs {counts}")
@@ -242,9 +240,9 @@ def main():
     alerts = window(app, DIALOGS, "Peringatan setiap waktu", 30)
     check_inputs(alerts, "alerts of each prayer", {"combo box": 5, "spin button": 6, "slider": 1})
     press(find_named(tree(alerts), pyatspi.ROLE_PUSH_BUTTON, "Batal"))
-    gone(app, alerts, "the alerts dialog", 20)
+    gone(app, DIALOGS, "Peringatan setiap waktu", 20)
     press(find_named(dnodes, pyatspi.ROLE_PUSH_BUTTON, "Batal"))
-    gone(app, dialog, "the settings dialog", 20)
+    gone(app, DIALOGS, "Tetapan", 20)
 
     # Out through the toolbar.
     press(find_named(tree(main_window), pyatspi.ROLE_PUSH_BUTTON, "Keluar"))
