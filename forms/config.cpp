@@ -334,6 +334,8 @@ void Config::describe_for_screen_readers() {
         combo->setAccessibleDescription(what);
         combo->lineEdit()->setAccessibleName(what);
     }
+    // A list, once dropped down, says whose it is.
+    for (QComboBox* c : {list_negeri_, list_bandar_, kaedah_, zon_}) c->view()->setAccessibleName(c->accessibleName());
     latd_->setAccessibleName(tr("Latitud (darjah)"));
     latm_->setAccessibleName(tr("Latitud (minit)"));
     longd_->setAccessibleName(tr("Longitud (darjah)"));
