@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QList>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
