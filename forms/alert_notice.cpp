@@ -6,13 +6,13 @@
 
 namespace forms {
 
+QString AlertNotice::stop_caption() { return QCoreApplication::translate("AlertNotice", kStopCaption); }
+
 AlertNotice::AlertNotice(platform::Shell& shell) : shell_(shell) {
-    shell_.set_notification_handler([this] { stop_pressed(); });
+    shell_.set_notification_handler([this] { stop(); });
 }
 
-AlertNotice::~AlertNotice() {
-    shell_.set_notification_handler({});
-}
+AlertNotice::~AlertNotice() { shell_.set_notification_handler({}); }
 
 QString AlertNotice::summary(const QString& prayer) { return QStringLiteral("Waktu ") + prayer; }
 
@@ -26,27 +26,41 @@ QString AlertNotice::reminder_summary(const QString& prayer, int minutes) {
 
 void AlertNotice::remind(const QString& prayer, const QString& time, const QString& place, int minutes) {
     // The notification is the reminder's now: the call to prayer's end no
-    // longer takes it away.
-    azan_ = false;
+    // longer takes it away, and the window's controls still stop the call.
+    notice_is_call_ = false;
     shell_.notify(reminder_summary(prayer, minutes), body(time, place), QString());
 }
 
 void AlertNotice::begin(const QString& prayer, const QString& time, const QString& place, bool azan) {
-    azan_ = azan;
-    shell_.notify(summary(prayer), body(time, place), azan ? QString::fromLatin1(kStopCaption) : QString());
+    notice_is_call_ = azan;
+    shell_.notify(summary(prayer), body(time, place), azan ? stop_caption() : QString());
+    set_playing(azan);
 }
 
-void AlertNotice::stop_pressed() {
+void AlertNotice::stop() {
     if (!azan_) return;
-    azan_ = false;
     shell_.stop_wave();
-    shell_.close_notification();
+    end_call();
 }
 
 void AlertNotice::sound_ended() {
     if (!azan_) return;
-    azan_ = false;
-    shell_.close_notification();
+    end_call();
+}
+
+void AlertNotice::end_call() {
+    set_playing(false);
+    if (notice_is_call_) shell_.close_notification();
+    notice_is_call_ = false;
+}
+
+void AlertNotice::set_playing(bool on) {
+    if (azan_ == on) return;
+    azan_ = on;
+    if (playing_handler_) {
+        const auto handler = playing_handler_;  // the handler may replace itself
+        handler(on);
+    }
 }
 
 }  // namespace forms

@@ -1,6 +1,8 @@
 #include "forms/config.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QFont>
 #include <QFontMetrics>
@@ -9,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <qdrawutil.h>
@@ -33,7 +36,7 @@ namespace {
 
 // The client area inside the thin frame, in twips.
 constexpr double kClientWidth = 4680;
-constexpr double kClientHeight = 5655;
+constexpr double kClientHeight = 6255;
 // The frame drawn around the client area, in pixels (the window has no
 // title bar and no border of the desktop's own).
 constexpr int kFramePx = 2;
@@ -113,7 +116,7 @@ void Config::build() {
     frame1_ = new Panel(client_);
     frame1_->setObjectName(QStringLiteral("Frame1"));
     frame1_->setFrameStyle(QFrame::Box | QFrame::Sunken);  // an etched box, no caption
-    place(frame1_, 120, 0, 4455, 5565, t);
+    place(frame1_, 120, 0, 4455, 6165, t);
     QWidget* f = frame1_;
 
     auto label = [&](const char* name, double l, double tp, double w, double h, const char* caption,
@@ -311,7 +314,69 @@ void Config::build() {
     batal_ = button("Batal", "&Batal", 2190);
     connect(terima_, &QPushButton::clicked, this, [this] { terima_click(); });
     connect(batal_, &QPushButton::clicked, this, [this] { batal_click(); });
+
+    // Below the buttons: whether the chosen zone's official table of this
+    // year is stored, its fetch, and the yearly fetch the user may choose.
+    rasmi_ = new QLabel(f);
+    rasmi_->setObjectName(QStringLiteral("rasmi"));
+    rasmi_->setFont(label_font(false));
+    place(rasmi_, 240, 5565, 2655, 255, t);
+    muat_turun_ = new QPushButton(tr("Muat turun"), f);
+    muat_turun_->setObjectName(QStringLiteral("muat_turun"));
+    muat_turun_->setAutoDefault(false);
+    muat_turun_->setAccessibleName(tr("Muat turun jadual rasmi zon ini daripada e-solat"));
+    muat_turun_->setToolTip(muat_turun_->accessibleName());
+    place(muat_turun_, 3015, 5505, 1305, 360, t);
+    connect(muat_turun_, &QPushButton::clicked, this, [this] { muat_turun_click(); });
+    kemas_kini_ = new QCheckBox(tr("Kemas kini jadual rasmi"), f);
+    kemas_kini_->setObjectName(QStringLiteral("kemas_kini"));
+    kemas_kini_->setFont(label_font(false));
+    kemas_kini_->setAccessibleName(tr("Muat turun jadual rasmi tahun depan pada bulan Disember"));
+    kemas_kini_->setToolTip(kemas_kini_->accessibleName());
+    place(kemas_kini_, 240, 5880, 4080, 255, t);
     describe_for_screen_readers();
+}
+
+std::string Config::chosen_zone() const {
+    if (zon_->currentIndex() > 0) return zon_->currentData().toString().toStdString();
+    // "Ikut bandar": the zone of the town in the lists, if it has one.
+    const std::optional<std::string_view> z =
+        gazetteer::town_zone(list_negeri_->currentText().toStdString(), list_bandar_->currentText().toStdString());
+    return z ? std::string(*z) : std::string();
+}
+
+void Config::show_official_state() {
+    const int year = program_.shell().clock().now().year;
+    const std::string zone = chosen_zone();
+    const bool stored = !zone.empty() && program_.state().official.has_year(zone, year);
+    rasmi_->setText(stored ? tr("Jadual rasmi %1: ada").arg(year) : tr("Jadual rasmi %1: dikira").arg(year));
+    rasmi_->setAccessibleName(rasmi_->text());
+    muat_turun_->setEnabled(!zone.empty() && !fetching_);
+}
+
+void Config::muat_turun_click() {
+    const std::string zone = chosen_zone();
+    if (zone.empty() || fetching_) return;
+    fetching_ = true;
+    muat_turun_->setEnabled(false);
+    rasmi_->setText(tr("Memuat turun jadual rasmi..."));
+    const QPointer<Config> self(this);
+    program_.fetch_official(zone, program_.shell().clock().now().year, [self](const rasmi::FetchOutcome& got) {
+        if (!self) return;  // the dialog closed meanwhile
+        self->fetching_ = false;
+        self->show_official_state();
+        QString text;
+        if (got.kind == rasmi::FetchOutcome::Kind::stored) {
+            text = tr("Jadual rasmi zon %1 disimpan: %2 hari.")
+                       .arg(QString::fromStdString(got.table.zone))
+                       .arg(got.table.days.size());
+            if (!got.table.misprints.empty())
+                text += QLatin1Char(' ') + tr("%1 hari yang salah cetak dikira.").arg(got.table.misprints.size());
+        } else {
+            text = tr("Jadual rasmi tidak dapat dimuat turun: %1").arg(QString::fromStdString(got.error));
+        }
+        self->program_.shell().message_box(self, kTitle, text);
+    });
 }
 
 void Config::describe_for_screen_readers() {
@@ -435,6 +500,8 @@ void Config::form_load() {
     zone_negeri_ = QString::fromStdString(s.negeri);
     zone_bandar_ = QString::fromStdString(s.bandar);
     kaedah_click();
+    kemas_kini_->setChecked(p.kemas_kini_rasmi);
+    show_official_state();
 }
 
 void Config::keep_zone_for_its_town(bool state_only) {
@@ -444,6 +511,7 @@ void Config::keep_zone_for_its_town(bool state_only) {
     if (zon_->currentIndex() > 0 && !gazetteer::same_town(list_negeri_->currentText().toStdString(), bandar,
                                                           zone_negeri_.toStdString(), zone_bandar_.toStdString()))
         zon_->setCurrentIndex(0);
+    show_official_state();
 }
 
 void Config::kaedah_click() { zon_->setEnabled(kaedah_->currentIndex() == 1); }
@@ -451,6 +519,7 @@ void Config::kaedah_click() { zon_->setEnabled(kaedah_->currentIndex() == 1); }
 void Config::zon_click() {
     zone_negeri_ = list_negeri_->currentText();
     zone_bandar_ = list_bandar_->currentText();
+    show_official_state();
 }
 
 void Config::show_preview() {
@@ -614,6 +683,7 @@ void Config::terima_click() {
     next_prefs.zon_negeri = zone_picked ? next.negeri : "";
     next_prefs.zon_bandar = zone_picked ? next.bandar : "";
     next_prefs.alerts = alerts_;
+    next_prefs.kemas_kini_rasmi = kemas_kini_->isChecked();
     program_.apply_settings(next, next_prefs, this);
     accept();
 }

@@ -9,11 +9,13 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPalette>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
 
 #include "forms/accessibility.h"
+#include "forms/alert_notice.h"
 #include "forms/controls.h"
 #include "forms/form1_layout.h"
 #include "forms/form1_text.h"
@@ -113,12 +115,16 @@ Form1::Form1(Program& program, QWidget* parent)
     build_frame();
     build_toolbar();
     build_menu_and_timers();
+    build_stop_controls();
     describe_for_screen_readers();
 
     program_.state().engine.set_display(this);
 }
 
-Form1::~Form1() { program_.state().engine.set_display(nullptr); }
+Form1::~Form1() {
+    program_.notice().set_playing_handler({});
+    program_.state().engine.set_display(nullptr);
+}
 
 void Form1::build_background() {
     image1_ = new Picture(this, QStringLiteral("Image1"), tpp_x_);
@@ -312,6 +318,31 @@ void Form1::build_menu_and_timers() {
     timer2_->setObjectName(QStringLiteral("Timer2"));
     timer2_->setInterval(100);
     connect(timer2_, &QTimer::timeout, this, &Form1::timer2_tick);
+}
+
+void Form1::build_stop_controls() {
+    // Last in the menu, after the items it has always had.
+    hentikan_ = mnusub_->addAction(AlertNotice::stop_caption());
+    hentikan_->setObjectName(QStringLiteral("hentikan"));
+    connect(hentikan_, &QAction::triggered, this, [this] { program_.notice().stop(); });
+
+    // Over the message line, left of the toolbar: the announcement scrolls
+    // there, and the call to prayer lasts only moments.
+    stop_button_ = new QPushButton(AlertNotice::stop_caption(), this);
+    stop_button_->setObjectName(QStringLiteral("hentikan_azan"));
+    stop_button_->setAccessibleName(AlertNotice::stop_caption());
+    stop_button_->setGeometry(platform::twips_rect(kStopLeft, kStopTop, kStopWidth, kStopHeight, tpp_x_));
+    connect(stop_button_, &QPushButton::clicked, this, [this] { program_.notice().stop(); });
+
+    program_.notice().set_playing_handler([this](bool playing) { show_stop_controls(playing); });
+    show_stop_controls(program_.notice().azan_playing());
+}
+
+void Form1::show_stop_controls(bool playing) {
+    hentikan_->setVisible(playing);
+    hentikan_->setEnabled(playing);
+    stop_button_->setVisible(playing);
+    if (playing) stop_button_->raise();
 }
 
 // ---- What a screen reader reads --------------------------------------------

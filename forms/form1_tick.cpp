@@ -217,6 +217,7 @@ void Form1::tick(const platform::DateTime& now) {
         label2_[0]->set_caption(today);
         label2_[1]->set_caption(today);
         compute_times();
+        program_.fetch_next_year_if_due();
     }
 
     // 2. The clock, where it can be seen.

@@ -18,7 +18,9 @@
 namespace forms {
 
 AppState::AppState(platform::Shell& shell_)
-    : shell(shell_), engine(shell_.clock(), cur_settings) {}
+    : shell(shell_), engine(shell_.clock(), cur_settings) {
+    engine.set_official(&official);
+}
 
 std::string AppState::config_path() const {
     return settings::path_in(shell.windows_dir(), settings::kConfigFileName);
@@ -46,6 +48,62 @@ Program::~Program() {
     delete form1_.data();
     delete intro_.data();
     delete msg_.data();
+    // A fetch still running ends untold.
+    http_.reset();
+}
+
+void Program::fetch_official(const std::string& zone, int year,
+                             std::function<void(const rasmi::FetchOutcome&)> done) {
+    std::string error;
+    const std::optional<rasmi::Request> request =
+        rasmi::esolat_request(zone, year, today().year, rasmi::esolat_base(), &error);
+    rasmi::FetchOutcome refused;
+    refused.kind = rasmi::FetchOutcome::Kind::refused;
+    if (!request) {
+        refused.error = error;
+        done(refused);
+        return;
+    }
+    if (fetching_) {
+        refused.kind = rasmi::FetchOutcome::Kind::network;
+        refused.error = "muat turun lain sedang berjalan";
+        done(refused);
+        return;
+    }
+    auto finish = [this, request = *request, done = std::move(done)](rasmi::HttpAnswer answer) {
+        fetching_ = false;
+        const rasmi::FetchOutcome got = rasmi::take_answer(state_.official, request, answer);
+        // A table of today's year changes today's times.
+        if (got.kind == rasmi::FetchOutcome::Kind::stored && request.year == today().year) {
+            if (const std::optional<settings::CoordNumbers> c = settings::coord_numbers(state_.cur_settings))
+                state_.engine.compute_waktu((*c)[0], (*c)[1], (*c)[2], (*c)[3]);
+        }
+        done(got);
+    };
+    fetching_ = true;
+    if (http_runner) {
+        http_runner(*request, std::move(finish));
+        return;
+    }
+    if (!http_) http_ = rasmi::open_http_client(&error);
+    if (!http_) {
+        rasmi::HttpAnswer none;
+        none.error = error;
+        finish(none);
+        return;
+    }
+    http_->request(request->url, request->form, rasmi::kFetchTimeoutMs, rasmi::kMostAnswerBytes, std::move(finish));
+}
+
+void Program::fetch_next_year_if_due() {
+    const hisab::Method& m = state_.engine.method();
+    if (m.kaedah != hisab::Kaedah::jakim || m.zone.empty() || fetching_) return;
+    const hisab::Date now = today();
+    if (!rasmi::yearly_fetch_due(state_.prefs.kemas_kini_rasmi, now, state_.official.has_year(m.zone, now.year + 1),
+                                 rasmi::last_try(state_.official)))
+        return;
+    rasmi::record_try(state_.official, now);
+    fetch_official(m.zone, now.year + 1, [](const rasmi::FetchOutcome&) {});
 }
 
 Form1* Program::form1() const { return form1_.data(); }
@@ -97,6 +155,7 @@ void Program::load_form1(bool hidden) {
     track(form1_);
     form1_->load(hidden);
     start_asked_.reset();
+    if (form1_ && !ended_) fetch_next_year_if_due();
     if (pending_notice_ && form1_ && !ended_) {
         notify(*pending_notice_);
         pending_notice_.reset();

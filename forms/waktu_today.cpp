@@ -13,7 +13,7 @@ bool WaktuToday::compute_waktu(int latd, int latm, int longd, int longm) {
     if (!place) return false;
     // Only the date is taken from the computer, once.
     const platform::DateTime now = clock_.now();
-    std::optional<hisab::DayTimes> times = hisab::day_times(*place, {now.year, now.month, now.day}, method_);
+    std::optional<hisab::DayTimes> times = rasmi::day_times(official_, *place, {now.year, now.month, now.day}, method_);
     if (!times) return false;
 
     cur_settings_.latd = settings::coord_text(latd);

@@ -40,6 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // At most one place, and a zone only with the method that uses it.
     if (int(o.bandar.has_value()) + int(o.koordinat.has_value()) + int(o.zon.has_value()) > 1) std::abort();
     if (o.negeri && !o.bandar) std::abort();
+    // Storing a table takes nothing but what names the table.
+    if (o.import_file && (o.muat_turun || o.zon || o.bandar || o.koordinat || o.period != jadual::Period::Today ||
+                          o.format != jadual::Format::Teks))
+        std::abort();
+    if (o.muat_turun && (o.bandar || o.koordinat || (o.period != jadual::Period::Today && o.period != jadual::Period::Year) ||
+                         o.format != jadual::Format::Teks))
+        std::abort();
     if (o.zon) {
         if (o.kaedah != hisab::Kaedah::jakim) std::abort();
         const auto z = gazetteer::find_zone(*o.zon);

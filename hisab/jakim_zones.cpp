@@ -87,10 +87,14 @@ constexpr unsigned bit(int prayer) { return 1u << prayer; }
 // point that reproduces the most months' corrections of the published tables
 // (2022-2024: all 21 months, but 20 for the Maghrib of KDH02, KDH04 and KDH05
 // and KDH05's Syuruk and 19 for KDH02's Isyak; the points that do form a
-// narrow band, and the row takes its middle). KDH03's own points give its
-// times as well, and it keeps them. KDH07 (Puncak Gunung Jerai) follows
-// KDH01 so from the summit, 5.79 N 100.43 E, with the horizon's dip on Subuh
-// and Isyak too: every month's correction comes out for Subuh with a height
+// narrow band, and the row takes its middle). KDH03 (Padang Terap, Sik) is
+// KDH01's time a minute earlier on every day of the tables but for Syuruk
+// (a shift of KDH01's points, no fitted value), and Syuruk is its own
+// point's, the one fitted on the tables' first eleven months; its times seem
+// to move in November 2023, but points fitted before then hold on the months
+// after it as well as any fitted after, and no move is kept. KDH07 (Puncak
+// Gunung Jerai) follows KDH01 so from the summit, 5.79 N 100.43 E, with the
+// horizon's dip on Subuh and Isyak too: every month's correction comes out for Subuh with a height
 // of 1175 to 1250 m (the summit's is about 1217) and for the other three with
 // 700 to 800 m, and each row takes its prayer's middle. Its Asar comes from
 // KDH02's point (the same correction every month). Zohor's correction is the
@@ -99,6 +103,9 @@ constexpr unsigned bit(int prayer) { return 1u << prayer; }
 // per prayer, Subuh .. Isyak) take KDH01's points with it. Refitting these
 // zones with tools/jakim-fit drops the masks, shifts and bases; put them back
 // (`jakim-fit TABLE --monthly ZONE KDH01 PRAYER` finds a row's point).
+
+// KDH03's prayers that are KDH01's a minute earlier.
+constexpr unsigned kKdh03Prayers = bit(SUBUH) | bit(ZOHOR) | bit(ASAR) | bit(MAGHRIB) | bit(ISYAK);
 
 constexpr std::array kRows = {
 // BEGIN FITTED ROWS
@@ -115,11 +122,9 @@ constexpr std::array kRows = {
     ZoneRow{"KDH02", {1, 1, 1}, {6.227, 100.182, 0, 18, false, bit(ZOHOR), {0, 0, -1, 0, 0, 0}}},
     ZoneRow{"KDH02", {1, 1, 1}, {6.215, 100.694, 0, 18, false, bit(ZOHOR), {0, 0, -1, 0, 0, 0}}},
     ZoneRow{"KDH02", {1, 1, 1}, {5.425, 100.483, 0, 18, false, bit(ASAR), {}, "KDH01"}},
-    ZoneRow{"KDH03", {1, 1, 1}, {6.252, 100.444, 0, 18, false}},
-    ZoneRow{"KDH03", {1, 1, 1}, {6.220, 101.196, 0, 18, false}},
-    ZoneRow{"KDH03", {2023, 11, 1}, {6.698, 100.529, 0, 18, false}},
-    ZoneRow{"KDH03", {2023, 11, 1}, {5.696, 100.949, 0, 18, false}},
-    ZoneRow{"KDH03", {2023, 11, 1}, {6.133, 100.432, 0, 18, false}},
+    ZoneRow{"KDH03", {1, 1, 1}, {6.227, 100.182, 0, 18, false, kKdh03Prayers, {-1, 0, -1, -1, -1, -1}}},
+    ZoneRow{"KDH03", {1, 1, 1}, {6.215, 100.694, 0, 18, false, kKdh03Prayers, {-1, 0, -1, -1, -1, -1}}},
+    ZoneRow{"KDH03", {1, 1, 1}, {6.228, 101.188, 0, 18, false, bit(SYURUK)}},
     ZoneRow{"KDH04", {1, 1, 1}, {5.474, 100.745, 0, 18, false, bit(SUBUH), {}, "KDH01"}},
     ZoneRow{"KDH04", {1, 1, 1}, {5.990, 101.012, 0, 18, false, bit(SYURUK), {}, "KDH01"}},
     ZoneRow{"KDH04", {1, 1, 1}, {5.498, 100.734, 0, 18, false, bit(MAGHRIB), {}, "KDH01"}},

@@ -4,11 +4,13 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "jadual/run.h"
 #include "jadual/settings_file.h"
+#include "rasmi/fetch.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -21,9 +23,18 @@ int main(int argc, char** argv) {
     jadual::Environment env;
     env.today = jadual::Date{today.year(), today.month(), today.day()};
     env.read_settings = jadual::read_settings_file;
+    env.official_dir = rasmi::default_dir();
+    // The network module is opened only when a table is fetched.
+    std::unique_ptr<rasmi::HttpClient> client;
+    env.fetch = [&client](const rasmi::Request& request) {
+        rasmi::HttpAnswer none;
+        if (!client) client = rasmi::open_http_client(&none.error);
+        return client ? rasmi::fetch_blocking(*client, request) : none;
+    };
 
     std::string out, err;
     int status = jadual::run(args, env, out, err);
+    client.reset();  // before the application object
     if (!out.empty()) std::fwrite(out.data(), 1, out.size(), stdout);
     // A table that did not reach its reader (a full disk, a closed pipe) is
     // a failure, not a success with nothing to show.

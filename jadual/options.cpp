@@ -38,7 +38,8 @@ std::string year_range_text() {
 bool year_in_range(int y) { return y >= kMinYear && y <= kMaxYear; }
 
 enum class Opt {
-    Negeri, Bandar, Koordinat, Zon, Kaedah, Tarikh, Bulan, Tahun, Format, SenaraiZon, SenaraiBandar, Version, Help
+    Negeri, Bandar, Koordinat, Zon, Kaedah, Tarikh, Bulan, Tahun, Format, SenaraiZon, SenaraiBandar, Import, MuatTurun,
+    Version, Help
 };
 
 // Every option: its long name and whether it takes a value. The usage text
@@ -49,7 +50,7 @@ struct OptSpec {
     bool takes_value;
 };
 
-constexpr std::array<OptSpec, 13> kOptions = {{
+constexpr std::array<OptSpec, 15> kOptions = {{
     {"negeri", Opt::Negeri, true},
     {"bandar", Opt::Bandar, true},
     {"koordinat", Opt::Koordinat, true},
@@ -61,6 +62,8 @@ constexpr std::array<OptSpec, 13> kOptions = {{
     {"format", Opt::Format, true},
     {"senarai-zon", Opt::SenaraiZon, false},
     {"senarai-bandar", Opt::SenaraiBandar, false},
+    {"import", Opt::Import, true},
+    {"muat-turun", Opt::MuatTurun, false},
     {"version", Opt::Version, false},
     {"help", Opt::Help, false},
 }};
@@ -339,6 +342,12 @@ ParseResult parse_args(const std::vector<std::string>& args) {
             case Opt::SenaraiBandar:
                 o.senarai_bandar = true;
                 break;
+            case Opt::Import:
+                o.import_file = value;
+                break;
+            case Opt::MuatTurun:
+                o.muat_turun = true;
+                break;
             case Opt::Version:
                 o.version = true;
                 break;
@@ -348,6 +357,19 @@ ParseResult parse_args(const std::vector<std::string>& args) {
         if (!err.empty()) return r;
     }
 
+    // Storing a table takes only what names the table.
+    if (o.import_file || o.muat_turun) {
+        const std::string what = o.import_file ? "--import" : "--muat-turun";
+        for (const OptSpec* spec : seen) {
+            const bool allowed = o.import_file ? spec->opt == Opt::Import
+                                               : spec->opt == Opt::MuatTurun || spec->opt == Opt::Zon ||
+                                                     spec->opt == Opt::Tahun;
+            if (!allowed) {
+                r.error = what + " tidak boleh digunakan bersama --" + std::string(spec->name);
+                return r;
+            }
+        }
+    }
     if (o.negeri && !o.bandar) {
         r.error = "--negeri hanya boleh digunakan bersama --bandar";
         return r;
@@ -392,6 +414,15 @@ std::string help_text() {
            "  --senarai-bandar       senaraikan bandar dengan negeri dan zon JAKIMnya,\n"
            "                         dipisahkan tab\n"
            "\n"
+           "Jadual rasmi JAKIM (disimpan dalam folder data pengguna, waktu-solat/jakim;\n"
+           "hari-harinya diberi seperti diterbitkan dengan kaedah jakim):\n"
+           "  --import FAIL          simpan jawapan JSON e-solat dalam FAIL (sebulan atau\n"
+           "                         setahun satu zon); jadual yang sama diimport semula\n"
+           "                         menggantikan hari-hari yang dibawanya\n"
+           "  --muat-turun           muat turun jadual rasmi daripada e-solat dan simpan;\n"
+           "                         bersama --zon KOD (lalai: zon bandar dalam vorel.ini)\n"
+           "                         dan --tahun YYYY (lalai: tahun ini) sahaja\n"
+           "\n"
            "Tempoh (lalai: hari ini; pilih satu sahaja):\n"
            "  --tarikh YYYY-MM-DD    satu hari\n"
            "  --bulan YYYY-MM        sebulan\n"
@@ -409,8 +440,9 @@ std::string help_text() {
            "\n"
            "Setiap baris: tarikh dan enam waktu (JJ:MM) mengikut urutan solat; \"-\" jika\n"
            "matahari tidak sampai ke sudut waktu itu pada hari itu.\n"
-           "Status keluar: 0 berjaya, 2 input tidak sah, 1 hari yang tidak dapat dikira\n"
-           "atau output yang tidak dapat ditulis.\n";
+           "Status keluar: 0 berjaya, 2 input tidak sah (termasuk jadual rasmi yang\n"
+           "ditolak), 1 hari yang tidak dapat dikira, output yang tidak dapat ditulis\n"
+           "atau rangkaian yang gagal.\n";
 }
 
 }  // namespace jadual

@@ -1,9 +1,12 @@
 #include "jadual/run.h"
 
+#include <QFile>
+
 #include "gazetteer/gazetteer.h"
 #include "gazetteer/lookup.h"
 #include "jadual/table.h"
 #include "gazetteer/zones.h"
+#include "rasmi/esolat.h"
 
 namespace jadual {
 
@@ -51,6 +54,96 @@ Subject subject_at(const Location& where, hisab::Kaedah kaedah, const gazetteer:
     return s;
 }
 
+// Where the table went, and the days left out of it, one line each.
+void report_stored(const rasmi::Store& store, const rasmi::Table& table, std::string& out, std::string& err) {
+    for (const rasmi::Misprint& m : table.misprints)
+        err += "jadual: amaran: hari " + date_text(m.date) + " zon " + table.zone + " tidak disimpan (" + m.why +
+               "); hari itu dikira\n";
+    if (table.days.empty()) return;
+    std::vector<int> years;
+    for (const rasmi::OfficialDay& d : table.days)
+        if (years.empty() || years.back() != d.date.year) years.push_back(d.date.year);
+    out += "Jadual rasmi zon " + table.zone + " disimpan: " + std::to_string(table.days.size()) + " hari, " +
+           date_text(table.days.front().date) + " hingga " + date_text(table.days.back().date) + " (";
+    for (std::size_t i = 0; i < years.size(); ++i) out += (i ? ", " : "") + store.year_path(table.zone, years[i]);
+    out += ")\n";
+}
+
+int import_table(const std::string& file, const Environment& env, std::string& out, std::string& err) {
+    const rasmi::Store store(env.official_dir);
+    if (store.dir().empty()) {
+        err += "jadual: folder data pengguna tidak diketahui; jadual rasmi tidak dapat disimpan\n";
+        return kExitFailure;
+    }
+    QFile f(QString::fromStdString(file));
+    if (!f.open(QIODevice::ReadOnly)) {
+        err += "jadual: fail " + gazetteer::quoted(file) + " tidak dapat dibaca\n";
+        return kExitUsage;
+    }
+    const QByteArray bytes = f.read(rasmi::kMostAnswerBytes + 1);
+    if (bytes.size() > rasmi::kMostAnswerBytes) {
+        err += "jadual: jadual " + gazetteer::quoted(file) + " ditolak: fail terlalu besar\n";
+        return kExitUsage;
+    }
+    const rasmi::Table table = rasmi::read_esolat(bytes);
+    if (!table.ok()) {
+        err += "jadual: jadual " + gazetteer::quoted(file) + " ditolak: " + table.error + "\n";
+        return kExitUsage;
+    }
+    const rasmi::StoreResult stored = rasmi::store_table(store, table);
+    if (!stored.error.empty()) {
+        err += "jadual: " + stored.error + "\n";
+        return kExitFailure;
+    }
+    report_stored(store, table, out, err);
+    return kExitOk;
+}
+
+int fetch_table(const Options& o, const Environment& env, std::string& out, std::string& err) {
+    const rasmi::Store store(env.official_dir);
+    if (store.dir().empty()) {
+        err += "jadual: folder data pengguna tidak diketahui; jadual rasmi tidak dapat disimpan\n";
+        return kExitFailure;
+    }
+    std::string zone;
+    if (o.zon) {
+        zone = *o.zon;
+    } else {
+        const SettingsFile file = env.read_settings ? env.read_settings() : SettingsFile{};
+        const auto code = gazetteer::town_zone(file.settings.negeri, file.settings.bandar);
+        if (!code) {
+            err += "jadual: bandar dalam fail tetapan tiada zon JAKIM; gunakan --zon\n";
+            return kExitUsage;
+        }
+        zone = std::string(*code);
+    }
+    const int year = o.period == Period::Year ? o.date.year : env.today.year;
+    std::string why;
+    const auto request = rasmi::esolat_request(zone, year, env.today.year, rasmi::esolat_base(), &why);
+    if (!request) {
+        err += "jadual: " + why + "\n";
+        return kExitUsage;
+    }
+    if (!env.fetch) {
+        err += "jadual: rangkaian tidak tersedia\n";
+        return kExitFailure;
+    }
+    const rasmi::FetchOutcome got = rasmi::take_answer(store, *request, env.fetch(*request));
+    switch (got.kind) {
+        case rasmi::FetchOutcome::Kind::stored:
+            report_stored(store, got.table, out, err);
+            return kExitOk;
+        case rasmi::FetchOutcome::Kind::refused:
+            err += "jadual: " + got.error + "\n";
+            return kExitUsage;
+        case rasmi::FetchOutcome::Kind::network:
+        case rasmi::FetchOutcome::Kind::store_failed:
+            break;
+    }
+    err += "jadual: " + got.error + "\n";
+    return kExitFailure;
+}
+
 }  // namespace
 
 int run(const std::vector<std::string>& args, const Environment& env, std::string& out, std::string& err) {
@@ -79,6 +172,8 @@ int run(const std::vector<std::string>& args, const Environment& env, std::strin
         out = town_lines();
         return kExitOk;
     }
+    if (o.import_file) return import_table(*o.import_file, env, out, err);
+    if (o.muat_turun) return fetch_table(o, env, out, err);
 
     Date start = o.date;
     if (o.period == Period::Today) {
@@ -119,7 +214,9 @@ int run(const std::vector<std::string>& args, const Environment& env, std::strin
         }
     }
 
-    const auto table = write_table(subject, o.period, start, o.format);
+    const rasmi::Store official(env.official_dir);
+    const auto table = write_table(subject, o.period, start, o.format,
+                                   env.official_dir.empty() ? DaySource{} : official_source(official));
     if (!table) {
         err += "jadual: waktu tidak dapat dikira bagi lokasi dan tarikh itu\n";
         return kExitFailure;

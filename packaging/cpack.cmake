@@ -25,9 +25,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The user's own sounds (Ogg Vorbis, MP3, FLAC) are decoded by Qt
-# Multimedia's GStreamer back end, whose plugins no library links.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+# Qt Multimedia's GStreamer backend plays every sound through GStreamer's
+# plugins (playbin, the WAV, Ogg Vorbis, MP3 and FLAC decoders, the PulseAudio
+# output), which no library the programs link brings along.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
 
 set(CPACK_GENERATOR DEB)
 include(CPack)

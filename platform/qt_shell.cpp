@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -230,6 +231,7 @@ QtShell::QtShell(QStringList sound_dirs) : sound_dirs_(std::move(sound_dirs)) {}
 QtShell::~QtShell() {
     // Sounds and the icon going now tell nobody.
     wave_finished_handler_ = nullptr;
+    wave_error_handler_ = nullptr;
     tray_handler_ = nullptr;
     wave_.reset();
     beep_.reset();
@@ -476,6 +478,7 @@ SoundPlayer* QtShell::player(std::unique_ptr<SoundPlayer>& slot) {
         }
     }
     slot.reset(sound_factory_());
+    slot->set_volume(volume_);
     return slot.get();
 }
 
@@ -489,8 +492,25 @@ SoundPlayer* QtShell::wave_player() {
                 handler();
             }
         });
+        p->set_error_handler([this] {
+            if (wave_error_handler_) {
+                const auto handler = wave_error_handler_;
+                handler();
+            }
+        });
     }
     return p;
+}
+
+void QtShell::report_wave_error() {
+    // Queued on the application, so that a shell going first takes the call
+    // with it: the lambda runs only while this shell's guard object lives.
+    QTimer::singleShot(0, &error_guard_, [this] {
+        if (wave_error_handler_) {
+            const auto handler = wave_error_handler_;
+            handler();
+        }
+    });
 }
 
 int QtShell::wave_out_device_count() {
@@ -500,17 +520,10 @@ int QtShell::wave_out_device_count() {
 
 void QtShell::play_wave(const QString& name) {
     const QString path = find_wave_file(name, wave_search_dirs());
-    const QFileInfo file(path);
-    if (path.isEmpty() || !file.isFile() || !file.isReadable()) {
-        // Told from the event loop, as the sound output tells its own news.
-        QMetaObject::invokeMethod(
-            qApp,
-            [this, alive = std::weak_ptr<int>(life_)] {
-                if (alive.expired() || !wave_error_handler_) return;
-                const auto handler = wave_error_handler_;  // the handler may replace itself
-                handler();
-            },
-            Qt::QueuedConnection);
+    if (path.isEmpty()) {
+        // Whatever played before is replaced by nothing.
+        stop_wave();
+        report_wave_error();
         return;
     }
     SoundPlayer* p = wave_player();
@@ -525,9 +538,9 @@ void QtShell::set_wave_finished_handler(std::function<void()> handler) {
     wave_finished_handler_ = std::move(handler);
 }
 
-void QtShell::set_sound_volume(int percent) { volume_ = std::clamp(percent, 0, 100); }
-
-void QtShell::set_wave_error_handler(std::function<void()> handler) { wave_error_handler_ = std::move(handler); }
+void QtShell::set_wave_error_handler(std::function<void()> handler) {
+    wave_error_handler_ = std::move(handler);
+}
 
 void QtShell::beep() {
     SoundPlayer* p = player(beep_);
@@ -551,6 +564,12 @@ void QtShell::beep() {
         beep_path_ = f.fileName();
     }
     p->play(beep_path_);
+}
+
+void QtShell::set_sound_volume(int percent) {
+    volume_ = std::clamp(percent, 0, 100);
+    if (wave_) wave_->set_volume(volume_);
+    if (beep_) beep_->set_volume(volume_);
 }
 
 QString QtShell::am_text() { return time_designators(QLocale::system()).am; }

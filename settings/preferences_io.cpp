@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <utility>
 
 namespace settings {
 namespace {
@@ -39,6 +40,15 @@ constexpr SoundWord kSoundWords[] = {
     {SoundKind::beep, "beep"},
     {SoundKind::tiada, "tiada"},
 };
+constexpr const char* kKeyKemasKiniRasmi = "waktu/kemas_kini_rasmi";
+
+// "true"/"1" and "false"/"0"; nothing for anything else.
+std::optional<bool> flag(const QString& text) {
+    const QString v = text.trimmed().toLower();
+    if (v == QLatin1String("true") || v == QLatin1String("1")) return true;
+    if (v == QLatin1String("false") || v == QLatin1String("0")) return false;
+    return std::nullopt;
+}
 
 std::string upper(std::string_view s) {
     std::string out(s);
@@ -184,10 +194,10 @@ PreferencesRead read_preferences(const std::string& path) {
     out.prefs.zon_negeri = text_value(file, kKeyZonNegeri);
     out.prefs.zon_bandar = text_value(file, kKeyZonBandar);
     out.zone_without_town = !out.prefs.zon.empty() && !file.contains(kKeyZonNegeri) && !file.contains(kKeyZonBandar);
-    if (file.contains(kKeyMulaLogMasuk)) {
-        const QString v = file.value(kKeyMulaLogMasuk).toString().trimmed().toLower();
-        if (v == QLatin1String("true") || v == QLatin1String("1")) out.prefs.mula_log_masuk = true;
-        else if (v == QLatin1String("false") || v == QLatin1String("0")) out.prefs.mula_log_masuk = false;
+    for (const auto& [key, value] : {std::pair{kKeyMulaLogMasuk, &out.prefs.mula_log_masuk},
+                                     std::pair{kKeyKemasKiniRasmi, &out.prefs.kemas_kini_rasmi}}) {
+        if (!file.contains(key)) continue;
+        if (const std::optional<bool> v = flag(file.value(key).toString())) *value = *v;
         else out.ok = false;
     }
 
@@ -242,6 +252,7 @@ SaveResult save_preferences(const std::string& path, const Preferences& p, const
     // The town only with the zone it goes with.
     text.append("zon_negeri=").append(zon ? ini_quoted(p.zon_negeri) : "").append("\n");
     text.append("zon_bandar=").append(zon ? ini_quoted(p.zon_bandar) : "").append("\n");
+    text.append("kemas_kini_rasmi=").append(p.kemas_kini_rasmi ? "true" : "false").append("\n");
     // A prayer without a sound of its own has no sound line: the reminder
     // mode goes on deciding for it.
     const AlertSettings& a = p.alerts;

@@ -4,12 +4,31 @@
 set -euo pipefail
 
 E2E_PIDS=()
+# e2e_parent PID: the parent of process PID, empty when it is gone.
+e2e_parent() { awk '/^PPid:/ { print $2 }' "/proc/$1/status" 2>/dev/null || true; }
+
+# e2e_ours PID: true while PID is still a process this test started: a child
+# of this shell, or a child of one (the program under faketime). A process
+# that ended long ago may have left its number to another test's process,
+# which must not be killed: the machine's process numbers wrap quickly under
+# a parallel build and test run.
+e2e_ours() {
+  local parent p
+  parent=$(e2e_parent "$1")
+  [ -n "$parent" ] || return 1
+  [ "$parent" = "$$" ] && return 0
+  for p in "${E2E_PIDS[@]:-}"; do
+    [ "$p" = "$parent" ] && [ "$(e2e_parent "$p")" = "$$" ] && return 0
+  done
+  return 1
+}
+
 e2e_cleanup() {
   local pid i
   # Last started first: the program goes before its display and sound server.
   for (( i = ${#E2E_PIDS[@]} - 1; i >= 0; i-- )); do
     pid=${E2E_PIDS[i]}
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    [ -n "$pid" ] && e2e_ours "$pid" && kill "$pid" 2>/dev/null || true
   done
   for pid in "${E2E_PIDS[@]:-}"; do
     [ -n "$pid" ] && wait "$pid" 2>/dev/null || true
@@ -110,9 +129,11 @@ e2e_record() {
   parec --latency-msec=20 -d test_sink.monitor --format=s16le --rate=44100 --channels=2 >"$E2E_REC" &
   E2E_REC_PID=$!
   E2E_PIDS+=($E2E_REC_PID)
-  # parec takes a moment to connect; the recording's time 0 is when data flows.
+  # parec takes a moment to connect (up to two seconds, the null sink's
+  # latency, when its monitor was idle); the recording's time 0 is when data
+  # flows.
   local i
-  for i in $(seq 1 100); do [ -s "$E2E_REC" ] && break; sleep 0.02; done
+  for i in $(seq 1 250); do [ -s "$E2E_REC" ] && break; sleep 0.02; done
   [ -s "$E2E_REC" ] || e2e_fail "parec records nothing"
   E2E_REC_T0=$(date +%s.%N)
 }
@@ -390,6 +411,31 @@ e2e_weston_shot() {
 # e2e_platform PID: the Qt window-system plugin the process has loaded.
 e2e_platform() {
   grep -o 'platforms/libq[a-z-]*\.so' "/proc/$1/maps" 2>/dev/null | sort -u | sed 's/.*libq//; s/\.so//' | head -n1
+}
+
+# e2e_start_moving TIME [ARGS]: starts the program with its clock set to TIME
+# and running on, on a clock that e2e_clock_to moves while it runs (an offset
+# in a file that libfaketime reads at every look at the clock); sets WAKTU_PID
+# (the program itself: the library is preloaded, no faketime wrapper).
+e2e_start_moving() {
+  local at=$1; shift
+  E2E_CLOCK_FILE="$E2E_DIR/clock-offset"
+  e2e_clock_to "$at"
+  E2E_START_T0=$(date +%s.%N)
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+  LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1 \
+  FAKETIME_TIMESTAMP_FILE="$E2E_CLOCK_FILE" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    "$WAKTU_BIN" "$@" >"$E2E_DIR/program.log" 2>&1 &
+  WAKTU_PID=$!
+  E2E_PIDS+=($WAKTU_PID)
+}
+
+# e2e_clock_to TIME: the program's clock reads TIME now and runs on from there
+# (a new file moved over the old one: never half a line read).
+e2e_clock_to() {
+  awk -v t="$(date -d "$1" +%s)" -v now="$(date +%s.%N)" 'BEGIN { printf "%+.3f\n", t - now }' \
+    >"$E2E_CLOCK_FILE.new"
+  mv "$E2E_CLOCK_FILE.new" "$E2E_CLOCK_FILE"
 }
 
 # e2e_start_accessibility: at-spi2-core's accessibility bus and its registry,

@@ -2,6 +2,8 @@
 
 #include <QMenu>
 
+#include <algorithm>
+
 namespace platform {
 
 void FakeClock::set(const QString& text) {
@@ -162,6 +164,7 @@ std::optional<int32_t> FakeShell::choose_colour(QWidget* parent, int32_t initial
 
 void FakeShell::play_wave(const QString& name) {
     calls.push_back({"play_wave", name, nullptr, false});
+    finish_wave();  // a new sound stops the one that plays
     wave_playing = true;
 }
 

@@ -10,7 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCheckBox>
 #include <QFrame>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +40,8 @@
 #include "fakes/fake_shell.h"
 #include "hisab/times.h"
 #include "platform/twips.h"
+#include "rasmi/esolat.h"
+#include "rasmi/store.h"
 #ifdef Q_OS_UNIX
 #include "fakes/file_size_limit.h"
 #endif
@@ -266,8 +271,8 @@ TEST_F(ConfigTest, LaysItselfOutInTwipsCentredWithoutTitleBar) {
 
     // The client area, then the frame inside it, then every control inside the frame.
     QWidget* client = child<QWidget>(d, "client");
-    EXPECT_EQ(client->size(), platform::twips_rect(0, 0, 4680, 5655).size());
-    EXPECT_EQ(child<QFrame>(d, "Frame1")->geometry(), platform::twips_rect(120, 0, 4455, 5565));
+    EXPECT_EQ(client->size(), platform::twips_rect(0, 0, 4680, 6255).size());
+    EXPECT_EQ(child<QFrame>(d, "Frame1")->geometry(), platform::twips_rect(120, 0, 4455, 6165));
     EXPECT_GT(d.width(), client->width());
 
     // Centred on the fake's 19200 x 15360 twips screen.
@@ -318,6 +323,9 @@ TEST_F(ConfigTest, LaysItselfOutInTwipsCentredWithoutTitleBar) {
         {"zon", 2490, 4515, 1890, 330, nullptr},
         {"terima", 810, 5010, 1035, 435, "&Terima"},
         {"Batal", 2190, 5010, 1035, 435, "&Batal"},
+        {"rasmi", 240, 5565, 2655, 255, nullptr},
+        {"muat_turun", 3015, 5505, 1305, 360, "Muat turun"},
+        {"kemas_kini", 240, 5880, 4080, 255, "Kemas kini jadual rasmi"},
     };
     for (const Place& p : places) {
         QWidget* w = child<QWidget>(d, p.name);
@@ -333,7 +341,7 @@ TEST_F(ConfigTest, LaysItselfOutInTwipsCentredWithoutTitleBar) {
         }
     }
     // The method and the zone lie in space of their own, inside the frame.
-    for (const char* added : {"kaedah", "zon"}) {
+    for (const char* added : {"kaedah", "zon", "rasmi", "muat_turun", "kemas_kini"}) {
         const QRect r = child<QWidget>(d, added)->geometry();
         EXPECT_TRUE(child<QFrame>(d, "Frame1")->rect().contains(r)) << added;
         for (const Place& p : places) {
@@ -1076,6 +1084,129 @@ TEST_F(ConfigTest, EveryOtherWayOutChangesNothing) {
     EXPECT_EQ(d.imgidx, 2);
     EXPECT_EQ(child<QLineEdit>(d, "msg")->text().toStdString(), s().teks);
     EXPECT_EQ(negeri(d)->currentText(), "W. Persekutuan");
+}
+
+// The official tables in the clock and the dialog: a stored day shown as
+// published, the dialog's line of whether this year's table is there, its
+// fetch, and the yearly fetch the user may choose.
+class OfficialTest : public ConfigTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(data.isValid());
+        ASSERT_NO_FATAL_FAILURE(ConfigTest::SetUp());
+        program->state().official = rasmi::Store(data.filePath("jakim").toStdString());
+        program->state().prefs.kaedah = settings::Kaedah::jakim;
+        program->state().engine.set_method({hisab::Kaedah::jakim, "WLY01"});
+    }
+    // The fake clock's day (2026-12-20) of WLY01 as JAKIM might print it.
+    static rasmi::OfficialDay published() {
+        return {{2026, 12, 20}, "1448-06-30", {5, 50}, {{{6, 0}, {7, 11}, {13, 9}, {16, 33}, {19, 5}, {20, 19}}}};
+    }
+    static QByteArray answer(const char* zone, int year) {
+        return QStringLiteral(R"({"prayerTime":[{"hijri":"1448-06-30","date":"20-Dec-%2","imsak":"05:50:00",)"
+                              R"("fajr":"06:00:00","syuruk":"07:11:00","dhuhr":"13:09:00","asr":"16:33:00",)"
+                              R"("maghrib":"19:05:00","isha":"20:19:00"}],"status":"OK!","periodType":"year",)"
+                              R"("zone":"%1"})")
+            .arg(QLatin1String(zone))
+            .arg(year)
+            .toUtf8();
+    }
+    QTemporaryDir data;
+};
+
+TEST_F(OfficialTest, TheClockShowsAStoredDayAsPublished) {
+    forms::WaktuToday& engine = program->state().engine;
+    ASSERT_TRUE(engine.compute_waktu(3, 9, 101, 42));
+    const auto computed = engine.waktu_str;
+    ASSERT_TRUE(program->state().official.merge("WLY01", 2026, {published()}, {}).empty());
+    for (int again = 0; again < 3; ++again) {
+        ASSERT_TRUE(engine.compute_waktu(3, 9, 101, 42));
+        const std::vector<std::string> want = {"06:00", "07:11", "13:09", "16:33", "19:05", "20:19"};
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(engine.waktu_str[static_cast<std::size_t>(i)], want[i]) << i;
+    }
+    // The clock's own method is not the official table.
+    engine.set_method({});
+    ASSERT_TRUE(engine.compute_waktu(3, 9, 101, 42));
+    EXPECT_NE(engine.waktu_str[0], "06:00");
+    // Another zone is computed.
+    engine.set_method({hisab::Kaedah::jakim, "WLY02"});
+    ASSERT_TRUE(engine.compute_waktu(3, 9, 101, 42));
+    EXPECT_NE(engine.waktu_str, computed);
+}
+
+TEST_F(OfficialTest, TheDialogSaysWhetherThisYearsTableIsThere) {
+    ASSERT_TRUE(program->state().official.merge("WLY01", 2026, {published()}, {}).empty());
+    Config d(*program, form1);
+    auto* zon = child<QComboBox>(d, "zon");
+    auto* line = child<QLabel>(d, "rasmi");
+    // "Ikut bandar": the line is about Kuala Lumpur's own zone, WLY01.
+    EXPECT_EQ(zon->currentIndex(), 0);
+    EXPECT_EQ(line->text(), "Jadual rasmi 2026: ada");
+    EXPECT_EQ(line->accessibleName(), line->text());
+    zon->setCurrentIndex(zon->findData("PRK05"));
+    d.zon_click();
+    EXPECT_EQ(line->text(), "Jadual rasmi 2026: dikira");
+    EXPECT_FALSE(child<QCheckBox>(d, "kemas_kini")->isChecked());
+    EXPECT_FALSE(child<QPushButton>(d, "muat_turun")->accessibleName().isEmpty());
+}
+
+TEST_F(OfficialTest, MuatTurunFetchesTheChosenZoneAndTellsHowItWent) {
+    std::vector<rasmi::Request> asked;
+    QByteArray body = answer("PRK05", 2026);
+    program->http_runner = [&](const rasmi::Request& r, std::function<void(rasmi::HttpAnswer)> done) {
+        asked.push_back(r);
+        done({true, 200, body, {}});
+    };
+    Config d(*program, form1);
+    auto* zon = child<QComboBox>(d, "zon");
+    zon->setCurrentIndex(zon->findData("PRK05"));
+    d.zon_click();
+    shell.clear_calls();
+    child<QPushButton>(d, "muat_turun")->click();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].zone, "PRK05");
+    EXPECT_EQ(asked[0].year, 2026);
+    EXPECT_EQ(child<QLabel>(d, "rasmi")->text(), "Jadual rasmi 2026: ada");
+    ASSERT_TRUE(program->state().official.day("PRK05", {2026, 12, 20}));
+    auto told = [&] {
+        for (const auto& c : shell.calls)
+            if (c.op == "message_box") return c.text;
+        return QString();
+    };
+    EXPECT_TRUE(told().contains("disimpan")) << told().toStdString();
+    // An answer for another zone is refused and nothing changes.
+    body = answer("PRK02", 2026);
+    shell.clear_calls();
+    child<QPushButton>(d, "muat_turun")->click();
+    EXPECT_TRUE(told().contains("tidak dapat dimuat turun")) << told().toStdString();
+    EXPECT_FALSE(program->state().official.has_year("PRK02", 2026));
+}
+
+TEST_F(OfficialTest, TheYearlyFetchIsOptInAndTriedOnceADay) {
+    int asked = 0;
+    int year_asked = 0;
+    program->http_runner = [&](const rasmi::Request& r, std::function<void(rasmi::HttpAnswer)> done) {
+        ++asked;
+        year_asked = r.year;
+        done({false, 0, {}, "tiada rangkaian"});
+    };
+    program->fetch_next_year_if_due();
+    EXPECT_EQ(asked, 0);  // not chosen
+    program->state().prefs.kemas_kini_rasmi = true;
+    for (int i = 0; i < 10; ++i) program->fetch_next_year_if_due();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(year_asked, 2027);
+    // The next day, once more; then, with the table there, never.
+    shell.fake_clock.set({2026, 12, 21, 9, 0, 0, 0});
+    program->fetch_next_year_if_due();
+    program->fetch_next_year_if_due();
+    EXPECT_EQ(asked, 2);
+    rasmi::OfficialDay next = published();
+    next.date = {2027, 1, 1};
+    ASSERT_TRUE(program->state().official.merge("WLY01", 2027, {next}, {}).empty());
+    shell.fake_clock.set({2026, 12, 22, 9, 0, 0, 0});
+    program->fetch_next_year_if_due();
+    EXPECT_EQ(asked, 2);
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 // notification area, and the choice to start at login.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QAction>
+#include <QPushButton>
 #include <QTimer>
 
 #include "form_test.h"
 #include "forms/alert_notice.h"
+#include "forms/alert_sound.h"
 #include "forms/form1.h"
 #include "forms/intro.h"
 #include "forms/program.h"
@@ -72,21 +76,93 @@ TEST_F(DesktopHooks, EveryAlertHasANotificationWithAButtonWhileTheCallToPrayerPl
     }
 }
 
-TEST_F(DesktopHooks, TheButtonStopsTheCallToPrayerAndItsEndClosesTheNotification) {
-    enum End { Button, PlayedOut };
-    for (const End end : {Button, PlayedOut}) {
-        SCOPED_TRACE(end == Button ? "button" : "played out");
+/// Whether the window's button and the menu's item that stop the call to
+/// prayer are offered.
+::testing::AssertionResult stop_controls_offered(forms::Form1& f, bool offered) {
+    QAction* item = f.stop_azan_item();
+    QPushButton* button = f.stop_azan_button();
+    if (item->isVisible() != offered || item->isEnabled() != offered || button->isHidden() == offered)
+        return ::testing::AssertionFailure() << "item visible " << item->isVisible() << ", enabled "
+                                             << item->isEnabled() << ", button hidden " << button->isHidden();
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(DesktopHooks, EveryStopEndsTheCallToPrayerAndTakesEveryStopControlAway) {
+    enum End { NotificationButton, WindowButton, MenuItem, PlayedOut };
+    const struct {
+        const char* what;
+        End end;
+    } cases[] = {
+        {"the notification's button", NotificationButton},
+        {"the window's button", WindowButton},
+        {"the icon's menu", MenuItem},
+        {"played out", PlayedOut},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         reload();
         ASSERT_NO_FATAL_FAILURE(alert_at_zohor(settings::Azan));
         ASSERT_TRUE(shell.wave_playing);
-        if (end == Button) shell.press_notification_button();
-        else shell.finish_wave();
+        EXPECT_TRUE(stop_controls_offered(*form1, true));
+        EXPECT_EQ(form1->stop_azan_button()->text(), QStringLiteral("Hentikan azan"));
+        EXPECT_EQ(form1->stop_azan_button()->accessibleName(), QStringLiteral("Hentikan azan"));
+        EXPECT_EQ(form1->stop_azan_item()->text(), QStringLiteral("Hentikan azan"));
+        switch (c.end) {
+            case NotificationButton: shell.press_notification_button(); break;
+            case WindowButton: form1->stop_azan_button()->click(); break;
+            case MenuItem: form1->stop_azan_item()->trigger(); break;
+            case PlayedOut: shell.finish_wave(); break;
+        }
         EXPECT_FALSE(shell.wave_playing);
         EXPECT_FALSE(shell.notice.has_value()) << "closed";
-        EXPECT_EQ(shell.count("stop_wave"), end == Button ? 1 : 0);
+        EXPECT_EQ(shell.count("stop_wave"), c.end == PlayedOut ? 0 : 1);
         EXPECT_FALSE(program->notice().azan_playing());
+        EXPECT_TRUE(stop_controls_offered(*form1, false));
         EXPECT_TRUE(form1->alert().has_value()) << "the window's own alert runs on";
     }
+}
+
+TEST_F(DesktopHooks, TheStopControlsComeWithEachCallToPrayerOfADayAndTheNext) {
+    ASSERT_NO_FATAL_FAILURE(load_form1());
+    s().peringatan = settings::Azan;
+    // Ten alerts in a row, alternately played out and stopped in the window.
+    const std::array<const char*, 5> minutes = {"05:50", "13:11", "16:35", "19:12", "20:27"};
+    for (int n = 0; n < 10; ++n) {
+        SCOPED_TRACE(n);
+        const QString day = QStringLiteral("2026-12-%1 ").arg(20 + n / 5);
+        auto& times = program->state().engine.waktu_str;
+        const std::array<size_t, 5> rows = {0, 2, 3, 4, 5};
+        for (size_t i = 0; i < rows.size(); ++i) times[rows[i]] = minutes[i];
+        shell.fake_clock.set(day + minutes[static_cast<size_t>(n % 5)] + ":00");
+        form1->timer1_tick();
+        // The new day's times came from the engine: set them again.
+        for (size_t i = 0; i < rows.size(); ++i) times[rows[i]] = minutes[i];
+        if (!program->notice().azan_playing()) {
+            shell.fake_clock.set(day + minutes[static_cast<size_t>(n % 5)] + ":01");
+            form1->timer1_tick();
+        }
+        ASSERT_TRUE(program->notice().azan_playing());
+        EXPECT_TRUE(stop_controls_offered(*form1, true));
+        if (n % 2) form1->stop_azan_button()->click();
+        else shell.finish_wave();
+        EXPECT_TRUE(stop_controls_offered(*form1, false));
+    }
+    EXPECT_EQ(shell.count("play_wave"), 10);
+}
+
+// The built-in call to prayer itself failing (its file gone) gives one beep
+// and ends the call: its controls and notification go, nothing loops.
+TEST_F(DesktopHooks, ABuiltInCallToPrayerThatCannotPlayEndsWithABeep) {
+    ASSERT_NO_FATAL_FAILURE(alert_at_zohor(settings::Azan));
+    ASSERT_EQ(shell.count("play_wave"), 1);
+    EXPECT_TRUE(stop_controls_offered(*form1, true));
+    const int beeps = shell.count("beep");
+    shell.fail_wave();
+    EXPECT_EQ(shell.count("play_wave"), 1);
+    EXPECT_EQ(shell.count("beep"), beeps + 1);
+    EXPECT_FALSE(program->notice().azan_playing());
+    EXPECT_TRUE(stop_controls_offered(*form1, false));
+    EXPECT_FALSE(shell.notice.has_value());
 }
 
 TEST_F(DesktopHooks, ASoundThatIsNoCallToPrayerLeavesTheNotificationAlone) {

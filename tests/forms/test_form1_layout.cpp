@@ -3,6 +3,7 @@
 // colour groups. Offscreen with the fake desktop.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QAction>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -304,7 +305,11 @@ TEST_F(Form1Layout, ToolbarTipIconBoxBarAndMenu) {
 
     ASSERT_NE(form1->mnusub(), nullptr);
     EXPECT_EQ(form1->mnusub()->title(), QStringLiteral("&File"));
-    EXPECT_EQ(form1->mnusub()->actions(), (QList<QAction*>{form1->tutup(), form1->mula(), form1->keluar()}));
+    EXPECT_EQ(form1->mnusub()->actions(),
+              (QList<QAction*>{form1->tutup(), form1->mula(), form1->keluar(), form1->stop_azan_item()}));
+    // The call to prayer's stop is there only while it plays.
+    EXPECT_FALSE(form1->stop_azan_item()->isVisible());
+    EXPECT_TRUE(form1->stop_azan_button()->isHidden());
     EXPECT_EQ(form1->mula()->text(), QStringLiteral("&Mula semasa log masuk"));
     EXPECT_TRUE(form1->mula()->isCheckable());
     EXPECT_EQ(form1->tutup()->text(), QStringLiteral("&Sembunyi"));

@@ -136,7 +136,8 @@ TEST_F(Form1Tray, HiddenAndRestoredByEveryRoad) {
                 case ByIconMenu:
                     shell.on_popup = [&](QMenu* m) {
                         EXPECT_EQ(m, form1->mnusub());
-                        for (QAction* a : m->actions()) offered.push_back(a->text());
+                        for (QAction* a : m->actions())
+                            if (a->isVisible()) offered.push_back(a->text());
                         m->actions().at(0)->trigger();
                     };
                     shell.tray_handler(platform::kTrayContextMenu);

@@ -36,8 +36,10 @@ expect_field Section 'utils'
 expect_field Priority 'optional'
 expect_field Homepage 'https://.+'
 expect_field Description 'Jam waktu solat bagi bandar-bandar di Malaysia'
-# dpkg-shlibdeps found the libraries the programs link.
-for lib in libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6; do
+# dpkg-shlibdeps found the libraries the programs link; the GStreamer plugins
+# the sound plays through are named by hand.
+for lib in libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good; do
   field Depends | tr ',' '\n' | grep -Eq "^ *$lib( |$)" || { echo "Depends lacks $lib: $(field Depends)"; fail=1; }
 done
 [ "$(field Description | wc -l)" -gt 1 ] || { echo "the Description has no long text"; fail=1; }

@@ -1,6 +1,8 @@
-// The fitting tool on a published table: for JHR02, whose reference point is
-// the one published (Kg. Sedenak, 1 43' N 103 32' E), it finds that point, and
-// it reports the odd days of KTN01's table instead of fitting them; for
+// The fitting tool on a published table, fitted on its earlier months and
+// checked on the later ones: for JHR02, whose reference point is the one
+// published (Kg. Sedenak, 1 43' N 103 32' E), it finds that point, and the
+// point holds on the held-out months; it reports the odd days of KTN01's
+// table instead of fitting them, a misprint among the held-out days too; for
 // KDH05's Asar it finds the point that follows Kota Setar by the Hijri month.
 #include <gtest/gtest.h>
 
@@ -51,8 +53,11 @@ TEST(JakimFit, FindsThePublishedPointOfJhr02) {
     EXPECT_NEAR(lon, 103 + 32 / 60.0, 0.02);
     EXPECT_EQ(height, 0);
     EXPECT_EQ(isyak, 18);
-    EXPECT_NE(report("JHR02").find("within1% 100.0 100.0 100.0 100.0 100.0 100.0"), std::string::npos)
-        << report("JHR02");
+    const std::string rep = report("JHR02");
+    EXPECT_NE(rep.find("within1% 100.0 100.0 100.0 100.0 100.0 100.0  (334 days)"), std::string::npos) << rep;
+    EXPECT_NE(rep.find("held-out exact%"), std::string::npos) << rep;
+    EXPECT_NE(rep.find("within1% 100.0 100.0 100.0 100.0 100.0 100.0  (275 days)"), std::string::npos)
+        << "fitted before 2023-07, checked from then on:\n" << rep;
 }
 
 TEST(JakimFit, ReportsOddDaysRatherThanFittingThem) {
@@ -63,21 +68,67 @@ TEST(JakimFit, ReportsOddDaysRatherThanFittingThem) {
     EXPECT_NE(rep.find("outlier 2022-08-02 published-computed: 0 720 0 0 0 0"), std::string::npos) << rep;
     EXPECT_NE(rep.find("outlier 2022-08-10 published-computed: -10 0 0 0 0 0"), std::string::npos) << rep;
     EXPECT_NE(r.out.find(", 17, false}"), std::string::npos) << "Kelantan's Isyak at 17 degrees:\n" << r.out;
+
+    // Fitted on three months: the Syuruk printed 12 hours late in November is
+    // a held-out day, reported as a misprint and left out of the figures.
+    const FitRun early = fit("KTN01-early", "KTN01 --split 2022-11 --threads 2");
+    ASSERT_EQ(early.status, 0);
+    const std::string held = report("KTN01-early");
+    EXPECT_NE(held.find("outlier 2022-11-26 published-computed: 0 720 0"), std::string::npos) << held;
+    EXPECT_NE(held.find("(held out: a misprint)"), std::string::npos) << held;
+    EXPECT_NE(held.find("(89 days)"), std::string::npos) << held;
 }
 
 // KDH05's Asar is KDH01's plus a correction per Hijri month: the point found
-// gives every month's correction, and its row names KDH01 as the base.
+// on the fitted months gives every month's correction, the held-out months'
+// too, and its row names KDH01 as the base.
 TEST(JakimFit, FindsThePointOfAMonthlyCorrection) {
-    const FitRun r = fit("KDH05-monthly", "--monthly KDH05 KDH01 3");
+    struct Case {
+        const char* split;
+        const char* months;
+        const char* august_2023;  // a month after the default split
+    };
+    for (const Case& c : {Case{"", "fitted 11 of 11 months, held out 10 of 10",
+                               "month from 2023-08-18: published +1, computed +1  (held out)\n"},
+                          Case{"--split none", "fitted 21 of 21 months, held out 0 of 0",
+                               "month from 2023-08-18: published +1, computed +1\n"}}) {
+        SCOPED_TRACE(c.split);
+        const FitRun r = fit("KDH05-monthly", std::string("--monthly KDH05 KDH01 3 ") + c.split);
+        ASSERT_EQ(r.status, 0);
+        double lat = 0, lon = 0;
+        ASSERT_EQ(std::sscanf(r.out.c_str(), " ZoneRow{\"KDH05\", {1, 1, 1}, {%lf, %lf,", &lat, &lon), 2) << r.out;
+        EXPECT_NE(r.out.find("bit(ASAR), {}, \"KDH01\"}}"), std::string::npos) << r.out;
+        EXPECT_NEAR(lat, 5.17, 0.1);
+        EXPECT_NEAR(lon, 100.60, 0.05);
+        const std::string rep = report("KDH05-monthly");
+        EXPECT_NE(rep.find(c.months), std::string::npos) << rep;
+        EXPECT_NE(rep.find("month from 2023-02-22: published -2, computed -2\n"), std::string::npos) << rep;
+        EXPECT_NE(rep.find(c.august_2023), std::string::npos) << rep;
+    }
+}
+
+// One point for several prayers of a zone that follows another (a row with
+// fewer values to fit): every fitted month of each; lists it cannot read are
+// refused.
+TEST(JakimFit, OneMonthlyPointForSeveralPrayers) {
+    const FitRun r = fit("KDH05-joint", "--monthly KDH05 KDH01 0,4,5");
     ASSERT_EQ(r.status, 0);
-    double lat = 0, lon = 0;
-    ASSERT_EQ(std::sscanf(r.out.c_str(), " ZoneRow{\"KDH05\", {1, 1, 1}, {%lf, %lf,", &lat, &lon), 2) << r.out;
-    EXPECT_NE(r.out.find("bit(ASAR), {}, \"KDH01\"}}"), std::string::npos) << r.out;
-    EXPECT_NEAR(lat, 5.17, 0.1);
-    EXPECT_NEAR(lon, 100.60, 0.05);
-    const std::string rep = report("KDH05-monthly");
-    EXPECT_NE(rep.find("21 of 21 months"), std::string::npos) << rep;
-    EXPECT_NE(rep.find("month from 2023-02-22: published -2, computed -2"), std::string::npos) << rep;
+    EXPECT_NE(r.out.find("bit(SUBUH) | bit(MAGHRIB) | bit(ISYAK), {}, \"KDH01\"}}"), std::string::npos) << r.out;
+    const std::string rep = report("KDH05-joint");
+    EXPECT_NE(rep.find("fitted 33 of 33 months"), std::string::npos) << rep;
+    EXPECT_NE(rep.find("  Maghrib:\n"), std::string::npos) << rep;
+    for (const char* list : {"0,9", "x", "0,,4"}) {
+        SCOPED_TRACE(list);
+        EXPECT_NE(fit("bad-list", std::string("--monthly KDH05 KDH01 ") + list).status, 0);
+    }
+}
+
+// A split the tool cannot read is refused.
+TEST(JakimFit, RefusesABadSplit) {
+    for (const char* split : {"2023", "2023-13", "soon"}) {
+        SCOPED_TRACE(split);
+        EXPECT_NE(fit("bad-split", std::string("JHR02 --split ") + split).status, 0);
+    }
 }
 
 }  // namespace

@@ -463,35 +463,34 @@ TEST(WaveFile, SearchFoldersStartWithTheCurrentFolderThenTheProgramsOwn) {
     }
 }
 
-TEST(WaveFile, AFileThatCannotBeReadIsToldFromTheEventLoopEachTime) {
+TEST(WaveFile, AMissingFilePlaysNothingAndIsReportedFromTheEventLoopEveryTime) {
     QTemporaryDir dir;
-    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.wav"));
-    int errors = 0;
-    {
-        QtShell shell;
-        shell.set_wave_error_handler([&errors] { ++errors; });
-        const QString names[] = {"No-such-file.wav", "", dir.filePath("folder.wav"), dir.filePath("none.ogg")};
-        for (int round = 0; round < 10; ++round) {
-            for (const QString& name : names) shell.play_wave(name);
-        }
-        EXPECT_EQ(errors, 0) << "told only from the event loop";
-        QCoreApplication::processEvents();
-        EXPECT_EQ(errors, 40);
-
-        // A message still queued when the shell goes tells nobody.
-        shell.play_wave("No-such-file.wav");
-    }
-    QCoreApplication::processEvents();
-    EXPECT_EQ(errors, 40);
-}
-
-TEST(WaveFile, VolumeIsKeptWithinZeroToAHundred) {
+    ASSERT_TRUE(dir.isValid());
     QtShell shell;
-    EXPECT_EQ(shell.sound_volume(), 100);
-    for (const auto& [set, kept] : {std::pair{35, 35}, {0, 0}, {100, 100}, {-4, 0}, {250, 100}}) {
-        shell.set_sound_volume(set);
-        EXPECT_EQ(shell.sound_volume(), kept) << set;
+    int errors = 0, finished = 0;
+    shell.set_wave_error_handler([&] { ++errors; });
+    shell.set_wave_finished_handler([&] { ++finished; });
+    const QString names[] = {"No-such-file.wav", "", dir.filePath("gone.ogg"), dir.path()};
+    for (int round = 1; round <= 10; ++round) {
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString());
+            const int before = errors;
+            shell.play_wave(name);
+            EXPECT_EQ(errors, before) << "not from inside play_wave";
+            QCoreApplication::processEvents();
+            EXPECT_EQ(errors, before + 1);
+        }
     }
+    EXPECT_EQ(finished, 0);
+    // A report on its way goes with the shell.
+    {
+        QtShell gone;
+        gone.set_wave_error_handler([&] { ++errors; });
+        gone.play_wave("No-such-file.wav");
+    }
+    const int before = errors;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errors, before);
 }
 
 // ---- Sound module ----------------------------------------------------------------

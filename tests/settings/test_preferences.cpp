@@ -62,7 +62,8 @@ TEST(Preferences, WrittenThenReadGivesTheSameValues) {
     QTemporaryDir dir;
     const std::string path = dir.filePath("tetapan.ini").toStdString();
     for (const Preferences& p : {Preferences{Kaedah::jakim, "PRK02"}, Preferences{Kaedah::asal, ""},
-                                 Preferences{Kaedah::asal, "SBH07"}, Preferences{Kaedah::asal, "", true}}) {
+                                 Preferences{Kaedah::asal, "SBH07"}, Preferences{Kaedah::asal, "", true},
+                                 Preferences{.kaedah = Kaedah::jakim, .zon = "PRK02", .kemas_kini_rasmi = true}}) {
         ASSERT_TRUE(save_preferences(path, p));
         const PreferencesRead r = read_preferences(path);
         EXPECT_TRUE(r.ok);
@@ -139,6 +140,8 @@ TEST(Preferences, ValuesNotUnderstoodFallBackOneByOne) {
         {"\xff\xfe\x00garbage=\n[[["sv, {}},
         {"[desktop]\nmula_log_masuk=kadang\n[waktu]\nzon=PRK02\n"sv, {Kaedah::asal, "PRK02", false}},
         {"[desktop]\nmula_log_masuk=true\n"sv, {Kaedah::asal, "", true}},
+        {"[waktu]\nkaedah=asal\nkemas_kini_rasmi=true\n"sv, {.kaedah = Kaedah::asal, .kemas_kini_rasmi = true}},
+        {"[waktu]\nkemas_kini_rasmi=ya\n"sv, {.kaedah = Kaedah::asal, .kemas_kini_rasmi = false}},
     };
     QTemporaryDir dir;
     const QString path = dir.filePath("tetapan.ini");
@@ -332,7 +335,7 @@ TEST(PreferencesAlerts, WrittenSectionKeepsThePrayersWithoutASoundFollowingTheMo
     p.alerts.kelantangan = 80;
     ASSERT_TRUE(save_preferences(path.toStdString(), p));
     EXPECT_EQ(file_bytes(path),
-              "[desktop]\nmula_log_masuk=false\n\n[waktu]\nkaedah=asal\nzon=\nzon_negeri=\nzon_bandar=\n\n[peringatan]\nkelantangan=80\n"
+              "[desktop]\nmula_log_masuk=false\n\n[waktu]\nkaedah=asal\nzon=\nzon_negeri=\nzon_bandar=\nkemas_kini_rasmi=false\n\n[peringatan]\nkelantangan=80\n"
               "subuh=azan-subuh\nawal_subuh=10\nawal_zohor=0\nawal_asar=0\nawal_maghrib=0\nawal_isyak=0\n");
     // A file without the section, saved again, reads as it did.
     write_file(path, "[waktu]\nkaedah=jakim\nzon=PRK02\n");

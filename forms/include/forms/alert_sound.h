@@ -14,8 +14,9 @@
 
 namespace forms {
 
-/// Plays "Azan.wav" without waiting and with no default sound; with no sound
-/// output at all, one beep instead. True when the call to prayer was started.
+/// Plays the built-in call to prayer (settings::kAzanFile) without waiting and with no default sound; with no
+/// sound output at all, one beep instead. True when the call to prayer was
+/// started.
 bool play_alert_sound(platform::Shell& shell);
 
 class AlertSounds {

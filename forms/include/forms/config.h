@@ -11,11 +11,14 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "settings/config_file.h"
 #include "settings/preferences.h"
 
+class QCheckBox;
 class QComboBox;
+class QLabel;
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -70,6 +73,9 @@ public:
     std::function<void(AlertsDialog&)> alerts_runner;
     /// The alerts as this dialog holds them.
     const settings::AlertSettings& alerts() const { return alerts_; }
+    /// "Muat turun": fetches the chosen zone's official table of this year
+    /// and tells how it went; the dialog may close meanwhile.
+    void muat_turun_click();
 
     /// Number of the background picture in the preview, 1..3.
     int16_t imgidx = 2;
@@ -94,6 +100,10 @@ private:
     /// Back to "Ikut bandar" when the town in the lists (with `state_only`,
     /// its state) is no longer the one the zone shown was picked with.
     void keep_zone_for_its_town(bool state_only);
+    /// The zone the list shows (empty: none).
+    std::string chosen_zone() const;
+    /// "Jadual rasmi 2026: ada" / "dikira" for the chosen zone.
+    void show_official_state();
     /// The first reason why OK cannot go on, or nothing.
     std::optional<QString> refusal(bool location_changed, QWidget** culprit) const;
 
@@ -119,6 +129,10 @@ private:
     QPushButton* alerts_button_ = nullptr;
     QPushButton* terima_ = nullptr;
     QPushButton* batal_ = nullptr;
+    QLabel* rasmi_ = nullptr;
+    QPushButton* muat_turun_ = nullptr;
+    QCheckBox* kemas_kini_ = nullptr;
+    bool fetching_ = false;
 
     /// Each prayer's alert, from the settings at load, then from the alerts dialog's OK.
     settings::AlertSettings alerts_;

@@ -29,6 +29,7 @@ class QAction;
 class QCloseEvent;
 class QEvent;
 class QMenu;
+class QPushButton;
 class QTimer;
 
 namespace forms {
@@ -146,6 +147,10 @@ public:
     QMenu* mnusub() { return mnusub_; }
     /// The menu's checkable item "Mula semasa log masuk".
     QAction* mula() { return mula_; }
+    /// "Hentikan azan": the menu's item and the window's button that stop the
+    /// call to prayer, both there only while it plays.
+    QAction* stop_azan_item() { return hentikan_; }
+    QPushButton* stop_azan_button() { return stop_button_; }
 
     // ---- Events of the toolbar, the tip, the menu, the icon and closing ----
     // The controls' signals arrive here (a control array's handler receives
@@ -181,6 +186,10 @@ private:
     void build_frame();
     void build_toolbar();
     void build_menu_and_timers();
+    /// The button and the menu item that stop the call to prayer, following
+    /// the alert notice.
+    void build_stop_controls();
+    void show_stop_controls(bool playing);
     /// Names and roles for a screen reader; the decoration left out.
     void describe_for_screen_readers();
     void choose_title_font();
@@ -259,6 +268,8 @@ private:
     QAction* tutup_ = nullptr;
     QAction* keluar_ = nullptr;
     QAction* mula_ = nullptr;
+    QAction* hentikan_ = nullptr;
+    QPushButton* stop_button_ = nullptr;
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
 

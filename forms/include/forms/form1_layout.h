@@ -67,6 +67,9 @@ inline constexpr double kBarLeft = 960, kBarWidth = 2550, kBarHeight = 285, kBar
 /// The scrolling message, its right end at the first button.
 inline constexpr double kMessageTop = 3090;
 inline constexpr double kMessageHeight = 195;
+/// The button that stops the call to prayer while it plays, over the message
+/// line left of the toolbar, as tall as the toolbar's buttons.
+inline constexpr double kStopLeft = 480, kStopTop = 3030, kStopWidth = 1800, kStopHeight = 285;
 
 // ---- Frame ---------------------------------------------------------------------
 

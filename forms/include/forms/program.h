@@ -13,6 +13,8 @@
 
 #include "gazetteer/gazetteer.h"
 #include "forms/waktu_today.h"
+#include "rasmi/fetch.h"
+#include "rasmi/store.h"
 #include "platform/shell.h"
 #include "settings/files.h"
 #include "settings/preferences.h"
@@ -37,6 +39,8 @@ struct AppState {
     settings::Settings cur_settings;
     /// The settings of tetapan.ini: the method the times are computed by.
     settings::Preferences prefs;
+    /// JAKIM's own tables, as imported or fetched; the engine reads them.
+    rasmi::Store official;
     WaktuToday engine;  // reads shell.clock(), writes cur_settings
     std::string alert_name;
     gazetteer::Selection selection;  // select_negeri, select_bandar
@@ -105,6 +109,17 @@ public:
     bool apply_settings(const settings::Settings& next, const settings::Preferences& next_prefs,
                         QWidget* parent);
 
+    /// Fetches the official table of `zone` for `year` from e-solat (the
+    /// network module is opened on the first fetch) and stores it; `done`
+    /// is told how it ended, from the event loop. One fetch at a time: a
+    /// second one while the first runs ends at once as a network failure.
+    void fetch_official(const std::string& zone, int year, std::function<void(const rasmi::FetchOutcome&)> done);
+    /// Tests only: when set, answers the requests in place of the network.
+    std::function<void(const rasmi::Request&, std::function<void(rasmi::HttpAnswer)>)> http_runner;
+    /// The yearly fetch the user may choose: from 1 December, next year's
+    /// table of the zone in force, when the store lacks it, at most one try a day.
+    void fetch_next_year_if_due();
+
     /// Shows `text` without waiting for the user (a window of its own that
     /// does not block); tests set notice_runner to take it instead.
     void notify(const QString& text);
@@ -129,6 +144,8 @@ private:
     void check_empty();
 
     AppState state_;
+    std::unique_ptr<rasmi::HttpClient> http_;
+    bool fetching_ = false;
     std::unique_ptr<AlertNotice> notice_;
     std::unique_ptr<AlertSounds> sounds_;
     /// Told once the main window shows.

@@ -8,6 +8,7 @@
 
 #include "hisab/times.h"
 #include "platform/clock.h"
+#include "rasmi/store.h"
 #include "settings/settings.h"
 
 namespace forms {
@@ -31,6 +32,9 @@ public:
     /// The method the next computations use (the clock's own by default).
     void set_method(hisab::Method method) { method_ = std::move(method); }
     const hisab::Method& method() const { return method_; }
+    /// The official tables (may be null): with the JAKIM method, a day they
+    /// hold is shown as published.
+    void set_official(const rasmi::Store* official) { official_ = official; }
 
     /// Today's six times for the given degrees and minutes (north, east):
     /// stores the four numbers into `cur_settings` (as their text form),
@@ -53,6 +57,7 @@ private:
     settings::Settings& cur_settings_;
     WaktuDisplay* display_;
     hisab::Method method_;
+    const rasmi::Store* official_ = nullptr;
     std::optional<hisab::DayTimes> today_;
 };
 

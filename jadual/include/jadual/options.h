@@ -50,6 +50,11 @@ struct Options {
     Period period = Period::Today;
     Date date;  // the day, the month (day 1) or the year (1 January)
     Format format = Format::Teks;
+    /// --import FILE: store e-solat's answer in FILE as the official table.
+    std::optional<std::string> import_file;
+    /// --muat-turun: fetch the official table of the zone (--zon, else the
+    /// settings' town's) and year (--tahun, else this year) and store it.
+    bool muat_turun = false;
 };
 
 /// The options, or one error line (without the "jadual: " prefix and line end).

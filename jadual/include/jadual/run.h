@@ -9,13 +9,14 @@
 
 #include "jadual/options.h"
 #include "settings/preferences.h"
+#include "rasmi/fetch.h"
 #include "settings/settings.h"
 
 namespace jadual {
 
 /// Exit statuses.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;  // the engine refused a day, or the output could not be written
+inline constexpr int kExitFailure = 1;  // the engine refused a day, the output could not be written, the network failed
 inline constexpr int kExitUsage = 2;    // bad input
 
 /// The program's settings as read from its two files (as the clock reads
@@ -39,6 +40,10 @@ struct Environment {
     Date today;
     /// Reads the settings files; called only when no location was given.
     std::function<SettingsFile()> read_settings;
+    /// The folder of the official tables; empty: there are none.
+    std::string official_dir;
+    /// Asks e-solat (or its stand-in) and waits for the answer; unset: no network.
+    std::function<rasmi::HttpAnswer(const rasmi::Request&)> fetch;
 };
 
 /// The location of a settings record: its state and town, and its four

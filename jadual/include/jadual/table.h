@@ -14,6 +14,7 @@
 #include "hisab/times.h"
 #include "jadual/options.h"
 #include "gazetteer/zones.h"
+#include "rasmi/store.h"
 
 namespace jadual {
 
@@ -86,5 +87,10 @@ std::string ics_text(std::string_view s);
 /// computed (then nothing at all should be printed).
 std::optional<std::string> write_table(const Subject& subject, Period period, Date start, Format format,
                                        const DaySource& published = {});
+
+/// The days of JAKIM's published tables in `store` as a source of rows: for
+/// the JAKIM method with a zone, each stored day with its times, Hijri date
+/// and Imsak as published. The store must outlive the source.
+DaySource official_source(const rasmi::Store& store);
 
 }  // namespace jadual

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QLocale>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QSystemTrayIcon>
@@ -199,25 +200,22 @@ public:
     /// The number of audio outputs the desktop offers.
     int wave_out_device_count() override;
     /// Resolves the name (find_wave_file over wave_search_dirs) and plays the
-    /// file through a player kept for wave files; a new play replaces
-    /// the one sounding, the same file starts again from its beginning.
-    /// Nothing plays, and nothing is said, when the file is missing, cannot be
-    /// decoded, or there is no audio output.
+    /// file through the wave files' player, a fresh media player for each
+    /// play; a new play replaces the one sounding. A file that is missing,
+    /// cannot be read or decoded tells the wave error handler (from the event
+    /// loop); without an audio output nothing plays and nothing is said.
     void play_wave(const QString& name) override;
     void stop_wave() override;
     /// Told when the wave file stops playing.
     void set_wave_finished_handler(std::function<void()> handler) override;
-    /// Kept for the sound output; 0..100.
-    void set_sound_volume(int percent) override;
-    int sound_volume() const { return volume_; }
-    /// Told, from the event loop, of a file that play_wave could not find or
-    /// read.
     void set_wave_error_handler(std::function<void()> handler) override;
     /// An 880 Hz tone of 120 ms through the audio output (make_tone_wave with
-    /// its defaults, written once into a temporary folder of this shell); each
-    /// beep starts it again from the beginning. Without an audio output,
-    /// QApplication::beep().
+    /// its defaults, written once into a temporary folder of this shell),
+    /// played by a player of its own, fresh for each beep. Without an audio
+    /// output, QApplication::beep().
     void beep() override;
+    /// Kept for the players made later, and given to those there are.
+    void set_sound_volume(int percent) override;
 
     const Clock& clock() override { return clock_; }
     /// time_designators(QLocale::system()).
@@ -228,6 +226,8 @@ private:
     /// The player in `slot`, made on first use; null without a sound module.
     SoundPlayer* player(std::unique_ptr<SoundPlayer>& slot);
     SoundPlayer* wave_player();
+    /// Tells the wave error handler from the event loop.
+    void report_wave_error();
 
     QtClock clock_;
     std::unique_ptr<SingleInstance> instance_;
@@ -245,9 +245,6 @@ private:
     std::function<void()> wave_finished_handler_;
     std::function<void()> wave_error_handler_;
     int volume_ = 100;
-    /// Lives as long as this shell: a message queued for the event loop
-    /// finds out through it whether the shell is still there.
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
     QStringList sound_dirs_;
     SoundPlayerFactory sound_factory_ = nullptr;
     bool sound_missing_ = false;  // the module was looked for and not found
@@ -255,6 +252,9 @@ private:
     std::unique_ptr<SoundPlayer> beep_;
     std::unique_ptr<QTemporaryDir> beep_dir_;
     QString beep_path_;
+    // Owns the wave error reports on their way through the event loop: they
+    // go with it, first of all the members.
+    QObject error_guard_;
 };
 
 }  // namespace platform

@@ -122,22 +122,27 @@ public:
 
     /// Count of sound output devices; 0 or less means none.
     virtual int wave_out_device_count() = 0;
-    /// Starts playing a wave file and returns at once; a bare name is looked
-    /// up in the current folder, beside the program, then in its data folder.
-    /// A missing or unplayable file plays nothing (no default sound).
+    /// Starts playing a sound file (WAV, Ogg Vorbis, MP3, FLAC) and returns at
+    /// once, stopping the one that plays; a bare name is looked up in the
+    /// current folder, beside the program, then in its data folder. A
+    /// missing, unreadable or undecodable file plays nothing (no default
+    /// sound) and tells the wave error handler.
     virtual void play_wave(const QString& name) = 0;
     /// Stops the wave file that plays; without one, nothing changes.
     virtual void stop_wave() = 0;
     /// Called from the event loop when a wave file stops playing, at its end
     /// or stopped (not when it never started).
     virtual void set_wave_finished_handler(std::function<void()> handler) = 0;
-    /// The loudness of every sound from now on, in percent (0..100).
-    virtual void set_sound_volume(int percent) = 0;
     /// Called from the event loop when a file given to play_wave is missing,
-    /// unreadable or cannot be decoded (nothing of it plays).
+    /// unreadable or cannot be decoded (the finished handler is then not
+    /// called for it), so that the caller can play another sound instead.
     virtual void set_wave_error_handler(std::function<void()> handler) = 0;
     /// A short audible beep.
     virtual void beep() = 0;
+    /// The loudness of the wave files and the beep, 0 (silent) to 100 (full,
+    /// the default); values outside are clamped. It holds for what plays now
+    /// and for every later sound.
+    virtual void set_sound_volume(int percent) = 0;
 
     // ---- Clock ---------------------------------------------------------------
 

@@ -122,6 +122,9 @@ struct Preferences {
     /// them: the zone stands for that town only (`gazetteer::zone_for_town`).
     std::string zon_negeri = {};
     std::string zon_bandar = {};
+    /// Fetch next year's official table of the zone from e-solat, near the
+    /// year's end: the only way the program goes online by itself.
+    bool kemas_kini_rasmi = false;
 
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };
