@@ -20,6 +20,7 @@
 
 #include "form_test.h"
 #include "forms/accessibility.h"
+#include "forms/alert_notice.h"
 #include "forms/alerts_dialog.h"
 #include "forms/config.h"
 #include "forms/controls.h"
@@ -128,6 +129,12 @@ TEST_F(Accessibility, EveryWindowNamesWhatItShowsAndLeavesOutItsDecoration) {
     std::unique_ptr<forms::AlertsDialog> alerts;
     const Case cases[] = {
         {"main window", [&]() -> QWidget* { return form1; }},
+        {"main window while the call to prayer plays", [&]() -> QWidget* {
+             program->notice().begin(QStringLiteral("Zohor"), QStringLiteral("13:13"),
+                                     QStringLiteral("Kuala Lumpur"), true);
+             EXPECT_TRUE(get<QWidget>(QStringLiteral("hentikan_azan"))->isVisible());
+             return form1;
+         }},
         {"credits", [&]() -> QWidget* {
              program->show_intro();
              return program->intro();
