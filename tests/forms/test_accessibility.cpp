@@ -10,6 +10,7 @@
 #include <QAccessibleInterface>
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTranslator>
 #include <QWidget>
 
 #include <functional>
@@ -221,6 +222,24 @@ TEST_F(Accessibility, AToolbarButtonIsPressedFromTheEventLoopAfterTheScreenReade
         QCoreApplication::processEvents();
         EXPECT_TRUE(c.done());
     }
+}
+
+TEST_F(Accessibility, TheToolbarsNamesFollowALanguageChosenWhileTheWindowIsOpen) {
+    // One word of another language, as a translation installed at run time gives it.
+    struct OneWord final : QTranslator {
+        QString translate(const char* context, const char* source, const char*, int) const override {
+            return QLatin1String(context) == QLatin1String("forms::Form1") && QLatin1String(source) == QLatin1String("Tetapan")
+                       ? QStringLiteral("Settings")
+                       : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } english;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(button_interface(0)->text(QAccessible::Name), QStringLiteral("Settings"));
+    QCoreApplication::removeTranslator(&english);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(button_interface(0)->text(QAccessible::Name), QStringLiteral("Tetapan"));
 }
 
 }  // namespace
