@@ -93,13 +93,17 @@ def show(o):
     return f"{o.getRoleName()} {o.name!r}"
 
 
-def press(o):
+def actions(o):
     a = o.queryAction()
-    names = [a.getName(i) for i in range(a.nActions)]
+    return [a.getName(i) for i in range(a.nActions)]
+
+
+def press(o):
+    names = actions(o)
     if "Press" not in names:
         fail(f"{show(o)} cannot be pressed (actions {names})")
     log(f"pressing {show(o)}")
-    if not a.doAction(names.index("Press")):
+    if not o.queryAction().doAction(names.index("Press")):
         fail(f"{show(o)} refused the press")
 
 
@@ -123,6 +127,13 @@ def find_named(nodes, role, name):
         if n.getRole() == role and n.name == name:
             return n
     return None
+
+
+def button(nodes, name, where):
+    b = find_named(nodes, pyatspi.ROLE_PUSH_BUTTON, name)
+    if not b:
+        fail(f"no button {name!r} in {where}")
+    return b
 
 
 def check_inputs(dialog, what, minimum):
@@ -180,9 +191,7 @@ def main():
     log("credits read: " + " | ".join(said(n) for n in nodes))
     if not any("Pasukan Waktu Solat" in said(n) for n in nodes):
         fail("the credits' text is not read")
-    ok = find_named(nodes, pyatspi.ROLE_PUSH_BUTTON, "Ok")
-    if not ok:
-        fail("no button Ok in the credits")
+    ok = button(nodes, "Ok", "the credits")
     try:
         press(ok)
     except Exception as e:  # noqa: BLE001 (closed by its own ten seconds meanwhile)
@@ -210,7 +219,7 @@ def main():
     poll("tick of the clock", lambda: clocks[0].name != first, 10)
     log(f"the clock reads {first}, then {clocks[0].name}")
 
-    for k, (row, hhmm) in enumerate(zip(PRAYERS, args.times.split())):
+    for row, hhmm in zip(PRAYERS, args.times.split()):
         if row not in names:
             fail(f"the prayer {row} is not read")
         at = names.index(row)
@@ -222,30 +231,29 @@ def main():
     if not any(n.startswith("Bagi " + args.town) for n in names):
         fail(f"the location title for {args.town} is not read")
     for b in BUTTONS:
-        node = find_named(nodes, pyatspi.ROLE_PUSH_BUTTON, b)
-        if not node:
-            fail(f"no toolbar button {b!r}")
+        if "Press" not in actions(button(nodes, b, "the toolbar")):
+            fail(f"the toolbar button {b!r} cannot be pressed")
     if len(unnamed) > MAX_UNNAMED:
         fail(f"{len(unnamed)} unnamed objects in the main window: {unnamed}")
 
     # The settings dialog, opened by its toolbar button.
-    press(find_named(nodes, pyatspi.ROLE_PUSH_BUTTON, "Tetapan"))
+    press(button(nodes, "Tetapan", "the toolbar"))
     dialog = window(app, DIALOGS, "Tetapan", 30)
     check_inputs(dialog, "settings dialog",
                  {"combo box": 4, "text": 5, "radio button": 3, "push button": 10})
 
     # Each prayer's alerts, from the dialog's own button.
     dnodes = tree(dialog)
-    press(find_named(dnodes, pyatspi.ROLE_PUSH_BUTTON, "Peringatan setiap waktu"))
+    press(button(dnodes, "Peringatan setiap waktu", "the settings dialog"))
     alerts = window(app, DIALOGS, "Peringatan setiap waktu", 30)
     check_inputs(alerts, "alerts of each prayer", {"combo box": 5, "spin button": 6, "slider": 1})
-    press(find_named(tree(alerts), pyatspi.ROLE_PUSH_BUTTON, "Batal"))
+    press(button(tree(alerts), "Batal", "the alerts dialog"))
     gone(app, DIALOGS, "Peringatan setiap waktu", 20)
-    press(find_named(dnodes, pyatspi.ROLE_PUSH_BUTTON, "Batal"))
+    press(button(dnodes, "Batal", "the settings dialog"))
     gone(app, DIALOGS, "Tetapan", 20)
 
     # Out through the toolbar.
-    press(find_named(tree(main_window), pyatspi.ROLE_PUSH_BUTTON, "Keluar"))
+    press(button(tree(main_window), "Keluar", "the toolbar"))
     log("ok")
 
 
