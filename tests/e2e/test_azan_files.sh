@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The sound module plays what Qt Multimedia decodes, in the real program: the
 # call to prayer it finds first (in the current folder) made Ogg Vorbis, then
-# FLAC, then a file that is no sound at all (silence, and the program runs on),
-# then the wave file again, one alert each, the clock moved to each prayer.
+# FLAC, then a file that is no sound at all (the built-in call to prayer
+# itself undecodable: one beep in its place, and the program runs on), then
+# the wave file again, one alert each, the clock moved to each prayer.
 source "$E2E_LIB"
 e2e_setup azan_files
 e2e_start_sound
@@ -29,7 +30,7 @@ sleep 2
 #        file        prayer column  heard
 cases=("azan.ogg    4 yes"
        "azan.flac   5 yes"
-       "noise.bin   6 no"
+       "noise.bin   6 beep"
        "azan.wav    7 yes")
 for c in "${cases[@]}"; do
   read -r file column heard <<<"$c"
@@ -49,7 +50,8 @@ for c in "${cases[@]}"; do
   if [ "$heard" = yes ]; then
     [ "$count" -ge 4 ] || e2e_fail "the call to prayer as $file not heard ($stats)"
   else
-    [ "$count" -eq 0 ] || e2e_fail "sound from $file, which is no sound ($stats)"
+    # A beep, a tenth of a second: a second or two of the map at most.
+    [ "$count" -ge 1 ] && [ "$count" -le 2 ] || e2e_fail "no beep alone for $file, which is no sound ($stats)"
   fi
 done
 kill -0 "$WAKTU_PID" 2>/dev/null || e2e_fail "the program ended"
