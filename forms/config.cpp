@@ -21,7 +21,9 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "forms/accessibility.h"
 #include "forms/alerts_dialog.h"
 #include "forms/controls.h"
 #include "forms/program.h"
@@ -119,7 +121,7 @@ void Config::build() {
     client_->setObjectName(QStringLiteral("client"));
     client_->setGeometry(client.translated(kFramePx, kFramePx));
 
-    frame1_ = new QFrame(client_);
+    frame1_ = new Panel(client_);
     frame1_->setObjectName(QStringLiteral("Frame1"));
     frame1_->setFrameStyle(QFrame::Box | QFrame::Sunken);  // an etched box, no caption
     place(frame1_, 120, 0, 4455, 6165, t);
@@ -180,7 +182,7 @@ void Config::build() {
     double top = 390;
     for (const SwatchRow& r : rows) {
         label(r.label_name, 2640, top, r.label_width, 255, r.caption, false);
-        auto* sw = new Picture(f, QStringLiteral("Picture%1").arg(r.swatch), t);
+        auto* sw = new PictureButton(f, QStringLiteral("Picture%1").arg(r.swatch), t);
         sw->move_twips(3960, top, 315, 255);
         sw->set_border(true);
         sw->set_back_colour(r.design_colour);
@@ -354,6 +356,7 @@ void Config::build() {
     kemas_kini_->setObjectName(QStringLiteral("kemas_kini"));
     kemas_kini_->setFont(label_font(false));
     place(kemas_kini_, 240, 5880, 4080, 255, t);
+    describe_for_screen_readers();
 }
 
 std::string Config::chosen_zone() const {
@@ -425,11 +428,40 @@ void Config::retranslate() {
     kemas_kini_->setAccessibleName(tr("Muat turun jadual rasmi tahun depan pada bulan Disember"));
     kemas_kini_->setToolTip(kemas_kini_->accessibleName());
     if (!fetching_) show_official_state();
+    describe_for_screen_readers();
 }
 
 void Config::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) retranslate();
     QDialog::changeEvent(e);
+}
+
+void Config::describe_for_screen_readers() {
+    // The section titles beside the boxes are painted texts, no buddies of
+    // theirs: every box, list and picture button is named here.
+    setAccessibleName(tr("Tetapan"));
+    previous_->setAccessibleName(tr("Latar belakang sebelumnya"));
+    next1_->setAccessibleName(tr("Latar belakang seterusnya"));
+    swatches_[0]->setAccessibleName(tr("Warna tarikh dan masa"));
+    swatches_[1]->setAccessibleName(tr("Warna label"));
+    swatches_[2]->setAccessibleName(tr("Warna mesej"));
+    swatches_[3]->setAccessibleName(tr("Warna tajuk"));
+    swatches_[4]->setAccessibleName(tr("Warna bayang"));
+    msg_->setAccessibleName(tr("Mesej"));
+    // On Linux Qt reads a list by the entry it shows and takes what it is
+    // from a label beside it, which a painted title is not: the description
+    // and the edit field say it.
+    for (auto [combo, what] : {std::pair{list_negeri_, tr("Negeri")}, std::pair{list_bandar_, tr("Bandar")}}) {
+        combo->setAccessibleName(what);
+        combo->setAccessibleDescription(what);
+        combo->lineEdit()->setAccessibleName(what);
+    }
+    // A list, once dropped down, says whose it is.
+    for (QComboBox* c : {list_negeri_, list_bandar_, kaedah_, zon_}) c->view()->setAccessibleName(c->accessibleName());
+    latd_->setAccessibleName(tr("Latitud (darjah)"));
+    latm_->setAccessibleName(tr("Latitud (minit)"));
+    longd_->setAccessibleName(tr("Longitud (darjah)"));
+    longm_->setAccessibleName(tr("Longitud (minit)"));
 }
 
 void Config::keyPressEvent(QKeyEvent* e) {
@@ -552,6 +584,7 @@ void Config::zon_click() {
 
 void Config::show_preview() {
     image1_->set_picture(QStringLiteral(":/assets/latar%1.jpg").arg(imgidx));
+    image1_->setAccessibleName(tr("Latar belakang %1").arg(imgidx));
 }
 
 void Config::previous_click() {

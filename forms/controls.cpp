@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,6 +8,7 @@
 
 #include <cmath>
 
+#include "forms/accessibility.h"
 #include "platform/colour.h"
 #include "platform/pictures.h"
 #include "platform/twips.h"
@@ -70,7 +72,13 @@ void Label::set_caption(const QString& caption) {
     const bool changed = caption != caption_;
     if (changed) caption_ = caption;
     if (auto_size_) fit_to_caption();
-    if (changed) update();
+    if (!changed) return;
+    update();
+    // A screen reader reads the caption as the label's name.
+    if (QAccessible::isActive() && accessibleName().isEmpty()) {
+        QAccessibleEvent e(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&e);
+    }
 }
 
 void Label::set_fore_colour(int32_t bgr) {
@@ -231,7 +239,9 @@ void Picture::paintEvent(QPaintEvent*) {
 // ---- Shape and Line ------------------------------------------------------------
 
 Shape::Shape(QWidget* parent, const QString& name, double twips_per_pixel, int32_t bgr)
-    : TwipsWidget(parent, name, twips_per_pixel), fill_(bgr) {}
+    : TwipsWidget(parent, name, twips_per_pixel), fill_(bgr) {
+    set_decorative(this);
+}
 
 void Shape::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -255,6 +265,7 @@ Line::Line(QWidget* parent, const QString& name, double twips_per_pixel, double 
     if (y1 == y2) r.setHeight(1);
     setGeometry(r);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    set_decorative(this);
 }
 
 void Line::paintEvent(QPaintEvent*) {

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "forms/accessibility.h"
 #include "forms/alert_notice.h"
 #include "forms/controls.h"
 #include "forms/form1_layout.h"
@@ -115,6 +116,7 @@ Form1::Form1(Program& program, QWidget* parent)
     build_menu_and_timers();
     build_stop_controls();
     retranslate();
+    describe_for_screen_readers();
 
     program_.state().engine.set_display(this);
 }
@@ -267,7 +269,7 @@ void Form1::build_toolbar() {
     connect(tip_, &TwipsWidget::mouse_move, this, [this](double, double) { tip_mouse_move(); });
 
     for (int i = 0; i < 4; ++i) {
-        auto* b = new Picture(this, array_name("button", i), tpp_x_);
+        auto* b = new PictureButton(this, array_name("button", i), tpp_x_);
         b->set_stretch(true);
         b->move_twips(kButtonLefts[static_cast<size_t>(i)], kButtonTop, kButtonWidth, kButtonHeight);
         b->set_picture(QStringLiteral(":/assets/button%1.png").arg(i));
@@ -341,6 +343,31 @@ void Form1::show_stop_controls(bool playing) {
     hentikan_->setEnabled(playing);
     stop_button_->setVisible(playing);
     if (playing) stop_button_->raise();
+}
+
+// ---- What a screen reader reads --------------------------------------------
+
+void Form1::describe_for_screen_readers() {
+    // The texts read as their captions; the toolbar's pictures as buttons by
+    // what they do. Shadows, the frame, the bar, the background, the tip
+    // (the buttons have names) and the icon's hidden picture only decorate.
+    static const std::array<const char*, 4> button_names = {
+        QT_TR_NOOP("Tetapan"), QT_TR_NOOP("Bantuan"), QT_TR_NOOP("Sembunyi"), QT_TR_NOOP("Keluar")};
+    for (size_t i = 0; i < button_.size(); ++i) button_[i]->setAccessibleName(tr(button_names[i]));
+    label4_[1]->setAccessibleName(tr("Waktu Solat"));
+    label2_[1]->setAccessibleDescription(tr("Tarikh"));
+    label3_[1]->setAccessibleDescription(tr("Masa"));
+    label1_[1]->setAccessibleDescription(tr("Lokasi"));
+    label9_->setAccessibleDescription(tr("Mesej"));
+
+    for (QWidget* w : {static_cast<QWidget*>(image1_), static_cast<QWidget*>(tip_),
+                       static_cast<QWidget*>(picture1_)})
+        set_decorative(w);
+    for (const auto* pair : {&label1_, &label2_, &label3_, &label4_}) set_decorative((*pair)[0]);
+    for (size_t i = 0; i < 6; ++i) {
+        set_decorative(lwaktu_[i]);
+        set_decorative(waktu_[i]);
+    }
 }
 
 // ---- Shadows, colours, background and captions ----------------------------

@@ -268,6 +268,8 @@ void Form1::closeEvent(QCloseEvent* e) {
 void Form1::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) retranslate();
     if (e->type() == QEvent::ActivationChange && !isActiveWindow()) form_lost_focus();
+    // Another language: what a screen reader reads follows it.
+    if (e->type() == QEvent::LanguageChange) describe_for_screen_readers();
     if (e->type() == QEvent::WindowStateChange && minimised_away_ && is_hidden()) {
         // Brought back from the task bar after being minimised for want of a
         // notification area.

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <qdrawutil.h>
 
+#include "forms/accessibility.h"
 #include "forms/controls.h"
 #include "forms/program.h"
 #include "platform/fonts.h"
@@ -34,7 +35,7 @@ Intro::Intro(Program& program, QWidget* parent)
     setObjectName(QStringLiteral("intro"));
     setWindowTitle(QString());
 
-    frame1_ = new QFrame(this);
+    frame1_ = new Panel(this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
     frame1_->setFrameStyle(QFrame::Box | QFrame::Sunken);  // an etched box, no caption
     frame1_->setFont(font_of(QStringLiteral("MS Sans Serif"), 8.25));
@@ -70,11 +71,18 @@ Intro::Intro(Program& program, QWidget* parent)
 void Intro::retranslate() {
     label1_->set_caption(tr(kCredits));
     ok_->setText(tr("&Ok"));
+    describe_for_screen_readers();
 }
 
 void Intro::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) retranslate();
     QWidget::changeEvent(e);
+}
+
+void Intro::describe_for_screen_readers() {
+    // Without a title bar the window has no title to be read by.
+    setAccessibleName(tr("Tentang Waktu Solat"));
+    set_decorative(image1_);
 }
 
 void Intro::load() {

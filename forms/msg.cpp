@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "forms/accessibility.h"
 #include "forms/controls.h"
 #include "forms/form1.h"
 #include "forms/form1_text.h"
@@ -51,7 +52,7 @@ Msg::Msg(Program& program, QWidget* parent)
     // close button over both. The texts run in a lane of their own that ends
     // at the button's left edge: they pass under the button and never show
     // on its right. The lane shows the window's blue through.
-    lane_ = new QWidget(this);
+    lane_ = new Panel(this);
     lane_->setObjectName(QStringLiteral("textLane"));
     lane_->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int i = 0; i < 2; ++i) {
@@ -84,6 +85,15 @@ Msg::Msg(Program& program, QWidget* parent)
     timer2_ = new QTimer(this);
     timer2_->setInterval(1000);
     connect(timer2_, &QTimer::timeout, this, &Msg::timer2_tick);
+    describe_for_screen_readers();
+}
+
+void Msg::describe_for_screen_readers() {
+    // Without a title bar the banner has no title to be read by; the white
+    // text reads as the announcement, its black copy only decorates.
+    setAccessibleName(tr("Masuk waktu solat"));
+    set_decorative(label1_[0]);
+    keluar_->setAccessibleName(tr("Tutup"));
 }
 
 void Msg::load() {

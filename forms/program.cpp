@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "forms/accessibility.h"
 #include "forms/alert_notice.h"
 #include "forms/alert_sound.h"
 #include "forms/config.h"
@@ -35,6 +36,7 @@ Program::Program(platform::Shell& shell, QObject* parent)
       state_(shell),
       notice_(std::make_unique<AlertNotice>(shell)),
       sounds_(std::make_unique<AlertSounds>(shell)) {
+    install_accessibility();
     sounds_->on_alert_ended = [this] { notice_->sound_ended(); };
     // The user's own file did not play at an alert: the message line says so.
     sounds_->on_fallback = [this](const QString& path) {

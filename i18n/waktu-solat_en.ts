@@ -536,6 +536,50 @@
         <comment>the message box, in a refusal</comment>
         <translation>The message</translation>
     </message>
+    <message>
+        <source>Tetapan</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Latar belakang sebelumnya</source>
+        <translation>Previous background</translation>
+    </message>
+    <message>
+        <source>Latar belakang seterusnya</source>
+        <translation>Next background</translation>
+    </message>
+    <message>
+        <source>Warna tarikh dan masa</source>
+        <translation>Colour of the date and time</translation>
+    </message>
+    <message>
+        <source>Warna label</source>
+        <translation>Colour of the labels</translation>
+    </message>
+    <message>
+        <source>Warna mesej</source>
+        <translation>Colour of the message</translation>
+    </message>
+    <message>
+        <source>Warna tajuk</source>
+        <translation>Colour of the title</translation>
+    </message>
+    <message>
+        <source>Warna bayang</source>
+        <translation>Colour of the shadow</translation>
+    </message>
+    <message>
+        <source>Negeri</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Bandar</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Latar belakang %1</source>
+        <translation>Background %1</translation>
+    </message>
 </context>
 <context>
     <name>forms::Form1</name>
@@ -587,6 +631,38 @@
         <source>Waktu solat</source>
         <translation>Prayer times</translation>
     </message>
+    <message>
+        <source>Tetapan</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Bantuan</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Sembunyi</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Keluar</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Tarikh</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Masa</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Lokasi</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Mesej</source>
+        <translation>Message</translation>
+    </message>
 </context>
 <context>
     <name>forms::Intro</name>
@@ -598,12 +674,24 @@
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>Tentang Waktu Solat</source>
+        <translation>About Waktu Solat</translation>
+    </message>
 </context>
 <context>
     <name>forms::Msg</name>
     <message>
         <source>Sekarang masuk waktu %1 bagi %2 dan kawasan yang sewaktu dengannya...</source>
         <translation>It is now time for %1 in %2 and the areas sharing its times...</translation>
+    </message>
+    <message>
+        <source>Masuk waktu solat</source>
+        <translation>Prayer time has come</translation>
+    </message>
+    <message>
+        <source>Tutup</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

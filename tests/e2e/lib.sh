@@ -430,3 +430,32 @@ e2e_clock_to() {
     >"$E2E_CLOCK_FILE.new"
   mv "$E2E_CLOCK_FILE.new" "$E2E_CLOCK_FILE"
 }
+
+# e2e_start_accessibility: at-spi2-core's accessibility bus and its registry,
+# found through the session bus (after e2e_start_bus). A program started
+# afterwards with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 speaks AT-SPI on it;
+# E2E_A11Y_BUS is its address.
+e2e_start_accessibility() {
+  local launcher=/usr/libexec/at-spi-bus-launcher registry=/usr/libexec/at-spi2-registryd i
+  [ -x "$launcher" ] && [ -x "$registry" ] || e2e_fail "at-spi2-core is not installed"
+  "$launcher" --launch-immediately >"$E2E_DIR/at-spi-bus.log" 2>&1 &
+  E2E_PIDS+=($!)
+  E2E_A11Y_BUS=""
+  for i in $(seq 1 100); do
+    E2E_A11Y_BUS=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+      org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ') || true
+    [ -n "$E2E_A11Y_BUS" ] && break
+    sleep 0.1
+  done
+  [ -n "$E2E_A11Y_BUS" ] || e2e_fail "the accessibility bus did not start"
+  # The registry started here rather than by the bus on demand, so that it
+  # is the test's own child and ends with it.
+  AT_SPI_BUS_ADDRESS=$E2E_A11Y_BUS "$registry" >"$E2E_DIR/at-spi-registry.log" 2>&1 &
+  E2E_PIDS+=($!)
+  for i in $(seq 1 100); do
+    dbus-send --bus="$E2E_A11Y_BUS" --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.a11y.atspi.Registry 2>/dev/null | grep -q true && return 0
+    sleep 0.1
+  done
+  e2e_fail "the accessibility registry did not start"
+}

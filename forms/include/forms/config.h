@@ -100,6 +100,8 @@ private:
     void build();
     /// Every caption, tip and entry text in the program's language.
     void retranslate();
+    /// Names and roles for a screen reader.
+    void describe_for_screen_readers();
     void show_preview();
     /// Back to "Ikut bandar" when the town in the lists (with `state_only`,
     /// its state) is no longer the one the zone shown was picked with.

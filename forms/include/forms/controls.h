@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFrame>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -131,6 +132,24 @@ private:
     bool stretch_ = true;
     bool border_ = false;
     int32_t back_ = -1;
+};
+
+/// A picture that acts as a button (the toolbar's, a colour swatch): clicked
+/// by the mouse like any control here, or pressed by a screen reader.
+class PictureButton : public Picture {
+    Q_OBJECT
+public:
+    using Picture::Picture;
+    /// The press a screen reader asks for: the same as a click.
+    void press() { emit clicked(); }
+};
+
+/// A plain container (a frame, a lane for moving text) whose decorative
+/// children a screen reader passes over.
+class Panel : public QFrame {
+    Q_OBJECT
+public:
+    using QFrame::QFrame;
 };
 
 /// A filled rectangle without border (the highlight bar).

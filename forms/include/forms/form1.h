@@ -195,6 +195,8 @@ private:
     /// the alert notice.
     void build_stop_controls();
     void show_stop_controls(bool playing);
+    /// Names and roles for a screen reader; the decoration left out.
+    void describe_for_screen_readers();
     void choose_title_font();
 
     // The toolbar's tip and pictures.

@@ -49,6 +49,8 @@ protected:
 private:
     /// The texts in the program's language.
     void retranslate();
+    /// Names and roles for a screen reader; the decoration left out.
+    void describe_for_screen_readers();
 
     Program& program_;
     double tpp_;

@@ -57,6 +57,8 @@ protected:
 private:
     /// The announcement in both labels, in the program's language.
     void retranslate();
+    /// Names and roles for a screen reader; the decoration left out.
+    void describe_for_screen_readers();
     /// Both texts at their places beyond the right edge.
     void place_texts();
 
