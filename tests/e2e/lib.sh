@@ -16,9 +16,9 @@ e2e_ours() {
   local parent p
   parent=$(e2e_parent "$1")
   [ -n "$parent" ] || return 1
-  [ "$parent" = "$$" ] && return 0
+  [ "$parent" = "$BASHPID" ] && return 0
   for p in "${E2E_PIDS[@]:-}"; do
-    [ "$p" = "$parent" ] && [ "$(e2e_parent "$p")" = "$$" ] && return 0
+    [ "$p" = "$parent" ] && [ "$(e2e_parent "$p")" = "$BASHPID" ] && return 0
   done
   return 1
 }
