@@ -58,6 +58,9 @@ std::optional<hisab::Date> parse_date(const QString& s) {
                                  [&](const char* m) { return mon.compare(QLatin1String(m), Qt::CaseInsensitive) == 0; });
     if (it == kMonths.end()) return std::nullopt;
     const hisab::Date d{s.mid(7, 4).toInt(), static_cast<int>(it - kMonths.begin()) + 1, s.mid(0, 2).toInt()};
+    // A published table is of this era: a year such as 0023 is a misprint,
+    // and the store names its files by four-digit years.
+    if (d.year < 1900 || d.year > 2200) return std::nullopt;
     if (d.day < 1 || d.day > hisab::days_in_month(d.year, d.month)) return std::nullopt;
     return d;
 }
