@@ -25,6 +25,9 @@ constexpr const char* kKeyZonBandar = "waktu/zon_bandar";
 constexpr const char* kKeyMulaLogMasuk = "desktop/mula_log_masuk";
 constexpr const char* kGroupPaparan = "paparan";
 constexpr const char* kKeyBahasa = "paparan/bahasa";
+constexpr const char* kKeyFormatMasa = "paparan/format_masa";
+constexpr const char* kKeyKoreksiHijri = "paparan/koreksi_hijri";
+constexpr const char* kKeyImsakSetiapHari = "paparan/imsak_setiap_hari";
 // Group "peringatan": the volume, and per prayer its sound and its reminder.
 constexpr const char* kGroupPeringatan = "peringatan";
 constexpr const char* kKeyKelantangan = "kelantangan";
@@ -64,14 +67,14 @@ std::string lower(std::string_view s) {
     return out;
 }
 
-// A whole number from 0 to `max` as the file writes it: decimal digits,
-// blanks around them allowed.
-std::optional<int> small_number(std::string_view text, int max) {
+// A whole number from `min` to `max` as the file writes it: decimal digits,
+// a minus sign before them when negative, blanks around them allowed.
+std::optional<int> small_number(std::string_view text, int max, int min = 0) {
     const std::string_view t = trim_blanks(text);
-    if (t.empty() || t.size() > 3) return std::nullopt;
+    if (t.empty() || t.size() > 4) return std::nullopt;
     int value = 0;
     const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (error != std::errc{} || end != t.data() + t.size() || value < 0 || value > max) return std::nullopt;
+    if (error != std::errc{} || end != t.data() + t.size() || value < min || value > max) return std::nullopt;
     return value;
 }
 
@@ -108,11 +111,11 @@ std::optional<std::string> value_text(const QSettings& file, const QString& key)
     return v.toString().toStdString();
 }
 
-// A text value as read: a value with an unquoted comma comes as a list.
+// A free text (a town's name) as read: one that QSettings split at its
+// unquoted commas is joined again.
 std::string text_value(const QSettings& file, const char* key) {
-    const QVariant v = file.value(key);
-    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(',')).toStdString();
-    return v.toString().toStdString();
+    const QString k = QLatin1String(key);
+    return value_text(file, k).value_or(file.value(k).toStringList().join(QLatin1Char(',')).toStdString());
 }
 
 }  // namespace
@@ -208,6 +211,22 @@ PreferencesRead read_preferences(const std::string& path) {
         if (b) out.prefs.bahasa = *b;
         else out.ok = false;
     }
+    if (file.contains(kKeyFormatMasa)) {
+        const std::optional<std::string> text = value_text(file, kKeyFormatMasa);
+        const std::optional<FormatMasa> f = text ? format_masa_from_text(*text) : std::nullopt;
+        if (f) out.prefs.format_masa = *f;
+        else out.ok = false;
+    }
+    if (file.contains(kKeyKoreksiHijri)) {
+        const std::optional<std::string> text = value_text(file, kKeyKoreksiHijri);
+        const std::optional<int> v = text ? small_number(*text, kMaxKoreksiHijri, -kMaxKoreksiHijri) : std::nullopt;
+        if (v) out.prefs.koreksi_hijri = *v;
+        else out.ok = false;
+    }
+    if (file.contains(kKeyImsakSetiapHari)) {
+        if (const std::optional<bool> v = flag(file.value(kKeyImsakSetiapHari).toString())) out.prefs.imsak_setiap_hari = *v;
+        else out.ok = false;
+    }
 
     // The alerts: each value that is not understood is left out (its
     // default stands) and said; the others are taken.
@@ -277,6 +296,11 @@ SaveResult save_preferences(const std::string& path, const Preferences& p, const
     }
     text.append("\n[").append(kGroupPaparan).append("]\n");
     text.append("bahasa=").append(bahasa_text(p.bahasa)).append("\n");
+    text.append("format_masa=").append(format_masa_text(p.format_masa)).append("\n");
+    text.append("koreksi_hijri=")
+        .append(std::to_string(std::clamp(p.koreksi_hijri, -kMaxKoreksiHijri, kMaxKoreksiHijri)))
+        .append("\n");
+    text.append("imsak_setiap_hari=").append(p.imsak_setiap_hari ? "true" : "false").append("\n");
     return replace_file(path, text, fault);
 }
 

@@ -190,6 +190,51 @@ TEST(Preferences, TheLanguageIsAWordOfItsOwnAndAnUnknownOneIsMalay) {
     }
 }
 
+TEST(Preferences, TheDisplayChoicesAreReadWithinTheirRangeAndKeptThroughASave) {
+    using namespace std::string_view_literals;
+    struct Case {
+        std::string_view bytes;
+        FormatMasa format;
+        int koreksi;
+        bool imsak;
+        bool ok;
+    };
+    const Case cases[] = {
+        {""sv, FormatMasa::jam12, 0, false, true},
+        {"[paparan]\nformat_masa=24\nkoreksi_hijri=-2\nimsak_setiap_hari=true\n"sv, FormatMasa::jam24, -2, true, true},
+        {"[paparan]\nformat_masa= 12 \nkoreksi_hijri= 2 \nimsak_setiap_hari=0\n"sv, FormatMasa::jam12, 2, false, true},
+        // Out of range or not understood: the default stands, and it is said.
+        {"[paparan]\nkoreksi_hijri=3\n"sv, FormatMasa::jam12, 0, false, false},
+        {"[paparan]\nkoreksi_hijri=-3\nformat_masa=24\n"sv, FormatMasa::jam24, 0, false, false},
+        {"[paparan]\nkoreksi_hijri=+1\n"sv, FormatMasa::jam12, 0, false, false},
+        {"[paparan]\nkoreksi_hijri=\n"sv, FormatMasa::jam12, 0, false, false},
+        {"[paparan]\nformat_masa=13\n"sv, FormatMasa::jam12, 0, false, false},
+        {"[paparan]\nimsak_setiap_hari=ya\n"sv, FormatMasa::jam12, 0, false, false},
+    };
+    // A file of its own each time (QSettings takes a file of the same size
+    // and second for the one it has read).
+    QTemporaryDir dir;
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("c%1.ini").arg(++n));
+        write_file(path, QByteArray(c.bytes.data(), static_cast<qsizetype>(c.bytes.size())));
+        const PreferencesRead r = read_preferences(path.toStdString());
+        EXPECT_EQ(r.prefs.format_masa, c.format) << c.bytes;
+        EXPECT_EQ(r.prefs.koreksi_hijri, c.koreksi) << c.bytes;
+        EXPECT_EQ(r.prefs.imsak_setiap_hari, c.imsak) << c.bytes;
+        EXPECT_EQ(r.ok, c.ok) << c.bytes;
+    }
+    for (const int koreksi : {-2, -1, 1, 2}) {
+        Preferences p;
+        p.format_masa = FormatMasa::jam24;
+        p.koreksi_hijri = koreksi;
+        p.imsak_setiap_hari = koreksi > 0;
+        const std::string saved = dir.filePath(QStringLiteral("p%1.ini").arg(++n)).toStdString();
+        ASSERT_TRUE(save_preferences(saved, p));
+        EXPECT_EQ(read_preferences(saved).prefs, p);
+    }
+}
+
 TEST(Preferences, ADirectoryInTheFilesPlaceKeepsTheDefaults) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("tetapan.ini"));
@@ -374,7 +419,7 @@ TEST(PreferencesAlerts, WrittenSectionKeepsThePrayersWithoutASoundFollowingTheMo
     EXPECT_EQ(file_bytes(path),
               "[desktop]\nmula_log_masuk=false\n\n[waktu]\nkaedah=asal\nzon=\nzon_negeri=\nzon_bandar=\nkemas_kini_rasmi=false\n\n[peringatan]\nkelantangan=80\n"
               "subuh=azan-subuh\nawal_subuh=10\nawal_zohor=0\nawal_asar=0\nawal_maghrib=0\nawal_isyak=0\n"
-              "\n[paparan]\nbahasa=ms\n");
+              "\n[paparan]\nbahasa=ms\nformat_masa=12\nkoreksi_hijri=0\nimsak_setiap_hari=false\n");
     // A file without the section, saved again, reads as it did.
     write_file(path, "[waktu]\nkaedah=jakim\nzon=PRK02\n");
     const PreferencesRead before = read_preferences(path.toStdString());

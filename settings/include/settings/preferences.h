@@ -141,6 +141,26 @@ inline std::optional<Bahasa> bahasa_from_text(std::string_view text) {
     return std::nullopt;
 }
 
+// ---- What the window shows ------------------------------------------------------
+
+/// How the clock and the table write a time: 12 hours (the program's own,
+/// without AM/PM) or 24 hours.
+enum class FormatMasa { jam12, jam24 };
+/// "12" / "24", as the file holds them.
+constexpr std::string_view format_masa_text(FormatMasa f) { return f == FormatMasa::jam24 ? "24" : "12"; }
+/// The format named by `text` ("12" or "24", blanks around it allowed);
+/// nothing for any other text.
+inline std::optional<FormatMasa> format_masa_from_text(std::string_view text) {
+    const std::string_view t = trim_blanks(text);
+    if (t == "12") return FormatMasa::jam12;
+    if (t == "24") return FormatMasa::jam24;
+    return std::nullopt;
+}
+
+/// Days the Hijri date may be moved from the computed one, either way, for
+/// a user whose local announcement differs.
+inline constexpr int kMaxKoreksiHijri = 2;
+
 // ---- The record -------------------------------------------------------------
 
 struct Preferences {
@@ -161,6 +181,12 @@ struct Preferences {
     bool kemas_kini_rasmi = false;
     /// Section [paparan]: the language of the windows.
     Bahasa bahasa = Bahasa::ms;
+    /// The clock's and the table's time format.
+    FormatMasa format_masa = FormatMasa::jam12;
+    /// Days added to the computed Hijri date, -kMaxKoreksiHijri..kMaxKoreksiHijri.
+    int koreksi_hijri = 0;
+    /// Show Imsak every day, not only in Ramadan.
+    bool imsak_setiap_hari = false;
 
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };
