@@ -6,7 +6,7 @@
 #include "forms/accessibility.h"
 #include "forms/alert_notice.h"
 #include "forms/alert_sound.h"
-#include "forms/config.h"
+#include "forms/settings_dialog.h"
 #include "forms/form1.h"
 #include "forms/form1_text.h"
 #include "forms/intro.h"
@@ -192,7 +192,7 @@ void Program::show_config_modal() {
         config_runner();
         return;
     }
-    Config dialog(*this, form1_);
+    SettingsDialog dialog(*this, form1_);
     dialog.exec();
 }
 

@@ -326,7 +326,139 @@
     </message>
 </context>
 <context>
-    <name>forms::Config</name>
+    <name>forms::Form1</name>
+    <message>
+        <source>Waktu Solat</source>
+        <translation>Waktu Solat</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Keluar</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Program telah ada dalam memori...</source>
+        <translation>The program is already running...</translation>
+    </message>
+    <message>
+        <source>Setup </source>
+        <translation>Settings </translation>
+    </message>
+    <message>
+        <source>Bantuan </source>
+        <translation>Help </translation>
+    </message>
+    <message>
+        <source>Sembunyi </source>
+        <translation>Hide </translation>
+    </message>
+    <message>
+        <source>Keluar </source>
+        <translation>Quit </translation>
+    </message>
+    <message>
+        <source>&amp;Sembunyi</source>
+        <translation>&amp;Hide</translation>
+    </message>
+    <message>
+        <source>&amp;Buka</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Mula semasa log masuk</source>
+        <translation>&amp;Start at login</translation>
+    </message>
+    <message>
+        <source>Waktu solat</source>
+        <translation>Prayer times</translation>
+    </message>
+    <message>
+        <source>Tetapan</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Bantuan</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Sembunyi</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Keluar</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Tarikh</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Masa</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Lokasi</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Mesej</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>forms::Intro</name>
+    <message>
+        <source>Program waktu sembahyang ini dibuat oleh Pasukan Waktu Solat. Sebarang komen atau cadangan sila email kepada solat@example.my</source>
+        <translation>This prayer-time program was made by the Waktu Solat Team. Please send any comments or suggestions to solat@example.my</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Tentang Waktu Solat</source>
+        <translation>About Waktu Solat</translation>
+    </message>
+</context>
+<context>
+    <name>forms::Msg</name>
+    <message>
+        <source>Sekarang masuk waktu %1 bagi %2 dan kawasan yang sewaktu dengannya...</source>
+        <translation>It is now time for %1 in %2 and the areas sharing its times...</translation>
+    </message>
+    <message>
+        <source>Masuk waktu solat</source>
+        <translation>Prayer time has come</translation>
+    </message>
+    <message>
+        <source>Tutup</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>forms::Program</name>
+    <message>
+        <source>Waktu rasmi zon %1 tiada untuk hari ini; kaedah JAKIM dikira pada koordinat lokasi.</source>
+        <translation>The official times of zone %1 are not there for today; JAKIM&apos;s method is computed at the location&apos;s coordinates.</translation>
+    </message>
+    <message>
+        <source>Waktu Solat</source>
+        <translation>Waktu Solat</translation>
+    </message>
+    <message>
+        <source>Tetapan</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>muat turun lain sedang berjalan</source>
+        <translation>another download is running</translation>
+    </message>
+</context>
+<context>
+    <name>forms::SettingsDialog</name>
     <message>
         <source>1. Latar Belakang</source>
         <translation>1. Background</translation>
@@ -579,138 +711,6 @@
     <message>
         <source>Latar belakang %1</source>
         <translation>Background %1</translation>
-    </message>
-</context>
-<context>
-    <name>forms::Form1</name>
-    <message>
-        <source>Waktu Solat</source>
-        <translation>Waktu Solat</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;Keluar</source>
-        <translation>&amp;Quit</translation>
-    </message>
-    <message>
-        <source>Program telah ada dalam memori...</source>
-        <translation>The program is already running...</translation>
-    </message>
-    <message>
-        <source>Setup </source>
-        <translation>Settings </translation>
-    </message>
-    <message>
-        <source>Bantuan </source>
-        <translation>Help </translation>
-    </message>
-    <message>
-        <source>Sembunyi </source>
-        <translation>Hide </translation>
-    </message>
-    <message>
-        <source>Keluar </source>
-        <translation>Quit </translation>
-    </message>
-    <message>
-        <source>&amp;Sembunyi</source>
-        <translation>&amp;Hide</translation>
-    </message>
-    <message>
-        <source>&amp;Buka</source>
-        <translation>&amp;Open</translation>
-    </message>
-    <message>
-        <source>&amp;Mula semasa log masuk</source>
-        <translation>&amp;Start at login</translation>
-    </message>
-    <message>
-        <source>Waktu solat</source>
-        <translation>Prayer times</translation>
-    </message>
-    <message>
-        <source>Tetapan</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Bantuan</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Sembunyi</source>
-        <translation>Hide</translation>
-    </message>
-    <message>
-        <source>Keluar</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>Tarikh</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Masa</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>Lokasi</source>
-        <translation>Location</translation>
-    </message>
-    <message>
-        <source>Mesej</source>
-        <translation>Message</translation>
-    </message>
-</context>
-<context>
-    <name>forms::Intro</name>
-    <message>
-        <source>Program waktu sembahyang ini dibuat oleh Pasukan Waktu Solat. Sebarang komen atau cadangan sila email kepada solat@example.my</source>
-        <translation>This prayer-time program was made by the Waktu Solat Team. Please send any comments or suggestions to solat@example.my</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>Tentang Waktu Solat</source>
-        <translation>About Waktu Solat</translation>
-    </message>
-</context>
-<context>
-    <name>forms::Msg</name>
-    <message>
-        <source>Sekarang masuk waktu %1 bagi %2 dan kawasan yang sewaktu dengannya...</source>
-        <translation>It is now time for %1 in %2 and the areas sharing its times...</translation>
-    </message>
-    <message>
-        <source>Masuk waktu solat</source>
-        <translation>Prayer time has come</translation>
-    </message>
-    <message>
-        <source>Tutup</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>forms::Program</name>
-    <message>
-        <source>Waktu rasmi zon %1 tiada untuk hari ini; kaedah JAKIM dikira pada koordinat lokasi.</source>
-        <translation>The official times of zone %1 are not there for today; JAKIM&apos;s method is computed at the location&apos;s coordinates.</translation>
-    </message>
-    <message>
-        <source>Waktu Solat</source>
-        <translation>Waktu Solat</translation>
-    </message>
-    <message>
-        <source>Tetapan</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>muat turun lain sedang berjalan</source>
-        <translation>another download is running</translation>
     </message>
 </context>
 <context>

@@ -23,7 +23,7 @@
 #include "forms/accessibility.h"
 #include "forms/alert_notice.h"
 #include "forms/alerts_dialog.h"
-#include "forms/config.h"
+#include "forms/settings_dialog.h"
 #include "forms/controls.h"
 #include "forms/form1.h"
 #include "forms/intro.h"
@@ -126,7 +126,7 @@ TEST_F(Accessibility, EveryWindowNamesWhatItShowsAndLeavesOutItsDecoration) {
         const char* window;
         std::function<QWidget*()> open;
     };
-    std::unique_ptr<forms::Config> config;
+    std::unique_ptr<forms::SettingsDialog> config;
     std::unique_ptr<forms::AlertsDialog> alerts;
     const Case cases[] = {
         {"main window", [&]() -> QWidget* { return form1; }},
@@ -146,7 +146,7 @@ TEST_F(Accessibility, EveryWindowNamesWhatItShowsAndLeavesOutItsDecoration) {
              return program->msg();
          }},
         {"settings dialog", [&]() -> QWidget* {
-             config = std::make_unique<forms::Config>(*program, form1);
+             config = std::make_unique<forms::SettingsDialog>(*program, form1);
              config->show();
              return config.get();
          }},

@@ -16,7 +16,7 @@
 
 #include "form_test.h"
 #include "forms/alert_notice.h"
-#include "forms/config.h"
+#include "forms/settings_dialog.h"
 #include "forms/program.h"
 #include "settings/preferences.h"
 
@@ -221,7 +221,7 @@ TEST_F(AlertsDialogTest, OkCarriesTheChoicesThroughTheSettingsDialogAndOnlyItsOk
     for (const End end : {kOkThenCancel, kCancelThenOk, kOkThenOk}) {
         SCOPED_TRACE(end);
         program->state().prefs.alerts = sample();
-        forms::Config c(*program, form1);
+        forms::SettingsDialog c(*program, form1);
         c.alerts_runner = [&](AlertsDialog& a) {
             edit(a);
             if (end == kCancelThenOk) a.reject();
@@ -248,7 +248,7 @@ TEST_F(AlertsDialogTest, OkCarriesTheChoicesThroughTheSettingsDialogAndOnlyItsOk
 }
 
 TEST_F(AlertsDialogTest, TheSettingsDialogsButtonLiesInItsFrameClearOfTheOtherControls) {
-    forms::Config c(*program, form1);
+    forms::SettingsDialog c(*program, form1);
     auto* button = get<QPushButton>(&c, "setiap_waktu", Qt::FindChildrenRecursively);
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->accessibleName().isEmpty());

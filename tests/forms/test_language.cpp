@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "form_test.h"
-#include "forms/config.h"
+#include "forms/settings_dialog.h"
 #include "forms/alert_notice.h"
 #include "forms/intro.h"
 #include "forms/msg.h"
@@ -26,7 +26,7 @@
 namespace {
 
 using namespace form_test;
-using forms::Config;
+using forms::SettingsDialog;
 using forms::Label;
 
 // What the checks read, in each language.
@@ -72,7 +72,7 @@ protected:
 
     /// The language picked in the dialog, and OK, as the user does it.
     void choose(const Words& w) {
-        Config d(*program, form1);
+        SettingsDialog d(*program, form1);
         auto* list = get<QComboBox>(&d, "bahasa", Qt::FindChildrenRecursively);
         ASSERT_NE(list, nullptr);
         const int i = list->findText(QString::fromUtf8(w.language));
@@ -104,7 +104,7 @@ protected:
 
     /// A dialog opened now reads `w`, its language picked in its list.
     void expect_dialog(const Words& w) {
-        Config d(*program, form1);
+        SettingsDialog d(*program, form1);
         const auto child = [&d](const char* name) {
             return d.findChild<QWidget*>(QString::fromLatin1(name), Qt::FindChildrenRecursively);
         };
@@ -146,7 +146,7 @@ TEST_F(Language, TheDialogsLanguageRowLiesInSpaceOfItsOwnWideEnoughForEitherLang
     for (const Words* w : {&kMalay, &kEnglish, &kMalay}) {
         SCOPED_TRACE(w->language);
         ASSERT_NO_FATAL_FAILURE(choose(*w));
-        Config d(*program, form1);
+        SettingsDialog d(*program, form1);
         auto* frame = get<QWidget>(&d, "Frame1", Qt::FindChildrenRecursively);
         ASSERT_NE(frame, nullptr);
         for (const char* name : {"bahasa_label", "bahasa", "setiap_waktu"}) {

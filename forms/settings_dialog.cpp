@@ -1,4 +1,4 @@
-#include "forms/config.h"
+#include "forms/settings_dialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -91,7 +91,7 @@ void place(QWidget* w, double left, double top, double width, double height, dou
 
 }  // namespace
 
-Config::Config(Program& program, QWidget* parent)
+SettingsDialog::SettingsDialog(Program& program, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), program_(program) {
     platform::Shell& shell = program_.shell();
     tpp_ = shell.twips_per_pixel_x() > 0 ? shell.twips_per_pixel_x() : platform::kDefaultTwipsPerPixel;
@@ -103,16 +103,16 @@ Config::Config(Program& program, QWidget* parent)
     form_load();
 }
 
-Config::~Config() = default;
+SettingsDialog::~SettingsDialog() = default;
 
-double Config::width_twips() const { return kClientWidth + 2 * kFramePx * tpp_; }
+double SettingsDialog::width_twips() const { return kClientWidth + 2 * kFramePx * tpp_; }
 
-double Config::height_twips() const {
+double SettingsDialog::height_twips() const {
     const double tpp_y = program_.shell().twips_per_pixel_y();
     return kClientHeight + 2 * kFramePx * (tpp_y > 0 ? tpp_y : tpp_);
 }
 
-void Config::build() {
+void SettingsDialog::build() {
     const double t = tpp_;
     const QRect client = platform::twips_rect(0, 0, kClientWidth, kClientHeight, t);
     setFixedSize(client.width() + 2 * kFramePx, client.height() + 2 * kFramePx);
@@ -359,7 +359,7 @@ void Config::build() {
     describe_for_screen_readers();
 }
 
-std::string Config::chosen_zone() const {
+std::string SettingsDialog::chosen_zone() const {
     if (zon_->currentIndex() > 0) return zon_->currentData().toString().toStdString();
     // "Ikut bandar": the zone of the town in the lists, if it has one.
     const std::optional<std::string_view> z =
@@ -367,7 +367,7 @@ std::string Config::chosen_zone() const {
     return z ? std::string(*z) : std::string();
 }
 
-void Config::show_official_state() {
+void SettingsDialog::show_official_state() {
     const int year = program_.shell().clock().now().year;
     const std::string zone = chosen_zone();
     const bool stored = !zone.empty() && program_.state().official.has_year(zone, year);
@@ -376,13 +376,13 @@ void Config::show_official_state() {
     muat_turun_->setEnabled(!zone.empty() && !fetching_);
 }
 
-void Config::muat_turun_click() {
+void SettingsDialog::muat_turun_click() {
     const std::string zone = chosen_zone();
     if (zone.empty() || fetching_) return;
     fetching_ = true;
     muat_turun_->setEnabled(false);
     rasmi_->setText(tr("Memuat turun jadual rasmi..."));
-    const QPointer<Config> self(this);
+    const QPointer<SettingsDialog> self(this);
     program_.fetch_official(zone, program_.shell().clock().now().year, [self](const rasmi::FetchOutcome& got) {
         if (!self) return;  // the dialog closed meanwhile
         self->fetching_ = false;
@@ -401,7 +401,7 @@ void Config::muat_turun_click() {
     });
 }
 
-void Config::retranslate() {
+void SettingsDialog::retranslate() {
     setWindowTitle(tr("Waktu Solat"));
     for (const Caption& c : captions_) {
         if (auto* l = qobject_cast<Label*>(c.widget)) l->set_caption(tr(c.source));
@@ -431,12 +431,12 @@ void Config::retranslate() {
     describe_for_screen_readers();
 }
 
-void Config::changeEvent(QEvent* e) {
+void SettingsDialog::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) retranslate();
     QDialog::changeEvent(e);
 }
 
-void Config::describe_for_screen_readers() {
+void SettingsDialog::describe_for_screen_readers() {
     // The section titles beside the boxes are painted texts, no buddies of
     // theirs: every box, list and picture button is named here.
     setAccessibleName(tr("Tetapan"));
@@ -464,7 +464,7 @@ void Config::describe_for_screen_readers() {
     longm_->setAccessibleName(tr("Longitud (minit)"));
 }
 
-void Config::keyPressEvent(QKeyEvent* e) {
+void SettingsDialog::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         // No button is the default, so Enter in a box closes nothing; on a
         // button it presses that button, as the desktop's dialogs do.
@@ -475,12 +475,12 @@ void Config::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-void Config::paintEvent(QPaintEvent*) {
+void SettingsDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
     qDrawWinPanel(&p, rect(), palette(), false);
 }
 
-void Config::form_load() {
+void SettingsDialog::form_load() {
     AppState& st = program_.state();
     const settings::Settings& s = st.cur_settings;
     chooser_colour_ = 0;
@@ -564,7 +564,7 @@ void Config::form_load() {
     bahasa_->setCurrentIndex(std::max(0, bahasa_->findData(static_cast<int>(p.bahasa))));
 }
 
-void Config::keep_zone_for_its_town(bool state_only) {
+void SettingsDialog::keep_zone_for_its_town(bool state_only) {
     // A state picked empties the town list: only a town picked from it can
     // tell whether the town is still the zone's.
     const std::string bandar = state_only ? zone_bandar_.toStdString() : list_bandar_->currentText().toStdString();
@@ -574,30 +574,30 @@ void Config::keep_zone_for_its_town(bool state_only) {
     show_official_state();
 }
 
-void Config::kaedah_click() { zon_->setEnabled(kaedah_->currentIndex() == 1); }
+void SettingsDialog::kaedah_click() { zon_->setEnabled(kaedah_->currentIndex() == 1); }
 
-void Config::zon_click() {
+void SettingsDialog::zon_click() {
     zone_negeri_ = list_negeri_->currentText();
     zone_bandar_ = list_bandar_->currentText();
     show_official_state();
 }
 
-void Config::show_preview() {
+void SettingsDialog::show_preview() {
     image1_->set_picture(QStringLiteral(":/assets/latar%1.jpg").arg(imgidx));
     image1_->setAccessibleName(tr("Latar belakang %1").arg(imgidx));
 }
 
-void Config::previous_click() {
+void SettingsDialog::previous_click() {
     if (imgidx > 1) --imgidx;
     show_preview();
 }
 
-void Config::next1_click() {
+void SettingsDialog::next1_click() {
     if (imgidx < kPictureCount) ++imgidx;
     show_preview();
 }
 
-void Config::swatch_click(int which) {
+void SettingsDialog::swatch_click(int which) {
     if (which < 1 || which > 5) return;
     // A cancelled chooser leaves the swatch as it was.
     if (const std::optional<int32_t> colour = program_.shell().choose_colour(this, chooser_colour_)) {
@@ -606,9 +606,9 @@ void Config::swatch_click(int which) {
     }
 }
 
-void Config::option_click(int i) { flg_reminder = static_cast<int16_t>(i); }
+void SettingsDialog::option_click(int i) { flg_reminder = static_cast<int16_t>(i); }
 
-void Config::negeri_click() {
+void SettingsDialog::negeri_click() {
     const int num = list_negeri_->currentIndex();
     if (num < 0 || num >= gazetteer::kStateCount) return;
     AppState& st = program_.state();
@@ -619,7 +619,7 @@ void Config::negeri_click() {
     keep_zone_for_its_town(true);
 }
 
-void Config::bandar_click() {
+void SettingsDialog::bandar_click() {
     const int row = list_bandar_->currentIndex();
     if (bandar_negeri_ < 0 || row < 0 || row > gazetteer::bandar_count(bandar_negeri_)) return;
     list_bandar_->lineEdit()->setCursorPosition(0);
@@ -631,7 +631,7 @@ void Config::bandar_click() {
     keep_zone_for_its_town(false);
 }
 
-std::optional<QString> Config::refusal(bool location_changed, QWidget** culprit) const {
+std::optional<QString> SettingsDialog::refusal(bool location_changed, QWidget** culprit) const {
     // Nothing may compute from a coordinate the engine cannot take, so the
     // four boxes are checked at every OK, changed or not.
     using settings::CoordPart;
@@ -687,7 +687,7 @@ std::optional<QString> Config::refusal(bool location_changed, QWidget** culprit)
     return std::nullopt;
 }
 
-void Config::terima_click() {
+void SettingsDialog::terima_click() {
     const settings::Settings& cur = program_.state().cur_settings;
 
     const std::string box_latd = latd_->text().toStdString();
@@ -748,9 +748,9 @@ void Config::terima_click() {
     accept();
 }
 
-void Config::batal_click() { reject(); }
+void SettingsDialog::batal_click() { reject(); }
 
-void Config::alerts_click() {
+void SettingsDialog::alerts_click() {
     AlertsDialog dialog(program_, alerts_, flg_reminder, this);
     if (alerts_runner) alerts_runner(dialog);
     else dialog.exec();

@@ -34,13 +34,13 @@ class Program;
 class Label;
 class Picture;
 
-class Config : public QDialog {
+class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
     /// Builds the dialog and fills it from the settings record and the
     /// gazetteer. `parent` is the main window (null in some tests).
-    Config(Program& program, QWidget* parent);
-    ~Config() override;
+    SettingsDialog(Program& program, QWidget* parent);
+    ~SettingsDialog() override;
 
     /// Fills every control afresh from the settings record and the gazetteer
     /// and centres the dialog on the screen. The constructor runs it.

@@ -1,7 +1,7 @@
 // The settings dialog offscreen, with the fake desktop: how it fills itself,
 // the picks, stepping, swatches and options, and what OK and cancel do to the
 // settings record, the main window and the settings file.
-#include "forms/config.h"
+#include "forms/settings_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -56,13 +56,13 @@ using fakes::FileSizeLimit;
 #endif
 
 using namespace form_test;
-using forms::Config;
+using forms::SettingsDialog;
 using forms::Label;
 using forms::Picture;
 
 const char* const kTitleTail = " dan kawasan yang sewaktu dengannya";
 
-class ConfigTest : public FormTest {
+class SettingsDialogTest : public FormTest {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(FormTest::SetUp());
@@ -86,25 +86,25 @@ protected:
 
     /// A control of the dialog, wherever it lies inside it.
     template <class T>
-    static T* child(Config& d, const char* name) {
+    static T* child(SettingsDialog& d, const char* name) {
         return get<T>(&d, QString::fromLatin1(name), Qt::FindChildrenRecursively);
     }
-    static QComboBox* negeri(Config& d) { return child<QComboBox>(d, "list_negeri"); }
-    static QComboBox* bandar(Config& d) { return child<QComboBox>(d, "list_bandar"); }
-    static QString text(Config& d, const char* box) { return child<QLineEdit>(d, box)->text(); }
-    static std::vector<QString> boxes(Config& d) {
+    static QComboBox* negeri(SettingsDialog& d) { return child<QComboBox>(d, "list_negeri"); }
+    static QComboBox* bandar(SettingsDialog& d) { return child<QComboBox>(d, "list_bandar"); }
+    static QString text(SettingsDialog& d, const char* box) { return child<QLineEdit>(d, box)->text(); }
+    static std::vector<QString> boxes(SettingsDialog& d) {
         return {text(d, "latd"), text(d, "latm"), text(d, "longd"), text(d, "longm")};
     }
-    static void set_boxes(Config& d, const std::vector<QString>& v) {
+    static void set_boxes(SettingsDialog& d, const std::vector<QString>& v) {
         const char* names[] = {"latd", "latm", "longd", "longm"};
         for (int i = 0; i < 4; ++i) child<QLineEdit>(d, names[i])->setText(v[static_cast<size_t>(i)]);
     }
     // A pick as the user makes it: the entry becomes current, then the click.
-    static void pick_negeri(Config& d, int i) {
+    static void pick_negeri(SettingsDialog& d, int i) {
         negeri(d)->setCurrentIndex(i);
         d.negeri_click();
     }
-    static void pick_bandar(Config& d, int i) {
+    static void pick_bandar(SettingsDialog& d, int i) {
         bandar(d)->setCurrentIndex(i);
         d.bandar_click();
     }
@@ -134,7 +134,7 @@ protected:
 
 // Records how the dialog closed: nothing while it is open.
 struct Closing {
-    explicit Closing(Config& d) {
+    explicit Closing(SettingsDialog& d) {
         QObject::connect(&d, &QDialog::finished, [this](int r) { result = r; });
     }
     std::optional<int> result;
@@ -153,7 +153,7 @@ struct OpeningCase {
     int bandar_count;
 };
 
-TEST_F(ConfigTest, OpensOnTheStateAndTownItFinds) {
+TEST_F(SettingsDialogTest, OpensOnTheStateAndTownItFinds) {
     const std::vector<OpeningCase> cases = {
         {"gazetteer town: its texts, blanks kept, replace the numbers",
          "W. Persekutuan", "Kuala Lumpur", "3", "9", "101", "42", 0,
@@ -186,7 +186,7 @@ TEST_F(ConfigTest, OpensOnTheStateAndTownItFinds) {
         sel().select_bandar = c.select_bandar_before;
         const settings::Settings before = s();
 
-        Config d(*program, form1);
+        SettingsDialog d(*program, form1);
         EXPECT_EQ(negeri(d)->count(), 14);
         EXPECT_EQ(negeri(d)->currentIndex(), c.negeri_index);
         EXPECT_EQ(negeri(d)->currentText().toStdString(),
@@ -199,20 +199,20 @@ TEST_F(ConfigTest, OpensOnTheStateAndTownItFinds) {
     }
 }
 
-TEST_F(ConfigTest, SelectionOutlivesTheDialog) {
+TEST_F(SettingsDialogTest, SelectionOutlivesTheDialog) {
     s().negeri = "Johor";
     s().bandar = "Keluang ";
-    { Config d(*program, form1); }
+    { SettingsDialog d(*program, form1); }
     EXPECT_EQ(sel().select_negeri, 0);
     EXPECT_EQ(sel().select_bandar, 4);
 
     // A typed town of the same state opens where the last one stood.
     s().bandar = "Kampung Baru";
-    Config d(*program, form1);
+    SettingsDialog d(*program, form1);
     EXPECT_EQ(bandar(d)->currentText(), "Keluang ");
 }
 
-TEST_F(ConfigTest, FillsTheOtherControlsFromTheRecord) {
+TEST_F(SettingsDialogTest, FillsTheOtherControlsFromTheRecord) {
     s().tajuk = 0x010203;
     s().tarikh_masa = 0x040506;
     s().label = 0x070809;
@@ -220,7 +220,7 @@ TEST_F(ConfigTest, FillsTheOtherControlsFromTheRecord) {
     s().bayang = 0x0D0E0F;
     s().latar_belakang = 3;
     s().teks = std::string(60, 'x') + "y";
-    Config d(*program, form1);
+    SettingsDialog d(*program, form1);
 
     EXPECT_EQ(child<Picture>(d, "Picture4")->back_colour(), 0x010203);
     EXPECT_EQ(child<Picture>(d, "Picture1")->back_colour(), 0x040506);
@@ -240,7 +240,7 @@ TEST_F(ConfigTest, FillsTheOtherControlsFromTheRecord) {
     EXPECT_EQ(s().teks, std::string(45, 'x'));
 }
 
-TEST_F(ConfigTest, TicksTheOptionOfTheReminderMode) {
+TEST_F(SettingsDialogTest, TicksTheOptionOfTheReminderMode) {
     struct Case {
         int16_t peringatan;
         int ticked;  // -1: none
@@ -248,7 +248,7 @@ TEST_F(ConfigTest, TicksTheOptionOfTheReminderMode) {
     for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{7, -1}, Case{-1, -1}}) {
         SCOPED_TRACE(c.peringatan);
         s().peringatan = c.peringatan;
-        Config d(*program, form1);
+        SettingsDialog d(*program, form1);
         for (int i = 0; i < 3; ++i) {
             const auto name = QStringLiteral("Option1(%1)").arg(i).toStdString();
             EXPECT_EQ(child<QRadioButton>(d, name.c_str())->isChecked(), i == c.ticked) << name;
@@ -260,8 +260,8 @@ TEST_F(ConfigTest, TicksTheOptionOfTheReminderMode) {
     }
 }
 
-TEST_F(ConfigTest, LaysItselfOutInTwipsCentredWithoutTitleBar) {
-    Config d(*program, form1);
+TEST_F(SettingsDialogTest, LaysItselfOutInTwipsCentredWithoutTitleBar) {
+    SettingsDialog d(*program, form1);
     EXPECT_TRUE(d.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(d.isModal());
     bool hidden_from_task_list = false;
@@ -382,8 +382,8 @@ TEST_F(ConfigTest, LaysItselfOutInTwipsCentredWithoutTitleBar) {
 
 // ---- Picks ------------------------------------------------------------------------
 
-TEST_F(ConfigTest, StatePickFillsTownsAndSelectsNone) {
-    Config d(*program, form1);
+TEST_F(SettingsDialogTest, StatePickFillsTownsAndSelectsNone) {
+    SettingsDialog d(*program, form1);
     pick_negeri(d, 1);  // Kedah
     ASSERT_EQ(bandar(d)->count(), 8);
     EXPECT_EQ(bandar(d)->itemText(0), "Alor Setar");
@@ -398,8 +398,8 @@ TEST_F(ConfigTest, StatePickFillsTownsAndSelectsNone) {
     EXPECT_EQ(s().bandar, "Kuala Lumpur") << "names wait for OK";
 }
 
-TEST_F(ConfigTest, TypingInTheListsPicksNothing) {
-    Config d(*program, form1);
+TEST_F(SettingsDialogTest, TypingInTheListsPicksNothing) {
+    SettingsDialog d(*program, form1);
     int picks = 0;
     QObject::connect(negeri(d), &QComboBox::activated, [&] { ++picks; });
     QObject::connect(bandar(d), &QComboBox::activated, [&] { ++picks; });
@@ -427,7 +427,7 @@ TEST_F(ConfigTest, TypingInTheListsPicksNothing) {
     EXPECT_EQ(boxes(d), (std::vector<QString>{" 3", " 9", " 101", " 42"}));
 }
 
-TEST_F(ConfigTest, PictureStepsStayWithinOneToThree) {
+TEST_F(SettingsDialogTest, PictureStepsStayWithinOneToThree) {
     struct Case {
         int16_t start;
         bool next;
@@ -436,7 +436,7 @@ TEST_F(ConfigTest, PictureStepsStayWithinOneToThree) {
     for (const Case c : {Case{1, false, 1}, Case{2, false, 1}, Case{3, true, 3}, Case{2, true, 3},
                          Case{1, true, 2}}) {
         SCOPED_TRACE(testing::Message() << c.start << (c.next ? " next" : " previous"));
-        Config d(*program, form1);
+        SettingsDialog d(*program, form1);
         auto* image = child<Picture>(d, "Image1");
         d.imgidx = c.start;
         image->set_picture(QString());
@@ -446,7 +446,7 @@ TEST_F(ConfigTest, PictureStepsStayWithinOneToThree) {
             << "the preview shows the picture again";
     }
     // The arrows step through their buttons too.
-    Config d(*program, form1);
+    SettingsDialog d(*program, form1);
     child<QPushButton>(d, "Next1")->click();
     EXPECT_EQ(d.imgidx, 3);
     child<QPushButton>(d, "Previous")->click();
@@ -455,8 +455,8 @@ TEST_F(ConfigTest, PictureStepsStayWithinOneToThree) {
     EXPECT_EQ(s().latar_belakang, 2) << "the background changes only on OK";
 }
 
-TEST_F(ConfigTest, SwatchTakesTheChosenColourAndKeepsItsOwnOnCancel) {
-    Config d(*program, form1);
+TEST_F(SettingsDialogTest, SwatchTakesTheChosenColourAndKeepsItsOwnOnCancel) {
+    SettingsDialog d(*program, form1);
     auto* tajuk = child<Picture>(d, "Picture4");
     shell.colour_answers = {0x123456, std::nullopt};
     d.swatch_click(4);
@@ -471,7 +471,7 @@ TEST_F(ConfigTest, SwatchTakesTheChosenColourAndKeepsItsOwnOnCancel) {
     EXPECT_EQ(s().tajuk, 16777088) << "nothing taken before OK";
 }
 
-TEST_F(ConfigTest, ChooserOpensAtBlackEachOpeningThenAtTheColourLastChosen) {
+TEST_F(SettingsDialogTest, ChooserOpensAtBlackEachOpeningThenAtTheColourLastChosen) {
     auto opened_at = [this] {
         std::vector<QString> v;
         for (const auto& c : shell.calls)
@@ -479,7 +479,7 @@ TEST_F(ConfigTest, ChooserOpensAtBlackEachOpeningThenAtTheColourLastChosen) {
         return v;
     };
     {
-        Config d(*program, form1);
+        SettingsDialog d(*program, form1);
         shell.colour_answers = {0x123456, std::nullopt, 0x00FF00};
         d.swatch_click(4);
         d.swatch_click(1);  // cancelled
@@ -489,13 +489,13 @@ TEST_F(ConfigTest, ChooserOpensAtBlackEachOpeningThenAtTheColourLastChosen) {
     EXPECT_EQ(opened_at(), (std::vector<QString>{"0", QString::number(0x123456),
                                                  QString::number(0x123456), QString::number(0x00FF00)}));
     shell.clear_calls();
-    Config again(*program, form1);
+    SettingsDialog again(*program, form1);
     again.swatch_click(4);
     EXPECT_EQ(opened_at(), std::vector<QString>{"0"}) << "black again at the next opening";
 }
 
-TEST_F(ConfigTest, EnterPressesTheFocusedButtonAndNothingElse) {
-    Config d(*program, form1);
+TEST_F(SettingsDialogTest, EnterPressesTheFocusedButtonAndNothingElse) {
+    SettingsDialog d(*program, form1);
     Closing closing(d);
     d.show();
     QApplication::setActiveWindow(&d);
@@ -512,8 +512,8 @@ TEST_F(ConfigTest, EnterPressesTheFocusedButtonAndNothingElse) {
     EXPECT_EQ(*closing.result, QDialog::Rejected);
 }
 
-TEST_F(ConfigTest, AMessageWithATabIsStoredAsItIs) {
-    Config d(*program, form1);
+TEST_F(SettingsDialogTest, AMessageWithATabIsStoredAsItIs) {
+    SettingsDialog d(*program, form1);
     child<QLineEdit>(d, "msg")->setText(QString::fromUtf8("Salam\tsejahtera \u20ac"));
     d.terima_click();
     EXPECT_TRUE(messages().empty());
@@ -523,8 +523,8 @@ TEST_F(ConfigTest, AMessageWithATabIsStoredAsItIs) {
 
 // ---- OK ---------------------------------------------------------------------------
 
-TEST_F(ConfigTest, OkTakesAppliesAndWritesEverything) {
-    Config d(*program, form1);
+TEST_F(SettingsDialogTest, OkTakesAppliesAndWritesEverything) {
+    SettingsDialog d(*program, form1);
     Closing closing(d);
     d.next1_click();  // picture 3
     d.option_click(0);
@@ -558,36 +558,36 @@ TEST_F(ConfigTest, OkTakesAppliesAndWritesEverything) {
 
 struct OkCase {
     const char* name;
-    std::function<void(Config&)> edit;
+    std::function<void(SettingsDialog&)> edit;
     std::string negeri, bandar;
     std::vector<std::string> coords;
     std::vector<int> numbers;  // what the times are computed from
     QByteArray line9;
 };
 
-TEST_F(ConfigTest, OkWithAChangedLocationTakesBoxesAndNames) {
+TEST_F(SettingsDialogTest, OkWithAChangedLocationTakesBoxesAndNames) {
     const std::vector<OkCase> cases = {
         {"the first OK after start-up: gazetteer texts differ from the numbers",
-         [](Config&) {}, "W. Persekutuan", "Kuala Lumpur", {" 3", " 9", " 101", " 42"},
+         [](SettingsDialog&) {}, "W. Persekutuan", "Kuala Lumpur", {" 3", " 9", " 101", " 42"},
          {3, 9, 101, 42}, "Lokasi=W. Persekutuan,Kuala Lumpur, 3, 9, 101, 42"},
         {"Keluang keeps the blank of its list name",
-         [](Config& d) { pick_negeri(d, 0); pick_bandar(d, 4); }, "Johor", "Keluang ",
+         [](SettingsDialog& d) { pick_negeri(d, 0); pick_bandar(d, 4); }, "Johor", "Keluang ",
          {" 2", " 2", " 103", " 19"}, {2, 2, 103, 19}, "Lokasi=Johor,Keluang , 2, 2, 103, 19"},
         {"a state pick without a town: empty town, the boxes as they stand",
-         [](Config& d) { pick_negeri(d, 1); }, "Kedah", "", {" 3", " 9", " 101", " 42"},
+         [](SettingsDialog& d) { pick_negeri(d, 1); }, "Kedah", "", {" 3", " 9", " 101", " 42"},
          {3, 9, 101, 42}, "Lokasi=Kedah,, 3, 9, 101, 42"},
         {"typed names and coordinates, blanks and leading zeros kept",
-         [](Config& d) {
+         [](SettingsDialog& d) {
              negeri(d)->lineEdit()->setText("Johor");
              bandar(d)->lineEdit()->setText("Kampung Baru");
              set_boxes(d, {"1 ", "030", "  103", "059"});
          },
          "Johor", "Kampung Baru", {"1 ", "030", "  103", "059"}, {1, 30, 103, 59},
          "Lokasi=Johor,Kampung Baru,1 ,030,  103,059"},
-        {"the far edges of a place", [](Config& d) { set_boxes(d, {"90", "0", "180", "0"}); },
+        {"the far edges of a place", [](SettingsDialog& d) { set_boxes(d, {"90", "0", "180", "0"}); },
          "W. Persekutuan", "Kuala Lumpur", {"90", "0", "180", "0"}, {90, 0, 180, 0},
          "Lokasi=W. Persekutuan,Kuala Lumpur,90,0,180,0"},
-        {"the near edges", [](Config& d) { set_boxes(d, {"0", "59", "0", "59"}); },
+        {"the near edges", [](SettingsDialog& d) { set_boxes(d, {"0", "59", "0", "59"}); },
          "W. Persekutuan", "Kuala Lumpur", {"0", "59", "0", "59"}, {0, 59, 0, 59},
          "Lokasi=W. Persekutuan,Kuala Lumpur,0,59,0,59"},
     };
@@ -597,7 +597,7 @@ TEST_F(ConfigTest, OkWithAChangedLocationTakesBoxesAndNames) {
         sel() = {};
         QFile::remove(ini_path());
         {
-            Config d(*program, form1);
+            SettingsDialog d(*program, form1);
             c.edit(d);
             d.terima_click();
         }
@@ -615,9 +615,9 @@ TEST_F(ConfigTest, OkWithAChangedLocationTakesBoxesAndNames) {
     }
 }
 
-TEST_F(ConfigTest, SameTextsFromAnotherTownDoNotCountAsChanged) {
+TEST_F(SettingsDialogTest, SameTextsFromAnotherTownDoNotCountAsChanged) {
     {
-        Config d(*program, form1);
+        SettingsDialog d(*program, form1);
         pick_negeri(d, 0);
         pick_bandar(d, 3);  // Johor Baharu
         d.terima_click();
@@ -629,7 +629,7 @@ TEST_F(ConfigTest, SameTextsFromAnotherTownDoNotCountAsChanged) {
     // Move the times away, so that a computation would show.
     program->state().engine.waktu_str[0] = "xx:xx";
     {
-        Config d(*program, form1);
+        SettingsDialog d(*program, form1);
         EXPECT_EQ(bandar(d)->currentText(), "Johor Baharu");
         pick_bandar(d, 4);  // Keluang: the same four texts
         d.terima_click();
@@ -641,7 +641,7 @@ TEST_F(ConfigTest, SameTextsFromAnotherTownDoNotCountAsChanged) {
     EXPECT_EQ(file_line(9), "Lokasi=Johor,Johor Baharu, 2, 2, 103, 19");
 }
 
-TEST_F(ConfigTest, ChangeTestComparesEachBoxCharacterForCharacter) {
+TEST_F(SettingsDialogTest, ChangeTestComparesEachBoxCharacterForCharacter) {
     struct Case {
         const char* box;  // null: nothing edited
         QString text;
@@ -660,7 +660,7 @@ TEST_F(ConfigTest, ChangeTestComparesEachBoxCharacterForCharacter) {
         s().longd = " 101";
         s().longm = " 42";
         {
-            Config d(*program, form1);
+            SettingsDialog d(*program, form1);
             pick_negeri(d, 1);  // names that only a changed location takes
             pick_bandar(d, 0);
             set_boxes(d, {" 3", " 9", " 101", " 42"});
@@ -674,9 +674,9 @@ TEST_F(ConfigTest, ChangeTestComparesEachBoxCharacterForCharacter) {
 
 // ---- Method and zone ----------------------------------------------------------------
 
-TEST_F(ConfigTest, TheZoneListStartsWithTheTownsOwnZone) {
+TEST_F(SettingsDialogTest, TheZoneListStartsWithTheTownsOwnZone) {
     {
-        Config d(*program, form1);
+        SettingsDialog d(*program, form1);
         auto* kaedah = child<QComboBox>(d, "kaedah");
         auto* zon = child<QComboBox>(d, "zon");
         EXPECT_EQ(kaedah->currentIndex(), 0) << "the clock's own method by default";
@@ -708,36 +708,36 @@ TEST_F(ConfigTest, TheZoneListStartsWithTheTownsOwnZone) {
 
 // A zone picked by hand stays with the town it was picked with: through
 // later openings, a pick of the same town, and nothing else.
-TEST_F(ConfigTest, AZonePickedByHandIsKeptOnlyForItsTown) {
+TEST_F(SettingsDialogTest, AZonePickedByHandIsKeptOnlyForItsTown) {
     auto* const self = this;
-    const auto open = [self](const std::function<void(Config&)>& edit) {
-        Config d(*self->program, self->form1);
+    const auto open = [self](const std::function<void(SettingsDialog&)>& edit) {
+        SettingsDialog d(*self->program, self->form1);
         edit(d);
         const QString shown = child<QComboBox>(d, "zon")->currentData().toString();
         d.terima_click();
         return shown;
     };
     const auto pick_zone = [](const char* code) {
-        return [code](Config& d) {
+        return [code](SettingsDialog& d) {
             auto* zon = child<QComboBox>(d, "zon");
             zon->setCurrentIndex(zon->findData(QString::fromLatin1(code)));
             d.zon_click();
         };
     };
     const auto pick_town = [](int state, const char* town) {
-        return [state, town](Config& d) {
+        return [state, town](SettingsDialog& d) {
             pick_negeri(d, state);
             pick_bandar(d, bandar(d)->findText(QString::fromLatin1(town), Qt::MatchExactly));
         };
     };
-    const auto jakim = [](Config& d) {
+    const auto jakim = [](SettingsDialog& d) {
         child<QComboBox>(d, "kaedah")->setCurrentIndex(1);
         d.kaedah_click();
     };
     const auto ipoh = pick_town(6, "Ipoh ");
 
     // Ipoh with PRK05 picked by hand.
-    EXPECT_EQ(open([&](Config& d) { jakim(d); ipoh(d); pick_zone("PRK05")(d); }), "PRK05");
+    EXPECT_EQ(open([&](SettingsDialog& d) { jakim(d); ipoh(d); pick_zone("PRK05")(d); }), "PRK05");
     EXPECT_EQ(program->state().engine.method(), (hisab::Method{hisab::Kaedah::jakim, "PRK05"}));
     const settings::Preferences saved = settings::read_preferences(prefs_path().toStdString()).prefs;
     EXPECT_EQ(saved.zon, "PRK05");
@@ -747,7 +747,7 @@ TEST_F(ConfigTest, AZonePickedByHandIsKeptOnlyForItsTown) {
     // Opened again and again, and Ipoh picked again: the zone stays.
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(open([](Config&) {}), "PRK05") << "opens on the picked zone";
+        EXPECT_EQ(open([](SettingsDialog&) {}), "PRK05") << "opens on the picked zone";
     }
     EXPECT_EQ(open(ipoh), "PRK05") << "the same town";
     EXPECT_EQ(program->state().prefs.zon, "PRK05");
@@ -761,13 +761,13 @@ TEST_F(ConfigTest, AZonePickedByHandIsKeptOnlyForItsTown) {
     EXPECT_EQ(program->state().engine.method(), (hisab::Method{hisab::Kaedah::jakim, "PRK02"}));
 
     // A zone picked, then another state and back: the town changed.
-    EXPECT_EQ(open([&](Config& d) { pick_zone("PRK05")(d); pick_negeri(d, 0); ipoh(d); }), "");
+    EXPECT_EQ(open([&](SettingsDialog& d) { pick_zone("PRK05")(d); pick_negeri(d, 0); ipoh(d); }), "");
     // A zone picked after the town: it goes with that town.
-    EXPECT_EQ(open([&](Config& d) { pick_town(0, "Muar ")(d); pick_zone("JHR02")(d); }), "JHR02");
+    EXPECT_EQ(open([&](SettingsDialog& d) { pick_town(0, "Muar ")(d); pick_zone("JHR02")(d); }), "JHR02");
     EXPECT_EQ(program->state().engine.method(), (hisab::Method{hisab::Kaedah::jakim, "JHR02"}));
     EXPECT_EQ(program->state().prefs.zon_bandar, "Muar ");
     // Another town typed over it, with its own coordinates: not the zone's town.
-    EXPECT_EQ(open([](Config& d) {
+    EXPECT_EQ(open([](SettingsDialog& d) {
                   bandar(d)->lineEdit()->setText("Kampung Baru");
                   set_boxes(d, {"2", "5", "102", "30"});
               }),
@@ -778,7 +778,7 @@ TEST_F(ConfigTest, AZonePickedByHandIsKeptOnlyForItsTown) {
 }
 
 // tetapan.ini's zone, as the dialog opens on it: shown only for its town.
-TEST_F(ConfigTest, OpensOnTheStoredZoneOnlyForItsTown) {
+TEST_F(SettingsDialogTest, OpensOnTheStoredZoneOnlyForItsTown) {
     struct Case {
         const char* name;
         std::string zon_negeri, zon_bandar;
@@ -795,14 +795,14 @@ TEST_F(ConfigTest, OpensOnTheStoredZoneOnlyForItsTown) {
         program->state().prefs = {settings::Kaedah::jakim, "PRK02"};
         program->state().prefs.zon_negeri = c.zon_negeri;
         program->state().prefs.zon_bandar = c.zon_bandar;
-        Config d(*program, form1);
+        SettingsDialog d(*program, form1);
         EXPECT_EQ(child<QComboBox>(d, "zon")->currentData().toString(), c.shown);
     }
 }
 
-TEST_F(ConfigTest, OkWithJakimComputesTheZonesTimesAndShowsTheZone) {
+TEST_F(SettingsDialogTest, OkWithJakimComputesTheZonesTimesAndShowsTheZone) {
     {
-        Config d(*program, form1);
+        SettingsDialog d(*program, form1);
         child<QComboBox>(d, "kaedah")->setCurrentIndex(1);
         d.kaedah_click();
         pick_negeri(d, 0);  // Johor
@@ -818,7 +818,7 @@ TEST_F(ConfigTest, OkWithJakimComputesTheZonesTimesAndShowsTheZone) {
 
     // Back to the clock's own method: its times and its title as always.
     {
-        Config d(*program, form1);
+        SettingsDialog d(*program, form1);
         child<QComboBox>(d, "kaedah")->setCurrentIndex(0);
         d.kaedah_click();
         d.terima_click();
@@ -833,17 +833,17 @@ TEST_F(ConfigTest, OkWithJakimComputesTheZonesTimesAndShowsTheZone) {
 
 struct Refusal {
     const char* name;
-    std::function<void(Config&)> edit;
+    std::function<void(SettingsDialog&)> edit;
     QString message;
     const char* culprit;
 };
 
-TEST_F(ConfigTest, OkRefusesWhatCannotBeUsedOrStored) {
+TEST_F(SettingsDialogTest, OkRefusesWhatCannotBeUsedOrStored) {
     auto box = [](const char* name, QString text) {
-        return [name, text](Config& d) { child<QLineEdit>(d, name)->setText(text); };
+        return [name, text](SettingsDialog& d) { child<QLineEdit>(d, name)->setText(text); };
     };
     auto name = [](bool state, QString text) {
-        return [state, text](Config& d) {
+        return [state, text](SettingsDialog& d) {
             (state ? negeri(d) : bandar(d))->lineEdit()->setText(text);
         };
     };
@@ -871,10 +871,10 @@ TEST_F(ConfigTest, OkRefusesWhatCannotBeUsedOrStored) {
         {"latitude minutes 75", box("latm", "75"), "Latitud (minit)" + min, "latm"},
         {"longitude minutes 60", box("longm", "60"), "Longitud (minit)" + min, "longm"},
         {"a minute past 90 degrees",
-         [](Config& d) { set_boxes(d, {"90", "1", "101", "42"}); },
+         [](SettingsDialog& d) { set_boxes(d, {"90", "1", "101", "42"}); },
          "Latitud (minit) mesti 0 apabila darjahnya 90.", "latm"},
         {"a minute past 180 degrees",
-         [](Config& d) { set_boxes(d, {"3", "9", "180", "1"}); },
+         [](SettingsDialog& d) { set_boxes(d, {"3", "9", "180", "1"}); },
          "Longitud (minit) mesti 0 apabila darjahnya 180.", "longm"},
         {"comma in the town", name(false, "Kuala Lumpur, Pusat"),
          "Nama bandar tidak boleh mengandungi koma.", "list_bandar"},
@@ -896,7 +896,7 @@ TEST_F(ConfigTest, OkRefusesWhatCannotBeUsedOrStored) {
         const QString message_before = get("Label9")->caption();
         const int32_t colour_before = get("Label1(1)")->fore_colour();
 
-        Config d(*program, form1);
+        SettingsDialog d(*program, form1);
         Closing closing(d);
         shell.colour_answers = {0x123456};
         d.swatch_click(4);  // a colour that would be applied
@@ -914,12 +914,12 @@ TEST_F(ConfigTest, OkRefusesWhatCannotBeUsedOrStored) {
     }
 }
 
-TEST_F(ConfigTest, NamesThatOkWouldNotTakeAreNotChecked) {
+TEST_F(SettingsDialogTest, NamesThatOkWouldNotTakeAreNotChecked) {
     s().latd = " 3";  // the location stays as it is
     s().latm = " 9";
     s().longd = " 101";
     s().longm = " 42";
-    Config d(*program, form1);
+    SettingsDialog d(*program, form1);
     Closing closing(d);
     bandar(d)->lineEdit()->setText("Kuala Lumpur, Pusat");
     d.terima_click();
@@ -929,8 +929,8 @@ TEST_F(ConfigTest, NamesThatOkWouldNotTakeAreNotChecked) {
     EXPECT_EQ(file_line(9), "Lokasi=W. Persekutuan,Kuala Lumpur, 3, 9, 101, 42");
 }
 
-TEST_F(ConfigTest, CharactersOfWindows1252AreTaken) {
-    Config d(*program, form1);
+TEST_F(SettingsDialogTest, CharactersOfWindows1252AreTaken) {
+    SettingsDialog d(*program, form1);
     negeri(d)->lineEdit()->setText(QString::fromUtf8("Négeri"));
     bandar(d)->lineEdit()->setText(QString::fromUtf8("Bandar €"));
     child<QLineEdit>(d, "msg")->setText(QString::fromUtf8("Selamat – “hari” raya"));
@@ -944,7 +944,7 @@ TEST_F(ConfigTest, CharactersOfWindows1252AreTaken) {
 
 // Each way a save can fail: the user is told in Malay, the settings stay in
 // force, and neither old file changes nor does anything half-written stay.
-TEST_F(ConfigTest, FailedSaveSaysSoAndLeavesTheOldFilesWhole) {
+TEST_F(SettingsDialogTest, FailedSaveSaysSoAndLeavesTheOldFilesWhole) {
     struct Case {
         const char* name;
         std::function<void()> arrange;  // after the old files are written
@@ -984,7 +984,7 @@ TEST_F(ConfigTest, FailedSaveSaysSoAndLeavesTheOldFilesWhole) {
         c.arrange();
         const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
-        Config d(*program, form1);
+        SettingsDialog d(*program, form1);
         Closing closing(d);
         child<QLineEdit>(d, "msg")->setText("Baru");
         d.terima_click();
@@ -1006,7 +1006,7 @@ TEST_F(ConfigTest, FailedSaveSaysSoAndLeavesTheOldFilesWhole) {
 }
 
 #ifdef Q_OS_UNIX
-TEST_F(ConfigTest, AFullDiskLeavesTheOldFileWhole) {
+TEST_F(SettingsDialogTest, AFullDiskLeavesTheOldFileWhole) {
     const QByteArray old_ini = "LatarBelakang= 1 \r\nTeks=lama\r\n";
     write(ini_path(), old_ini);
     {
@@ -1014,7 +1014,7 @@ TEST_F(ConfigTest, AFullDiskLeavesTheOldFileWhole) {
         // the disk is full as far as this save can tell.
         FileSizeLimit limit(16);
         ASSERT_TRUE(limit.ok());
-        Config d(*program, form1);
+        SettingsDialog d(*program, form1);
         child<QLineEdit>(d, "msg")->setText("Baru");
         d.terima_click();
     }
@@ -1023,7 +1023,7 @@ TEST_F(ConfigTest, AFullDiskLeavesTheOldFileWhole) {
     EXPECT_EQ(file_bytes(), old_ini);
 }
 
-TEST_F(ConfigTest, AReadOnlyFolderLeavesTheOldFileWhole) {
+TEST_F(SettingsDialogTest, AReadOnlyFolderLeavesTheOldFileWhole) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "root writes into a read-only folder: the end-to-end test runs this as nobody";
     }
@@ -1031,7 +1031,7 @@ TEST_F(ConfigTest, AReadOnlyFolderLeavesTheOldFileWhole) {
     write(ini_path(), old_ini);
     ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0500), 0);
     {
-        Config d(*program, form1);
+        SettingsDialog d(*program, form1);
         d.terima_click();
     }
     chmod(dir.path().toLocal8Bit().constData(), 0700);
@@ -1043,23 +1043,23 @@ TEST_F(ConfigTest, AReadOnlyFolderLeavesTheOldFileWhole) {
 
 // ---- Cancel -----------------------------------------------------------------------
 
-TEST_F(ConfigTest, EveryOtherWayOutChangesNothing) {
-    const std::vector<std::pair<const char*, std::function<void(Config&)>>> ways = {
-        {"Batal", [](Config& d) { d.batal_click(); }},
-        {"Batal button", [](Config& d) { child<QPushButton>(d, "Batal")->click(); }},
+TEST_F(SettingsDialogTest, EveryOtherWayOutChangesNothing) {
+    const std::vector<std::pair<const char*, std::function<void(SettingsDialog&)>>> ways = {
+        {"Batal", [](SettingsDialog& d) { d.batal_click(); }},
+        {"Batal button", [](SettingsDialog& d) { child<QPushButton>(d, "Batal")->click(); }},
         {"Escape",
-         [](Config& d) {
+         [](SettingsDialog& d) {
              QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
              QApplication::sendEvent(&d, &esc);
          }},
-        {"close", [](Config& d) { d.show(); d.close(); }},
-        {"reject", [](Config& d) { d.reject(); }},
+        {"close", [](SettingsDialog& d) { d.show(); d.close(); }},
+        {"reject", [](SettingsDialog& d) { d.reject(); }},
     };
     for (const auto& [way, leave] : ways) {
         SCOPED_TRACE(way);
         const settings::Settings before = s();
         const QString title_before = title();
-        Config d(*program, form1);
+        SettingsDialog d(*program, form1);
         Closing closing(d);
         d.next1_click();
         d.option_click(2);
@@ -1080,7 +1080,7 @@ TEST_F(ConfigTest, EveryOtherWayOutChangesNothing) {
         EXPECT_EQ(program->state().prefs, settings::Preferences{});
     }
     // What was changed and cancelled is gone at the next opening.
-    Config d(*program, form1);
+    SettingsDialog d(*program, form1);
     EXPECT_EQ(d.imgidx, 2);
     EXPECT_EQ(child<QLineEdit>(d, "msg")->text().toStdString(), s().teks);
     EXPECT_EQ(negeri(d)->currentText(), "W. Persekutuan");
@@ -1089,11 +1089,11 @@ TEST_F(ConfigTest, EveryOtherWayOutChangesNothing) {
 // The official tables in the clock and the dialog: a stored day shown as
 // published, the dialog's line of whether this year's table is there, its
 // fetch, and the yearly fetch the user may choose.
-class OfficialTest : public ConfigTest {
+class OfficialTest : public SettingsDialogTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(data.isValid());
-        ASSERT_NO_FATAL_FAILURE(ConfigTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(SettingsDialogTest::SetUp());
         program->state().official = rasmi::Store(data.filePath("jakim").toStdString());
         program->state().prefs.kaedah = settings::Kaedah::jakim;
         program->state().engine.set_method({hisab::Kaedah::jakim, "WLY01"});
@@ -1136,7 +1136,7 @@ TEST_F(OfficialTest, TheClockShowsAStoredDayAsPublished) {
 
 TEST_F(OfficialTest, TheDialogSaysWhetherThisYearsTableIsThere) {
     ASSERT_TRUE(program->state().official.merge("WLY01", 2026, {published()}, {}).empty());
-    Config d(*program, form1);
+    SettingsDialog d(*program, form1);
     auto* zon = child<QComboBox>(d, "zon");
     auto* line = child<QLabel>(d, "rasmi");
     // "Ikut bandar": the line is about Kuala Lumpur's own zone, WLY01.
@@ -1157,7 +1157,7 @@ TEST_F(OfficialTest, MuatTurunFetchesTheChosenZoneAndTellsHowItWent) {
         asked.push_back(r);
         done({true, 200, body, {}});
     };
-    Config d(*program, form1);
+    SettingsDialog d(*program, form1);
     auto* zon = child<QComboBox>(d, "zon");
     zon->setCurrentIndex(zon->findData("PRK05"));
     d.zon_click();
