@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # docs/make_screenshots.sh BUILD_DIR: the README's pictures of the real program
 # on a private Xvfb display: the main window over each background, the
-# credits window, the settings dialog (also with JAKIM chosen), the
-# notification area and the banner.
+# credits window, the settings dialog (in Malay, in English and with JAKIM
+# chosen), the notification area and the banner.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
@@ -49,11 +49,30 @@ done
   dialog=$(e2e_new_window "$WAKTU_PID" "$main")
   sleep 1
   crop "$dialog" dialog
-  e2e_click "$dialog" $(( (120 + 2190 + 517) / 15 )) $(( (5010 + 217) / 15 ))
+  # Cancel, by its key: the pointer over the dialog gives it the keyboard.
+  xdotool mousemove --window "$dialog" 5 5 key Escape
+  e2e_gone "$dialog" 5
   sleep 0.5
   e2e_click "$main" $(e2e_button_xy 2)
   sleep 1.5
   import -window root -crop 160x40+1120+0 +repage "$out/tray.png"
+)
+
+# The settings dialog in English.
+(
+  source "$E2E_LIB"
+  e2e_setup dialog_en
+  e2e_settings
+  printf '[paparan]\nbahasa=en\n' >"$XDG_CONFIG_HOME/waktu-solat/tetapan.ini"
+  e2e_start_at "2026-12-20 13:11:40"
+  credits=$(e2e_new_window "$WAKTU_PID")
+  xdotool mousemove --window "$credits" 157 95 click 1
+  main=$(e2e_main_window 10)
+  sleep 0.5
+  e2e_click "$main" $(e2e_button_xy 0)
+  dialog=$(e2e_new_window "$WAKTU_PID" "$main")
+  sleep 1
+  crop "$dialog" dialog-en
 )
 
 # The banner: mode "Alarm", the window hidden, at MAGHRIB's minute.

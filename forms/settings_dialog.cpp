@@ -3,48 +3,50 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
-#include <QEvent>
 #include <QComboBox>
-#include <QFont>
+#include <QEvent>
 #include <QFontMetrics>
-#include <QFrame>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
-#include <QPushButton>
 #include <QRadioButton>
-#include <qdrawutil.h>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOption>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "forms/accessibility.h"
 #include "forms/alerts_dialog.h"
-#include "forms/controls.h"
 #include "forms/program.h"
 #include "gazetteer/gazetteer.h"
 #include "gazetteer/zones.h"
-#include "platform/fonts.h"
+#include "hisab/qibla.h"
+#include "platform/colour.h"
 #include "platform/twips.h"
 #include "settings/config_file.h"
 
 namespace forms {
 namespace {
 
-// The client area inside the thin frame, in twips.
-constexpr double kClientWidth = 4680;
-constexpr double kClientHeight = 6255;
-// The frame drawn around the client area, in pixels (the window has no
-// title bar and no border of the desktop's own).
-constexpr int kFramePx = 2;
-
 constexpr int kMessageLength = 45;
 constexpr int16_t kPictureCount = 3;
+// The preview of the background picture, and the sunken box drawn over it
+// where the main window's table lies.
+constexpr QSize kPreviewSize(113, 81);
+constexpr QRect kTableBox(29, 33, 64, 25);
+constexpr QSize kSwatchSize(21, 17);
 
 // The languages the dialog offers, in its list's order; each named in its
 // own language, whichever the dialog speaks.
@@ -53,6 +55,67 @@ struct LanguageEntry {
     const char* name;
 };
 constexpr LanguageEntry kLanguages[] = {{settings::Bahasa::ms, "Bahasa Melayu"}, {settings::Bahasa::en, "English"}};
+
+// The time formats, in the list's order.
+struct FormatEntry {
+    settings::FormatMasa format;
+    const char* caption;
+};
+constexpr FormatEntry kFormats[] = {
+    {settings::FormatMasa::jam12, QT_TRANSLATE_NOOP("forms::SettingsDialog", "12 jam")},
+    {settings::FormatMasa::jam24, QT_TRANSLATE_NOOP("forms::SettingsDialog", "24 jam")},
+};
+
+// The methods, in the list's order, with the line that says what each means.
+struct MethodEntry {
+    settings::Kaedah kaedah;
+    const char* caption;
+    const char* meaning;
+};
+constexpr MethodEntry kMethods[] = {
+    {settings::Kaedah::asal, QT_TRANSLATE_NOOP("forms::SettingsDialog", "Asal (kiraan jam ini)"),
+     QT_TRANSLATE_NOOP("forms::SettingsDialog",
+                       "Kiraan jam ini sendiri: Subuh kira-kira 10 minit lebih awal daripada waktu rasmi.")},
+    {settings::Kaedah::jakim, QT_TRANSLATE_NOOP("forms::SettingsDialog", "JAKIM (zon rasmi)"),
+     QT_TRANSLATE_NOOP("forms::SettingsDialog", "Waktu rasmi JAKIM bagi zon, seperti jadual e-solat.")},
+};
+int method_entry(settings::Kaedah k) {
+    for (int i = 0; i < static_cast<int>(std::size(kMethods)); ++i)
+        if (kMethods[i].kaedah == k) return i;
+    return 0;
+}
+
+// The swatches, in the dialog's order: each with its caption and the name a
+// screen reader says.
+struct SwatchEntry {
+    SettingsDialog::Swatch swatch;
+    const char* key;
+    const char* caption;
+    const char* spoken;
+};
+constexpr SwatchEntry kSwatches[] = {
+    {SettingsDialog::Swatch::tajuk, "tajuk", QT_TRANSLATE_NOOP("forms::SettingsDialog", "Tajuk"),
+     QT_TRANSLATE_NOOP("forms::SettingsDialog", "Warna tajuk")},
+    {SettingsDialog::Swatch::tarikh_masa, "tarikh_masa", QT_TRANSLATE_NOOP("forms::SettingsDialog", "Tarikh/Masa"),
+     QT_TRANSLATE_NOOP("forms::SettingsDialog", "Warna tarikh dan masa")},
+    {SettingsDialog::Swatch::label, "label", QT_TRANSLATE_NOOP("forms::SettingsDialog", "Label"),
+     QT_TRANSLATE_NOOP("forms::SettingsDialog", "Warna label")},
+    {SettingsDialog::Swatch::mesej, "mesej", QT_TRANSLATE_NOOP("forms::SettingsDialog", "Mesej"),
+     QT_TRANSLATE_NOOP("forms::SettingsDialog", "Warna mesej")},
+    {SettingsDialog::Swatch::bayang, "bayang", QT_TRANSLATE_NOOP("forms::SettingsDialog", "Bayang"),
+     QT_TRANSLATE_NOOP("forms::SettingsDialog", "Warna bayang")},
+};
+
+// The reminder modes' options, by the mode's number.
+struct ReminderEntry {
+    const char* key;
+    const char* caption;
+};
+constexpr ReminderEntry kReminders[] = {
+    {"azan", QT_TRANSLATE_NOOP("forms::SettingsDialog", "Azan")},
+    {"alarm", QT_TRANSLATE_NOOP("forms::SettingsDialog", "Alarm")},
+    {"tiada", QT_TRANSLATE_NOOP("forms::SettingsDialog", "Tiada")},
+};
 
 /// A combo box as the gazetteer's fill procedures see it. A fill leaves no
 /// entry selected and the edit field empty.
@@ -83,287 +146,305 @@ bool storable(const QString& text) {
     return settings::utf8_to_cp1252(text.toStdString()).has_value();
 }
 
-QFont label_font(bool bold) { return platform::window_font(QStringLiteral("Arial"), 9, bold); }
-
-void place(QWidget* w, double left, double top, double width, double height, double tpp) {
-    w->setGeometry(platform::twips_rect(left, top, width, height, tpp));
-}
+QString from_view(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(Program& program, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), program_(program) {
-    platform::Shell& shell = program_.shell();
-    tpp_ = shell.twips_per_pixel_x() > 0 ? shell.twips_per_pixel_x() : platform::kDefaultTwipsPerPixel;
-    setObjectName(QStringLiteral("config"));
+ColourSwatch::ColourSwatch(QWidget* parent) : QPushButton(parent) {
+    setAutoDefault(false);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void ColourSwatch::set_colour(int32_t bgr) {
+    colour_ = bgr;
+    update();
+}
+
+QSize ColourSwatch::sizeHint() const { return kSwatchSize; }
+
+void ColourSwatch::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), platform::from_bgr(colour_));
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        QStyleOptionFocusRect o;
+        o.initFrom(this);
+        o.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
+    }
+}
+
+SettingsDialog::SettingsDialog(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
+    setObjectName(QStringLiteral("settings"));
     setModal(true);
     build();
     retranslate();
-    shell.set_task_list_visible(this, false);
+    program_.shell().set_task_list_visible(this, false);
     form_load();
 }
 
 SettingsDialog::~SettingsDialog() = default;
 
-double SettingsDialog::width_twips() const { return kClientWidth + 2 * kFramePx * tpp_; }
-
-double SettingsDialog::height_twips() const {
-    const double tpp_y = program_.shell().twips_per_pixel_y();
-    return kClientHeight + 2 * kFramePx * (tpp_y > 0 ? tpp_y : tpp_);
-}
-
 void SettingsDialog::build() {
-    const double t = tpp_;
-    const QRect client = platform::twips_rect(0, 0, kClientWidth, kClientHeight, t);
-    setFixedSize(client.width() + 2 * kFramePx, client.height() + 2 * kFramePx);
-
-    client_ = new QWidget(this);
-    client_->setObjectName(QStringLiteral("client"));
-    client_->setGeometry(client.translated(kFramePx, kFramePx));
-
-    frame1_ = new Panel(client_);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
-    frame1_->setFrameStyle(QFrame::Box | QFrame::Sunken);  // an etched box, no caption
-    place(frame1_, 120, 0, 4455, 6165, t);
-    QWidget* f = frame1_;
-
-    // Every caption is kept with its control and worded by retranslate.
-    auto label = [&](const char* name, double l, double tp, double w, double h, const char* caption,
-                     bool bold) {
-        auto* lab = new Label(f, QString::fromLatin1(name), t);
-        lab->set_label_font(label_font(bold));
-        lab->move_twips(l, tp, w, h);
-        captions_.push_back({lab, caption});
-        return lab;
+    // Every fixed text is kept with its widget and worded by retranslate.
+    auto caption = [this](QWidget* w, const char* source) {
+        captions_.push_back({w, source});
+        return w;
+    };
+    // A label for `buddy`, named after it.
+    auto label_for = [&](QWidget* buddy, const char* source, QWidget* parent) {
+        auto* l = new QLabel(parent);
+        l->setObjectName(buddy->objectName() + QStringLiteral("_label"));
+        l->setBuddy(buddy);
+        caption(l, source);
+        return l;
+    };
+    auto group = [&](const char* name, const char* title) {
+        auto* g = new QGroupBox(this);
+        g->setObjectName(QString::fromLatin1(name));
+        caption(g, title);
+        return g;
     };
 
-    // 1. Background picture: the preview, a small sunken box over it and the
-    // two arrows.
-    label("Label1", 120, 180, 1635, 255, QT_TR_NOOP("1. Latar Belakang"), true);
-    image1_ = new Picture(f, QStringLiteral("Image1"), t);
-    image1_->move_twips(240, 480, 1695, 1215);
-    image1_->set_stretch(true);
-    image1_->set_border(true);
-    new Line(f, QStringLiteral("Line3"), t, 675, 975, 1635, 975, 0x808080);
-    new Line(f, QStringLiteral("Line6"), t, 675, 975, 675, 1350, 0x808080);
-    new Line(f, QStringLiteral("Line4"), t, 675, 1335, 1635, 1335, 0xE0E0E0);
-    new Line(f, QStringLiteral("Line5"), t, 1635, 1320, 1635, 975, 0xE0E0E0);
-
-    auto arrow = [&](const char* name, const char* resource, double l) {
-        auto* b = new QPushButton(f);
+    // 1. Background picture: the preview and the two arrows.
+    QGroupBox* latar = group("latar_belakang_group", QT_TR_NOOP("1. Latar Belakang"));
+    auto* latar_box = new QVBoxLayout(latar);
+    preview_ = new QLabel(latar);
+    preview_->setObjectName(QStringLiteral("latar_belakang"));
+    preview_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    preview_->setFixedSize(kPreviewSize + QSize(2 * preview_->frameWidth(), 2 * preview_->frameWidth()));
+    latar_box->addWidget(preview_, 0, Qt::AlignHCenter);
+    auto arrow = [&](const char* name, const char* resource) {
+        auto* b = new QPushButton(latar);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         b->setIcon(QIcon(QString::fromLatin1(resource)));
-        place(b, l, 1740, 300, 300, t);
-        b->setIconSize(b->size() - QSize(6, 6));
         return b;
     };
-    previous_ = arrow("Previous", ":/assets/prev.png", 1320);
-    next1_ = arrow("Next1", ":/assets/next.png", 1620);
-    connect(previous_, &QPushButton::clicked, this, [this] { previous_click(); });
-    connect(next1_, &QPushButton::clicked, this, [this] { next1_click(); });
+    previous_ = arrow("latar_sebelumnya", ":/assets/prev.png");
+    next_ = arrow("latar_seterusnya", ":/assets/next.png");
+    auto* arrows = new QHBoxLayout;
+    arrows->addStretch();
+    arrows->addWidget(previous_);
+    arrows->addWidget(next_);
+    latar_box->addLayout(arrows);
+    latar_box->addStretch();
+    connect(previous_, &QPushButton::clicked, this, [this] { previous_background(); });
+    connect(next_, &QPushButton::clicked, this, [this] { next_background(); });
 
     // 2. Text colours: a swatch beside each group's name.
-    label("Label3", 2460, 150, 1335, 255, QT_TR_NOOP("2. Warna teks"), true);
-    struct SwatchRow {
-        const char* label_name;
-        const char* caption;
-        double label_width;
-        int swatch;  // N of PictureN
-        int32_t design_colour;
-    };
-    const SwatchRow rows[] = {
-        {"Label7", QT_TR_NOOP("Tajuk"), 675, 4, 0xFFFF80},
-        {"Label4", QT_TR_NOOP("Tarikh/Masa"), 1095, 1, 0},
-        {"Label5", QT_TR_NOOP("Label"), 555, 2, 0xFFFFFF},
-        {"Label6", QT_TR_NOOP("Mesej"), 555, 3, 0x00FFFF},
-        {"Bayang", QT_TR_NOOP("Bayang"), 675, 5, 0},
-    };
-    double top = 390;
-    for (const SwatchRow& r : rows) {
-        label(r.label_name, 2640, top, r.label_width, 255, r.caption, false);
-        auto* sw = new PictureButton(f, QStringLiteral("Picture%1").arg(r.swatch), t);
-        sw->move_twips(3960, top, 315, 255);
-        sw->set_border(true);
-        sw->set_back_colour(r.design_colour);
-        sw->setCursor(Qt::PointingHandCursor);
-        const int which = r.swatch;
-        connect(sw, &TwipsWidget::clicked, this, [this, which] { swatch_click(which); });
-        swatches_[static_cast<size_t>(r.swatch - 1)] = sw;
-        top += 300;
+    QGroupBox* warna = group("warna_group", QT_TR_NOOP("2. Warna teks"));
+    auto* warna_form = new QFormLayout(warna);
+    for (const SwatchEntry& e : kSwatches) {
+        auto* sw = new ColourSwatch(warna);
+        sw->setObjectName(QStringLiteral("warna_") + QString::fromLatin1(e.key));
+        const Swatch which = e.swatch;
+        connect(sw, &QPushButton::clicked, this, [this, which] { choose_colour(which); });
+        swatches_[static_cast<std::size_t>(e.swatch)] = sw;
+        warna_form->addRow(label_for(sw, e.caption, warna), sw);
     }
 
-    // 3. Reminder mode.
-    label("Label2", 120, 2100, 1995, 315, QT_TR_NOOP("3.  Peringatan Solat"), true);
-    const char* option_captions[] = {QT_TR_NOOP("Azan"), QT_TR_NOOP("Alarm"), QT_TR_NOOP("Tiada")};
-    const double option_left[] = {300, 1200, 2100};
-    const double option_width[] = {735, 795, 795};
+    // 3. Reminder mode, and each prayer's own alert beside it.
+    QGroupBox* reminder = group("peringatan_group", QT_TR_NOOP("3.  Peringatan Solat"));
+    auto* reminder_line = new QHBoxLayout(reminder);
     for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(f);
-        captions_.push_back({o, option_captions[i]});
-        o->setObjectName(QStringLiteral("Option1(%1)").arg(i));
-        o->setFont(label_font(false));
-        place(o, option_left[i], 2400, option_width[i], 255, t);
-        connect(o, &QRadioButton::clicked, this, [this, i] { option_click(i); });
-        options_[static_cast<size_t>(i)] = o;
+        auto* o = new QRadioButton(reminder);
+        caption(o, kReminders[i].caption);
+        o->setObjectName(QStringLiteral("peringatan_") + QString::fromLatin1(kReminders[i].key));
+        connect(o, &QRadioButton::clicked, this, [this, i] { choose_reminder(i); });
+        reminders_[static_cast<size_t>(i)] = o;
+        reminder_line->addWidget(o);
     }
-
-    // Beside the options: each prayer's own alert.
-    alerts_button_ = new QPushButton(f);
+    reminder_line->addStretch();
+    alerts_button_ = new QPushButton(reminder);
     alerts_button_->setObjectName(QStringLiteral("setiap_waktu"));
-    alerts_button_->setFont(label_font(false));
     alerts_button_->setAutoDefault(false);
-    place(alerts_button_, 2940, 2410, 1440, 330, t);
-    connect(alerts_button_, &QPushButton::clicked, this, [this] { alerts_click(); });
+    reminder_line->addWidget(alerts_button_);
+    connect(alerts_button_, &QPushButton::clicked, this, [this] { show_alerts(); });
 
-    // 4. The scrolling message.
-    label("Label8", 120, 2640, 795, 255, QT_TR_NOOP("4. Mesej"), true);
-    msg_ = new QLineEdit(f);
+    // 4. - 8. The message and the place: the numbered fields.
+    QGroupBox* lokasi = group("lokasi_group", QT_TR_NOOP("Mesej dan lokasi"));
+    auto* form = new QFormLayout(lokasi);
+    msg_ = new QLineEdit(lokasi);
     msg_->setObjectName(QStringLiteral("msg"));
     msg_->setMaxLength(kMessageLength);
-    place(msg_, 240, 2880, 4080, 375, t);
+    msg_->setMinimumWidth(QFontMetrics(msg_->font()).averageCharWidth() * kMessageLength);
+    form->addRow(label_for(msg_, QT_TR_NOOP("4. Mesej"), lokasi), msg_);
 
-    // 5., 6. State and town: lists with an edit field the user may type in.
-    // Only a pick from a list counts (activated); typed text selects nothing,
-    // so the box neither completes nor looks the text up in its list.
-    auto combo = [&](const char* name, double tp) {
-        auto* c = new QComboBox(f);
+    // State and town: lists with an edit field the user may type in. Only a
+    // pick from a list counts (activated); typed text selects nothing, so the
+    // box neither completes nor looks the text up in its list.
+    auto place_list = [&](const char* name) {
+        auto* c = new QComboBox(lokasi);
         c->setObjectName(QString::fromLatin1(name));
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setCompleter(nullptr);
         c->setMaxVisibleItems(8);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(22);
         // The box would otherwise select an entry whose text matches what was
         // typed when editing ends, and report it as picked.
         QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
-        place(c, 1245, tp, 2025, 315, t);
         return c;
     };
-    label("Label9", 105, 3345, 945, 285, QT_TR_NOOP("5. Negeri"), true);
-    list_negeri_ = combo("list_negeri", 3300);
-    label("Label12", 120, 3720, 855, 285, QT_TR_NOOP("6. Bandar"), true);
-    list_bandar_ = combo("list_bandar", 3675);
+    negeri_ = place_list("negeri");
+    form->addRow(label_for(negeri_, QT_TR_NOOP("5. Negeri"), lokasi), negeri_);
+    bandar_ = place_list("bandar");
+    form->addRow(label_for(bandar_, QT_TR_NOOP("6. Bandar"), lokasi), bandar_);
     // The drop-down lists are wide enough for the longest name of the
     // gazetteer, so that no name is cut short.
-    const QFontMetrics fm = list_bandar_->view()->fontMetrics();
-    auto advance = [&fm](std::string_view name) {
-        return fm.horizontalAdvance(
-            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    };
+    const QFontMetrics fm = bandar_->view()->fontMetrics();
     int widest = 0;
     for (int n = 0; n < gazetteer::kStateCount; ++n) {
-        widest = std::max(widest, advance(gazetteer::negeri_names()[static_cast<size_t>(n)]));
+        widest = std::max(widest, fm.horizontalAdvance(from_view(gazetteer::negeri_names()[static_cast<size_t>(n)])));
         for (int r = 0; r <= gazetteer::bandar_count(n); ++r)
-            widest = std::max(widest, advance(gazetteer::list_name(gazetteer::bandar_row(n, r))));
+            widest = std::max(widest, fm.horizontalAdvance(from_view(gazetteer::list_name(gazetteer::bandar_row(n, r)))));
     }
-    for (QComboBox* c : {list_negeri_, list_bandar_})
-        c->view()->setMinimumWidth(std::max(c->width(), widest + 32));
-    connect(list_negeri_, &QComboBox::activated, this, [this](int) { negeri_click(); });
-    connect(list_bandar_, &QComboBox::activated, this, [this](int) { bandar_click(); });
+    for (QComboBox* c : {negeri_, bandar_}) c->view()->setMinimumWidth(widest + 32);
+    connect(negeri_, &QComboBox::activated, this, [this](int) { negeri_picked(); });
+    connect(bandar_, &QComboBox::activated, this, [this](int) { bandar_picked(); });
 
-    // 7., 8. Coordinates.
-    auto box = [&](const char* name, double l, double tp, double w, double h) {
-        auto* e = new QLineEdit(f);
-        e->setObjectName(QString::fromLatin1(name));
-        place(e, l, tp, w, h, t);
-        return e;
+    // The coordinates: degrees, minutes and the hemisphere; the minutes' box
+    // is named by the minute sign beside it.
+    auto coordinate = [&](const char* degrees, const char* minutes, const char* title, const char* side,
+                          QLineEdit** d, QLineEdit** m) {
+        auto* line = new QHBoxLayout;
+        *d = new QLineEdit(lokasi);
+        (*d)->setObjectName(QString::fromLatin1(degrees));
+        *m = new QLineEdit(lokasi);
+        (*m)->setObjectName(QString::fromLatin1(minutes));
+        const int digits = QFontMetrics((*d)->font()).horizontalAdvance(QStringLiteral("0000")) + 12;
+        for (QLineEdit* e : {*d, *m}) e->setFixedWidth(digits);
+        line->addWidget(*d);
+        auto* degree_sign = new QLabel(QStringLiteral("\u00B0"), lokasi);
+        line->addWidget(degree_sign);
+        line->addWidget(*m);
+        auto* minute_sign = new QLabel(QStringLiteral("\u2032"), lokasi);
+        minute_sign->setObjectName(QString::fromLatin1(minutes) + QStringLiteral("_label"));
+        minute_sign->setBuddy(*m);
+        line->addWidget(minute_sign);
+        auto* hemisphere = new QLabel(lokasi);
+        hemisphere->setObjectName(QString::fromLatin1(degrees) + QStringLiteral("_arah"));
+        caption(hemisphere, side);
+        line->addWidget(hemisphere);
+        line->addStretch();
+        form->addRow(label_for(*d, title, lokasi), line);
+        connect(*d, &QLineEdit::textChanged, this, [this] { show_qibla(); });
+        connect(*m, &QLineEdit::textChanged, this, [this] { show_qibla(); });
     };
-    label("Label10", 120, 4155, 1005, 270, QT_TR_NOOP("7. Latitude"), true);
-    latd_ = box("latd", 1245, 4110, 420, 330);
-    latm_ = box("latm", 1740, 4125, 330, 330);
-    label("Label14", 2145, 4185, 210, 285, QT_TR_NOOP("N"), true);
-    label("Label11", 120, 4560, 1320, 300, QT_TR_NOOP("8. Longlitude"), true);
-    longd_ = box("longd", 1245, 4515, 420, 330);
-    longm_ = box("longm", 1755, 4515, 315, 345);
-    label("Label13", 2145, 4560, 270, 270, QT_TR_NOOP("E"), true);
+    coordinate("latd", "latm", QT_TR_NOOP("7. Latitud"), QT_TR_NOOP("U"), &latd_, &latm_);
+    coordinate("longd", "longm", QT_TR_NOOP("8. Longitud"), QT_TR_NOOP("T"), &longd_, &longm_);
+    kiblat_ = new QLabel(lokasi);
+    kiblat_->setObjectName(QStringLiteral("kiblat"));
+    kiblat_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(QString(), kiblat_);
 
-    // 9. The method and its zone, beside the coordinates.
-    auto list = [&](const char* name, double tp) {
-        auto* c = new QComboBox(f);
-        c->setObjectName(QString::fromLatin1(name));
-        c->setEditable(false);
-        c->setMaxVisibleItems(12);
-        place(c, 2490, tp, 1890, 330, t);
-        return c;
-    };
+    // The method and its zone, and the official table of the zone: whether
+    // this year's is stored, its fetch, and the yearly fetch the user may
+    // choose.
+    QGroupBox* waktu = group("kaedah_group", QT_TR_NOOP("Kaedah pengiraan"));
+    auto* waktu_form = new QFormLayout(waktu);
+    kaedah_ = new QComboBox(waktu);
+    kaedah_->setObjectName(QStringLiteral("kaedah"));
+    kaedah_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // The entries' texts come with retranslate.
-    kaedah_ = list("kaedah", 4110);
-    for (int i = 0; i < 2; ++i) kaedah_->addItem(QString());
-    zon_ = list("zon", 4515);
+    for (const MethodEntry& m : kMethods) kaedah_->addItem(QString(), static_cast<int>(m.kaedah));
+    waktu_form->addRow(label_for(kaedah_, QT_TR_NOOP("&Kaedah"), waktu), kaedah_);
+    kaedah_meaning_ = new QLabel(waktu);
+    kaedah_meaning_->setObjectName(QStringLiteral("kaedah_maksud"));
+    kaedah_meaning_->setWordWrap(true);
+    waktu_form->addRow(QString(), kaedah_meaning_);
+    zon_ = new QComboBox(waktu);
+    zon_->setObjectName(QStringLiteral("zon"));
+    zon_->setMaxVisibleItems(12);
+    zon_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    zon_->setMinimumContentsLength(30);
     // First the town's own zone, then every zone to pick by hand.
     zon_->addItem(QString(), QString());
     int widest_zone = 0;
     const QFontMetrics zfm = zon_->view()->fontMetrics();
     for (const gazetteer::Zone& z : gazetteer::zones()) {
-        const QString item = QString::fromUtf8(z.code.data(), static_cast<qsizetype>(z.code.size())) +
-                             QString::fromUtf8(" \u2014 ") +
-                             QString::fromUtf8(z.kawasan.data(), static_cast<qsizetype>(z.kawasan.size()));
-        zon_->addItem(item, QString::fromUtf8(z.code.data(), static_cast<qsizetype>(z.code.size())));
+        const QString item = from_view(z.code) + QStringLiteral(" \u2014 ") + from_view(z.kawasan);
+        zon_->addItem(item, from_view(z.code));
         widest_zone = std::max(widest_zone, zfm.horizontalAdvance(item));
     }
-    // Wide enough for the areas, within reason.
-    zon_->view()->setMinimumWidth(std::clamp(widest_zone + 32, zon_->width(), 640));
-    kaedah_->view()->setMinimumWidth(kaedah_->width() + 32);
-    connect(kaedah_, &QComboBox::activated, this, [this](int) { kaedah_click(); });
-    connect(zon_, &QComboBox::activated, this, [this](int) { zon_click(); });
-
-    // The language, under the text colours: its label above the list, each
-    // language in the list under its own name.
-    bahasa_label_ = new QLabel(f);
-    bahasa_label_->setObjectName(QStringLiteral("bahasa_label"));
-    bahasa_label_->setFont(label_font(false));
-    place(bahasa_label_, 2490, 1860, 1890, 210, t);
-    bahasa_ = new QComboBox(f);
-    bahasa_->setObjectName(QStringLiteral("bahasa"));
-    bahasa_->setEditable(false);
-    bahasa_->setFont(label_font(false));
-    for (const LanguageEntry& l : kLanguages)
-        bahasa_->addItem(QString::fromUtf8(l.name), static_cast<int>(l.bahasa));
-    place(bahasa_, 2490, 2070, 1890, 330, t);
-    bahasa_->view()->setMinimumWidth(bahasa_->view()->sizeHintForColumn(0) + 32);
-    bahasa_label_->setBuddy(bahasa_);
-
-    // An etched rule above the two buttons.
-    new Line(f, QStringLiteral("Line1"), t, 30, 4935, 4440, 4935, 0x808080);
-    new Line(f, QStringLiteral("Line2"), t, 30, 4950, 4440, 4950, 0xFFFFFF);
-
-    auto button = [&](const char* name, const char* caption, double l) {
-        auto* b = new QPushButton(f);
-        captions_.push_back({b, caption});
-        b->setObjectName(QString::fromLatin1(name));
-        // No default button: Enter in a box does not close the dialog.
-        b->setAutoDefault(false);
-        place(b, l, 5010, 1035, 435, t);
-        return b;
-    };
-    terima_ = button("terima", QT_TR_NOOP("&Terima"), 810);
-    batal_ = button("Batal", QT_TR_NOOP("&Batal"), 2190);
-    connect(terima_, &QPushButton::clicked, this, [this] { terima_click(); });
-    connect(batal_, &QPushButton::clicked, this, [this] { batal_click(); });
-
-    // Below the buttons: whether the chosen zone's official table of this
-    // year is stored, its fetch, and the yearly fetch the user may choose.
-    rasmi_ = new QLabel(f);
+    // The drop-down list wide enough for the areas, within reason.
+    zon_->view()->setMinimumWidth(std::min(widest_zone + 32, 720));
+    waktu_form->addRow(label_for(zon_, QT_TR_NOOP("&Zon"), waktu), zon_);
+    connect(kaedah_, &QComboBox::activated, this, [this](int) { kaedah_picked(); });
+    connect(zon_, &QComboBox::activated, this, [this](int) { zon_picked(); });
+    rasmi_ = new QLabel(waktu);
     rasmi_->setObjectName(QStringLiteral("rasmi"));
-    rasmi_->setFont(label_font(false));
-    place(rasmi_, 240, 5565, 2655, 255, t);
-    muat_turun_ = new QPushButton(f);
+    muat_turun_ = new QPushButton(waktu);
     muat_turun_->setObjectName(QStringLiteral("muat_turun"));
     muat_turun_->setAutoDefault(false);
-    place(muat_turun_, 3015, 5505, 1305, 360, t);
-    connect(muat_turun_, &QPushButton::clicked, this, [this] { muat_turun_click(); });
-    kemas_kini_ = new QCheckBox(f);
+    connect(muat_turun_, &QPushButton::clicked, this, [this] { muat_turun(); });
+    auto* official = new QHBoxLayout;
+    official->addWidget(rasmi_, 1);
+    official->addWidget(muat_turun_);
+    waktu_form->addRow(official);
+    kemas_kini_ = new QCheckBox(waktu);
     kemas_kini_->setObjectName(QStringLiteral("kemas_kini"));
-    kemas_kini_->setFont(label_font(false));
-    place(kemas_kini_, 240, 5880, 4080, 255, t);
-    describe_for_screen_readers();
+    waktu_form->addRow(kemas_kini_);
+
+    // The language and the look of the main window.
+    QGroupBox* paparan = group("paparan_group", QT_TR_NOOP("Paparan"));
+    auto* paparan_form = new QFormLayout(paparan);
+    bahasa_ = new QComboBox(paparan);
+    bahasa_->setObjectName(QStringLiteral("bahasa"));
+    bahasa_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (const LanguageEntry& l : kLanguages) bahasa_->addItem(QString::fromUtf8(l.name), static_cast<int>(l.bahasa));
+    paparan_form->addRow(label_for(bahasa_, QT_TR_NOOP("Ba&hasa"), paparan), bahasa_);
+    format_masa_ = new QComboBox(paparan);
+    format_masa_->setObjectName(QStringLiteral("format_masa"));
+    format_masa_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (const FormatEntry& f : kFormats) format_masa_->addItem(QString(), static_cast<int>(f.format));
+    paparan_form->addRow(label_for(format_masa_, QT_TR_NOOP("&Format masa"), paparan), format_masa_);
+    koreksi_hijri_ = new QSpinBox(paparan);
+    koreksi_hijri_->setObjectName(QStringLiteral("koreksi_hijri"));
+    koreksi_hijri_->setRange(-settings::kMaxKoreksiHijri, settings::kMaxKoreksiHijri);
+    paparan_form->addRow(label_for(koreksi_hijri_, QT_TR_NOOP("&Pelarasan tarikh Hijri"), paparan), koreksi_hijri_);
+    imsak_ = new QCheckBox(paparan);
+    imsak_->setObjectName(QStringLiteral("imsak_setiap_hari"));
+    caption(imsak_, QT_TR_NOOP("&Imsak setiap hari"));
+    paparan_form->addRow(imsak_);
+
+    // OK and cancel; no default button: Enter in a box does not close the
+    // dialog.
+    auto* buttons = new QHBoxLayout;
+    auto button = [&](const char* name, const char* text) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        caption(b, text);
+        buttons->addWidget(b);
+        return b;
+    };
+    buttons->addStretch();
+    terima_ = button("terima", QT_TR_NOOP("&Terima"));
+    batal_ = button("batal", QT_TR_NOOP("&Batal"));
+    connect(terima_, &QPushButton::clicked, this, [this] { terima(); });
+    connect(batal_, &QPushButton::clicked, this, [this] { batal(); });
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(latar, 0, 0);
+    grid->addWidget(warna, 0, 1);
+    grid->addWidget(reminder, 1, 0, 1, 2);
+    grid->addWidget(lokasi, 2, 0, 1, 2);
+    grid->addWidget(waktu, 3, 0);
+    grid->addWidget(paparan, 3, 1);
+    grid->addLayout(buttons, 4, 0, 1, 2);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 std::string SettingsDialog::chosen_zone() const {
     if (zon_->currentIndex() > 0) return zon_->currentData().toString().toStdString();
     // "Ikut bandar": the zone of the town in the lists, if it has one.
     const std::optional<std::string_view> z =
-        gazetteer::town_zone(list_negeri_->currentText().toStdString(), list_bandar_->currentText().toStdString());
+        gazetteer::town_zone(negeri_->currentText().toStdString(), bandar_->currentText().toStdString());
     return z ? std::string(*z) : std::string();
 }
 
@@ -374,9 +455,41 @@ void SettingsDialog::show_official_state() {
     rasmi_->setText(stored ? tr("Jadual rasmi %1: ada").arg(year) : tr("Jadual rasmi %1: dikira").arg(year));
     rasmi_->setAccessibleName(rasmi_->text());
     muat_turun_->setEnabled(!zone.empty() && !fetching_);
+    show_qibla();
 }
 
-void SettingsDialog::muat_turun_click() {
+void SettingsDialog::show_qibla() {
+    // No bearing from a coordinate OK would refuse.
+    using settings::CoordPart;
+    const std::pair<QLineEdit*, CoordPart> boxes[] = {
+        {latd_, CoordPart::latd}, {latm_, CoordPart::latm}, {longd_, CoordPart::longd}, {longm_, CoordPart::longm}};
+    std::array<int, 4> n{};
+    bool usable = true;
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        const std::optional<int> v = settings::coord_value(boxes[i].first->text().toStdString(), boxes[i].second);
+        usable = usable && v.has_value();
+        n[i] = v.value_or(0);
+    }
+    usable = usable && !settings::coord_fault(n[0], n[1], n[2], n[3]);
+    std::optional<double> deg;
+    if (const std::optional<hisab::Place> place = usable ? hisab::Place::from_dm(n[0], n[1], n[2], n[3]) : std::nullopt) {
+        // The official method's qibla is its zone's, as its tables print it.
+        const std::string zone = kaedah_->currentIndex() == method_entry(settings::Kaedah::jakim) ? chosen_zone() : "";
+        const platform::DateTime now = program_.shell().clock().now();
+        if (!zone.empty()) deg = hisab::qibla_deg(*place, {hisab::Kaedah::jakim, zone}, {now.year, now.month, now.day});
+        if (!deg) deg = hisab::qibla_deg(*place);
+    }
+    kiblat_->setText(deg ? tr("Kiblat %1").arg(QString::fromStdString(hisab::qibla_text(*deg))) : tr("Kiblat \u2014"));
+    kiblat_->setAccessibleName(deg ? kiblat_->text() : tr("Kiblat tidak dapat dikira"));
+}
+
+void SettingsDialog::show_method_meaning() {
+    const int i = std::clamp(kaedah_->currentIndex(), 0, static_cast<int>(std::size(kMethods)) - 1);
+    kaedah_meaning_->setText(tr(kMethods[i].meaning));
+    kaedah_->setAccessibleDescription(kaedah_meaning_->text());
+}
+
+void SettingsDialog::muat_turun() {
     const std::string zone = chosen_zone();
     if (zone.empty() || fetching_) return;
     fetching_ = true;
@@ -402,25 +515,37 @@ void SettingsDialog::muat_turun_click() {
 }
 
 void SettingsDialog::retranslate() {
-    setWindowTitle(tr("Waktu Solat"));
+    setWindowTitle(tr("Tetapan"));
+    setAccessibleName(tr("Tetapan"));
     for (const Caption& c : captions_) {
-        if (auto* l = qobject_cast<Label*>(c.widget)) l->set_caption(tr(c.source));
-        else if (auto* q = qobject_cast<QLabel*>(c.widget)) q->setText(tr(c.source));
+        if (auto* q = qobject_cast<QLabel*>(c.widget)) q->setText(tr(c.source));
         else if (auto* b = qobject_cast<QAbstractButton*>(c.widget)) b->setText(tr(c.source));
+        else if (auto* g = qobject_cast<QGroupBox*>(c.widget)) g->setTitle(tr(c.source));
     }
     alerts_button_->setText(tr("Setiap waktu..."));
     alerts_button_->setAccessibleName(tr("Peringatan setiap waktu"));
     alerts_button_->setToolTip(tr("Peringatan setiap waktu"));
-    kaedah_->setItemText(0, tr("Asal (kiraan jam ini)"));
-    kaedah_->setItemText(1, tr("JAKIM (zon rasmi)"));
+    for (int i = 0; i < static_cast<int>(std::size(kMethods)); ++i) kaedah_->setItemText(i, tr(kMethods[i].caption));
     kaedah_->setToolTip(tr("Kaedah pengiraan waktu"));
     kaedah_->setAccessibleName(tr("Kaedah pengiraan waktu"));
+    show_method_meaning();
     zon_->setItemText(0, tr("Ikut bandar"));
     zon_->setToolTip(tr("Zon waktu solat JAKIM"));
     zon_->setAccessibleName(tr("Zon waktu solat JAKIM"));
-    bahasa_label_->setText(tr("Ba&hasa"));
+    zon_->setAccessibleDescription(tr("Zon"));
     bahasa_->setToolTip(tr("Bahasa paparan"));
     bahasa_->setAccessibleName(tr("Bahasa"));
+    bahasa_->setAccessibleDescription(tr("Bahasa paparan"));
+    for (int i = 0; i < static_cast<int>(std::size(kFormats)); ++i)
+        format_masa_->setItemText(i, tr(kFormats[i].caption));
+    format_masa_->setAccessibleName(tr("Format masa"));
+    format_masa_->setAccessibleDescription(tr("Format masa jam dan jadual"));
+    koreksi_hijri_->setSuffix(tr(" hari"));
+    koreksi_hijri_->setAccessibleName(tr("Pelarasan tarikh Hijri, hari"));
+    koreksi_hijri_->setToolTip(tr("Hari yang ditambah kepada tarikh Hijri yang dikira, bagi pengumuman tempatan yang berbeza"));
+    imsak_->setToolTip(tr("Tunjukkan Imsak setiap hari, bukan hanya pada bulan Ramadan"));
+    imsak_->setAccessibleName(tr("Imsak setiap hari"));
+    imsak_->setAccessibleDescription(imsak_->toolTip());
     muat_turun_->setText(tr("Muat turun"));
     muat_turun_->setAccessibleName(tr("Muat turun jadual rasmi zon ini daripada e-solat"));
     muat_turun_->setToolTip(muat_turun_->accessibleName());
@@ -428,40 +553,38 @@ void SettingsDialog::retranslate() {
     kemas_kini_->setAccessibleName(tr("Muat turun jadual rasmi tahun depan pada bulan Disember"));
     kemas_kini_->setToolTip(kemas_kini_->accessibleName());
     if (!fetching_) show_official_state();
-    describe_for_screen_readers();
-}
 
-void SettingsDialog::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::LanguageChange) retranslate();
-    QDialog::changeEvent(e);
-}
-
-void SettingsDialog::describe_for_screen_readers() {
-    // The section titles beside the boxes are painted texts, no buddies of
-    // theirs: every box, list and picture button is named here.
-    setAccessibleName(tr("Tetapan"));
+    // Names for a screen reader, where the label beside an input is not all
+    // it needs to say.
     previous_->setAccessibleName(tr("Latar belakang sebelumnya"));
-    next1_->setAccessibleName(tr("Latar belakang seterusnya"));
-    swatches_[0]->setAccessibleName(tr("Warna tarikh dan masa"));
-    swatches_[1]->setAccessibleName(tr("Warna label"));
-    swatches_[2]->setAccessibleName(tr("Warna mesej"));
-    swatches_[3]->setAccessibleName(tr("Warna tajuk"));
-    swatches_[4]->setAccessibleName(tr("Warna bayang"));
+    previous_->setToolTip(previous_->accessibleName());
+    next_->setAccessibleName(tr("Latar belakang seterusnya"));
+    next_->setToolTip(next_->accessibleName());
+    for (const SwatchEntry& e : kSwatches) {
+        ColourSwatch* sw = swatch(e.swatch);
+        sw->setAccessibleName(tr(e.spoken));
+        sw->setToolTip(sw->accessibleName());
+    }
     msg_->setAccessibleName(tr("Mesej"));
-    // On Linux Qt reads a list by the entry it shows and takes what it is
-    // from a label beside it, which a painted title is not: the description
-    // and the edit field say it.
-    for (auto [combo, what] : {std::pair{list_negeri_, tr("Negeri")}, std::pair{list_bandar_, tr("Bandar")}}) {
+    // On Linux Qt reads a list by the entry it shows: the description and the
+    // edit field say what it is.
+    for (auto [combo, what] : {std::pair{negeri_, tr("Negeri")}, std::pair{bandar_, tr("Bandar")}}) {
         combo->setAccessibleName(what);
         combo->setAccessibleDescription(what);
         combo->lineEdit()->setAccessibleName(what);
     }
     // A list, once dropped down, says whose it is.
-    for (QComboBox* c : {list_negeri_, list_bandar_, kaedah_, zon_}) c->view()->setAccessibleName(c->accessibleName());
+    for (QComboBox* c : {negeri_, bandar_, kaedah_, zon_, bahasa_, format_masa_})
+        c->view()->setAccessibleName(c->accessibleName());
     latd_->setAccessibleName(tr("Latitud (darjah)"));
     latm_->setAccessibleName(tr("Latitud (minit)"));
     longd_->setAccessibleName(tr("Longitud (darjah)"));
     longm_->setAccessibleName(tr("Longitud (minit)"));
+}
+
+void SettingsDialog::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) retranslate();
+    QDialog::changeEvent(e);
 }
 
 void SettingsDialog::keyPressEvent(QKeyEvent* e) {
@@ -475,154 +598,167 @@ void SettingsDialog::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-void SettingsDialog::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    qDrawWinPanel(&p, rect(), palette(), false);
-}
+int32_t SettingsDialog::colour(Swatch which) const { return swatch(which)->colour(); }
 
 void SettingsDialog::form_load() {
     AppState& st = program_.state();
     const settings::Settings& s = st.cur_settings;
     chooser_colour_ = 0;
 
-    // 1. The swatches take the colours in force.
-    swatches_[3]->set_back_colour(s.tajuk);
-    swatches_[0]->set_back_colour(s.tarikh_masa);
-    swatches_[1]->set_back_colour(s.label);
-    swatches_[2]->set_back_colour(s.mesej);
-    swatches_[4]->set_back_colour(s.bayang);
+    // The swatches take the colours in force.
+    swatch(Swatch::tajuk)->set_colour(s.tajuk);
+    swatch(Swatch::tarikh_masa)->set_colour(s.tarikh_masa);
+    swatch(Swatch::label)->set_colour(s.label);
+    swatch(Swatch::mesej)->set_colour(s.mesej);
+    swatch(Swatch::bayang)->set_colour(s.bayang);
 
-    // 2. The message, at most 45 characters of it.
+    // The message, at most 45 characters of it.
     msg_->setText(QString::fromStdString(s.teks).left(kMessageLength));
     msg_->setCursorPosition(0);  // show the message from its start
 
-    // 3. Centred on the screen.
-    const QSizeF screen = program_.shell().screen_size_twips();
-    const double left = screen.width() / 2 - width_twips() / 2;
-    const double top = screen.height() / 2 - height_twips() / 2;
-    const double tpp_y = program_.shell().twips_per_pixel_y();
-    move(platform::twips_to_px(left, tpp_), platform::twips_to_px(top, tpp_y > 0 ? tpp_y : tpp_));
-
-    // 4. The option of the reminder mode; none for a mode without one.
+    // The option of the reminder mode; none for a mode without one.
     for (int i = 0; i < 3; ++i) {
-        QRadioButton* o = options_[static_cast<size_t>(i)];
+        QRadioButton* o = reminders_[static_cast<size_t>(i)];
         o->setAutoExclusive(false);
         o->setChecked(i == s.peringatan);
         o->setAutoExclusive(true);
     }
+    latar_belakang = s.latar_belakang;
+    peringatan = s.peringatan;
 
-    // 5.
-    imgidx = s.latar_belakang;
-    flg_reminder = s.peringatan;
-
-    // 6. The coordinates in force, as their texts.
+    // The coordinates in force, as their texts.
     latd_->setText(QString::fromStdString(s.latd));
     latm_->setText(QString::fromStdString(s.latm));
     longd_->setText(QString::fromStdString(s.longd));
     longm_->setText(QString::fromStdString(s.longm));
-
-    // 7.
     show_preview();
 
-    // 8. The state list, and the town list when the state is known.
-    ComboList negeri_list(list_negeri_);
-    ComboList bandar_list(list_bandar_);
+    // The state list, and the town list when the state is known.
+    ComboList negeri_list(negeri_);
+    ComboList bandar_list(bandar_);
     negeri_list.clear();
     bandar_list.clear();
     bandar_negeri_ = -1;
     gazetteer::Fill_Negeri(s.negeri, s.bandar, negeri_list, bandar_list, st.selection);
 
-    // 9. The current state, picked: its towns fill the town list.
+    // The current state, picked: its towns fill the town list.
     const int sn = st.selection.select_negeri;
-    if (sn >= 0 && sn < list_negeri_->count()) {
-        list_negeri_->setCurrentIndex(sn);
-        negeri_click();
+    if (sn >= 0 && sn < negeri_->count()) {
+        negeri_->setCurrentIndex(sn);
+        negeri_picked();
     }
 
-    // 10. The current town, picked when the list has it: its coordinate texts
-    // replace those of step 6.
+    // The current town, picked when the list has it: its coordinate texts
+    // replace those of the record.
     const int sb = st.selection.select_bandar;
-    if (sb >= 0 && sb < list_bandar_->count()) {
-        list_bandar_->setCurrentIndex(sb);
-        bandar_click();
+    if (sb >= 0 && sb < bandar_->count()) {
+        bandar_->setCurrentIndex(sb);
+        bandar_picked();
     }
 
-    // 11. The method and its zone: the one picked with the current town,
-    // else the town's own.
+    // The method and its zone: the one picked with the current town, else
+    // the town's own.
     const settings::Preferences& p = st.prefs;
     alerts_ = p.alerts;
-    kaedah_->setCurrentIndex(p.kaedah == settings::Kaedah::jakim ? 1 : 0);
+    kaedah_->setCurrentIndex(method_entry(p.kaedah));
     const bool own_zone = !p.zon.empty() && gazetteer::same_town(s.negeri, s.bandar, p.zon_negeri, p.zon_bandar);
     zon_->setCurrentIndex(own_zone ? std::max(0, zon_->findData(QString::fromStdString(p.zon))) : 0);
     zone_negeri_ = QString::fromStdString(s.negeri);
     zone_bandar_ = QString::fromStdString(s.bandar);
-    kaedah_click();
+    kaedah_picked();
     kemas_kini_->setChecked(p.kemas_kini_rasmi);
-    show_official_state();
 
-    // 12. The language.
+    // The language and the look of the main window.
     bahasa_->setCurrentIndex(std::max(0, bahasa_->findData(static_cast<int>(p.bahasa))));
+    format_masa_->setCurrentIndex(std::max(0, format_masa_->findData(static_cast<int>(p.format_masa))));
+    koreksi_hijri_->setValue(p.koreksi_hijri);
+    imsak_->setChecked(p.imsak_setiap_hari);
+
+    // Centred on the screen.
+    adjustSize();
+    const QSizeF screen = program_.shell().screen_size_twips();
+    const double tpp_x = program_.shell().twips_per_pixel_x();
+    const double tpp_y = program_.shell().twips_per_pixel_y();
+    const int screen_w = platform::twips_to_px(screen.width(), tpp_x > 0 ? tpp_x : platform::kDefaultTwipsPerPixel);
+    const int screen_h = platform::twips_to_px(screen.height(), tpp_y > 0 ? tpp_y : platform::kDefaultTwipsPerPixel);
+    move((screen_w - width()) / 2, (screen_h - height()) / 2);
 }
 
 void SettingsDialog::keep_zone_for_its_town(bool state_only) {
     // A state picked empties the town list: only a town picked from it can
     // tell whether the town is still the zone's.
-    const std::string bandar = state_only ? zone_bandar_.toStdString() : list_bandar_->currentText().toStdString();
-    if (zon_->currentIndex() > 0 && !gazetteer::same_town(list_negeri_->currentText().toStdString(), bandar,
+    const std::string bandar = state_only ? zone_bandar_.toStdString() : bandar_->currentText().toStdString();
+    if (zon_->currentIndex() > 0 && !gazetteer::same_town(negeri_->currentText().toStdString(), bandar,
                                                           zone_negeri_.toStdString(), zone_bandar_.toStdString()))
         zon_->setCurrentIndex(0);
     show_official_state();
 }
 
-void SettingsDialog::kaedah_click() { zon_->setEnabled(kaedah_->currentIndex() == 1); }
+void SettingsDialog::kaedah_picked() {
+    zon_->setEnabled(kaedah_->currentIndex() == method_entry(settings::Kaedah::jakim));
+    show_method_meaning();
+    show_official_state();
+}
 
-void SettingsDialog::zon_click() {
-    zone_negeri_ = list_negeri_->currentText();
-    zone_bandar_ = list_bandar_->currentText();
+void SettingsDialog::zon_picked() {
+    zone_negeri_ = negeri_->currentText();
+    zone_bandar_ = bandar_->currentText();
     show_official_state();
 }
 
 void SettingsDialog::show_preview() {
-    image1_->set_picture(QStringLiteral(":/assets/latar%1.jpg").arg(imgidx));
-    image1_->setAccessibleName(tr("Latar belakang %1").arg(imgidx));
+    // The picture as the main window's background, with the sunken box of
+    // the window's table over it.
+    QPixmap shown(kPreviewSize);
+    shown.fill(Qt::white);
+    QPainter p(&shown);
+    p.drawPixmap(shown.rect(), QPixmap(QStringLiteral(":/assets/latar%1.jpg").arg(latar_belakang)));
+    p.setPen(platform::from_bgr(platform::palette::kDarkGrey));
+    p.drawLine(kTableBox.topLeft(), kTableBox.topRight());
+    p.drawLine(kTableBox.topLeft(), kTableBox.bottomLeft());
+    p.setPen(platform::from_bgr(platform::palette::kPaleGrey));
+    p.drawLine(kTableBox.bottomLeft(), kTableBox.bottomRight());
+    p.drawLine(kTableBox.topRight(), kTableBox.bottomRight());
+    p.end();
+    preview_->setPixmap(shown);
+    preview_->setAccessibleName(tr("Latar belakang %1").arg(latar_belakang));
 }
 
-void SettingsDialog::previous_click() {
-    if (imgidx > 1) --imgidx;
+void SettingsDialog::previous_background() {
+    if (latar_belakang > 1) --latar_belakang;
     show_preview();
 }
 
-void SettingsDialog::next1_click() {
-    if (imgidx < kPictureCount) ++imgidx;
+void SettingsDialog::next_background() {
+    if (latar_belakang < kPictureCount) ++latar_belakang;
     show_preview();
 }
 
-void SettingsDialog::swatch_click(int which) {
-    if (which < 1 || which > 5) return;
+void SettingsDialog::choose_colour(Swatch which) {
     // A cancelled chooser leaves the swatch as it was.
     if (const std::optional<int32_t> colour = program_.shell().choose_colour(this, chooser_colour_)) {
         chooser_colour_ = *colour;
-        swatches_[static_cast<size_t>(which - 1)]->set_back_colour(*colour);
+        swatch(which)->set_colour(*colour);
     }
 }
 
-void SettingsDialog::option_click(int i) { flg_reminder = static_cast<int16_t>(i); }
+void SettingsDialog::choose_reminder(int i) { peringatan = static_cast<int16_t>(i); }
 
-void SettingsDialog::negeri_click() {
-    const int num = list_negeri_->currentIndex();
+void SettingsDialog::negeri_picked() {
+    const int num = negeri_->currentIndex();
     if (num < 0 || num >= gazetteer::kStateCount) return;
     AppState& st = program_.state();
-    ComboList bandar_list(list_bandar_);
+    ComboList bandar_list(bandar_);
     gazetteer::Fill_Bandar(num, st.cur_settings.bandar, bandar_list, st.selection);
     bandar_negeri_ = num;
-    list_negeri_->lineEdit()->setCursorPosition(0);  // a long name from its start
+    negeri_->lineEdit()->setCursorPosition(0);  // a long name from its start
     keep_zone_for_its_town(true);
 }
 
-void SettingsDialog::bandar_click() {
-    const int row = list_bandar_->currentIndex();
+void SettingsDialog::bandar_picked() {
+    const int row = bandar_->currentIndex();
     if (bandar_negeri_ < 0 || row < 0 || row > gazetteer::bandar_count(bandar_negeri_)) return;
-    list_bandar_->lineEdit()->setCursorPosition(0);
+    bandar_->lineEdit()->setCursorPosition(0);
     const gazetteer::CoordTexts c = gazetteer::split_row(bandar_negeri_, row);
     latd_->setText(QString::fromStdString(c.latd));
     latm_->setText(QString::fromStdString(c.latm));
@@ -672,7 +808,7 @@ std::optional<QString> SettingsDialog::refusal(bool location_changed, QWidget** 
             QComboBox* combo;
             const char* name;
         };
-        for (const Name& n : {Name{list_negeri_, QT_TR_NOOP("Nama negeri")}, Name{list_bandar_, QT_TR_NOOP("Nama bandar")}}) {
+        for (const Name& n : {Name{negeri_, QT_TR_NOOP("Nama negeri")}, Name{bandar_, QT_TR_NOOP("Nama bandar")}}) {
             const QString text = n.combo->currentText();
             if (text.contains(QLatin1Char(','))) {
                 *culprit = n.combo;
@@ -687,7 +823,7 @@ std::optional<QString> SettingsDialog::refusal(bool location_changed, QWidget** 
     return std::nullopt;
 }
 
-void SettingsDialog::terima_click() {
+void SettingsDialog::terima() {
     const settings::Settings& cur = program_.state().cur_settings;
 
     const std::string box_latd = latd_->text().toStdString();
@@ -712,13 +848,13 @@ void SettingsDialog::terima_click() {
     // The dialog's own copy of the record takes what the controls hold; the
     // program applies it and saves it.
     settings::Settings next = cur;
-    next.latar_belakang = imgidx;
-    next.peringatan = flg_reminder;
-    next.tajuk = swatches_[3]->back_colour();
-    next.tarikh_masa = swatches_[0]->back_colour();
-    next.label = swatches_[1]->back_colour();
-    next.mesej = swatches_[2]->back_colour();
-    next.bayang = swatches_[4]->back_colour();
+    next.latar_belakang = latar_belakang;
+    next.peringatan = peringatan;
+    next.tajuk = colour(Swatch::tajuk);
+    next.tarikh_masa = colour(Swatch::tarikh_masa);
+    next.label = colour(Swatch::label);
+    next.mesej = colour(Swatch::mesej);
+    next.bayang = colour(Swatch::bayang);
     next.teks = msg_->text().toStdString();
     // A changed location: the texts and names as they stand in the boxes.
     if (changed) {
@@ -726,15 +862,15 @@ void SettingsDialog::terima_click() {
         next.latm = box_latm;
         next.longd = box_longd;
         next.longm = box_longm;
-        next.bandar = list_bandar_->currentText().toStdString();
-        next.negeri = list_negeri_->currentText().toStdString();
+        next.bandar = bandar_->currentText().toStdString();
+        next.negeri = negeri_->currentText().toStdString();
     }
     // The method and the zone go to tetapan.ini; a zone that follows the
     // town is kept as none, so that it goes on following it, and a zone
     // picked by hand goes with the town it was picked with, when that is the
     // town now stored (a name typed over it is another town).
     settings::Preferences next_prefs = program_.state().prefs;
-    next_prefs.kaedah = kaedah_->currentIndex() == 1 ? settings::Kaedah::jakim : settings::Kaedah::asal;
+    next_prefs.kaedah = kMethods[std::max(0, kaedah_->currentIndex())].kaedah;
     const bool zone_picked = zon_->currentIndex() > 0 && gazetteer::same_town(next.negeri, next.bandar,
                                                                               zone_negeri_.toStdString(),
                                                                               zone_bandar_.toStdString());
@@ -744,14 +880,17 @@ void SettingsDialog::terima_click() {
     next_prefs.alerts = alerts_;
     next_prefs.kemas_kini_rasmi = kemas_kini_->isChecked();
     next_prefs.bahasa = static_cast<settings::Bahasa>(bahasa_->currentData().toInt());
+    next_prefs.format_masa = static_cast<settings::FormatMasa>(format_masa_->currentData().toInt());
+    next_prefs.koreksi_hijri = koreksi_hijri_->value();
+    next_prefs.imsak_setiap_hari = imsak_->isChecked();
     program_.apply_settings(next, next_prefs, this);
     accept();
 }
 
-void SettingsDialog::batal_click() { reject(); }
+void SettingsDialog::batal() { reject(); }
 
-void SettingsDialog::alerts_click() {
-    AlertsDialog dialog(program_, alerts_, flg_reminder, this);
+void SettingsDialog::show_alerts() {
+    AlertsDialog dialog(program_, alerts_, peringatan, this);
     if (alerts_runner) alerts_runner(dialog);
     else dialog.exec();
     if (dialog.result() == QDialog::Accepted) alerts_ = dialog.alerts();

@@ -516,22 +516,6 @@
         <translation>6. Town</translation>
     </message>
     <message>
-        <source>7. Latitude</source>
-        <translation>7. Latitude</translation>
-    </message>
-    <message>
-        <source>N</source>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>8. Longlitude</source>
-        <translation>8. Longitude</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>E</translation>
-    </message>
-    <message>
         <source>&amp;Terima</source>
         <translation>&amp;OK</translation>
     </message>
@@ -711,6 +695,114 @@
     <message>
         <source>Latar belakang %1</source>
         <translation>Background %1</translation>
+    </message>
+    <message>
+        <source>12 jam</source>
+        <translation>12 hours</translation>
+    </message>
+    <message>
+        <source>24 jam</source>
+        <translation>24 hours</translation>
+    </message>
+    <message>
+        <source>Kiraan jam ini sendiri: Subuh kira-kira 10 minit lebih awal daripada waktu rasmi.</source>
+        <translation>This clock&apos;s own computation: Subuh some 10 minutes before the official time.</translation>
+    </message>
+    <message>
+        <source>Waktu rasmi JAKIM bagi zon, seperti jadual e-solat.</source>
+        <translation>JAKIM&apos;s official times of the zone, as e-solat&apos;s table gives them.</translation>
+    </message>
+    <message>
+        <source>Mesej dan lokasi</source>
+        <translation>Message and location</translation>
+    </message>
+    <message>
+        <source>7. Latitud</source>
+        <translation>7. Latitude</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>8. Longitud</source>
+        <translation>8. Longitude</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Kaedah pengiraan</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>&amp;Kaedah</source>
+        <translation>&amp;Method</translation>
+    </message>
+    <message>
+        <source>&amp;Zon</source>
+        <translation>&amp;Zone</translation>
+    </message>
+    <message>
+        <source>Paparan</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>&amp;Format masa</source>
+        <translation>&amp;Time format</translation>
+    </message>
+    <message>
+        <source>&amp;Pelarasan tarikh Hijri</source>
+        <translation>Hijri &amp;date adjustment</translation>
+    </message>
+    <message>
+        <source>&amp;Imsak setiap hari</source>
+        <translation>&amp;Imsak every day</translation>
+    </message>
+    <message>
+        <source>Kiblat %1</source>
+        <translation>Qibla %1</translation>
+    </message>
+    <message>
+        <source>Kiblat —</source>
+        <translation>Qibla —</translation>
+    </message>
+    <message>
+        <source>Kiblat tidak dapat dikira</source>
+        <translation>The qibla cannot be computed</translation>
+    </message>
+    <message>
+        <source>Zon</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Format masa</source>
+        <translation>Time format</translation>
+    </message>
+    <message>
+        <source>Format masa jam dan jadual</source>
+        <translation>Time format of the clock and the table</translation>
+    </message>
+    <message>
+        <source> hari</source>
+        <translation> days</translation>
+    </message>
+    <message>
+        <source>Pelarasan tarikh Hijri, hari</source>
+        <translation>Hijri date adjustment, days</translation>
+    </message>
+    <message>
+        <source>Hari yang ditambah kepada tarikh Hijri yang dikira, bagi pengumuman tempatan yang berbeza</source>
+        <translation>Days added to the computed Hijri date, for a local announcement that differs</translation>
+    </message>
+    <message>
+        <source>Tunjukkan Imsak setiap hari, bukan hanya pada bulan Ramadan</source>
+        <translation>Show Imsak every day, not only in Ramadan</translation>
+    </message>
+    <message>
+        <source>Imsak setiap hari</source>
+        <translation>Imsak every day</translation>
     </message>
 </context>
 <context>

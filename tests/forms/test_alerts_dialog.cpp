@@ -227,18 +227,18 @@ TEST_F(AlertsDialogTest, OkCarriesTheChoicesThroughTheSettingsDialogAndOnlyItsOk
             if (end == kCancelThenOk) a.reject();
             else a.accept();
         };
-        c.alerts_click();
+        c.show_alerts();
         EXPECT_EQ(c.alerts(), end == kCancelThenOk ? sample() : want);
         EXPECT_EQ(program->state().prefs.alerts, sample()) << "nothing before the settings dialog's OK";
         EXPECT_FALSE(QFile::exists(prefs));
         if (end == kOkThenCancel) {
-            c.batal_click();
+            c.batal();
             EXPECT_EQ(program->state().prefs.alerts, sample());
             EXPECT_FALSE(QFile::exists(prefs));
             continue;
         }
         shell.clear_calls();
-        c.terima_click();
+        c.terima();
         const settings::AlertSettings saved = end == kOkThenOk ? want : sample();
         EXPECT_EQ(program->state().prefs.alerts, saved);
         EXPECT_EQ(shell.volume, saved.kelantangan);
@@ -249,6 +249,7 @@ TEST_F(AlertsDialogTest, OkCarriesTheChoicesThroughTheSettingsDialogAndOnlyItsOk
 
 TEST_F(AlertsDialogTest, TheSettingsDialogsButtonLiesInItsFrameClearOfTheOtherControls) {
     forms::SettingsDialog c(*program, form1);
+    c.show();
     auto* button = get<QPushButton>(&c, "setiap_waktu", Qt::FindChildrenRecursively);
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->accessibleName().isEmpty());

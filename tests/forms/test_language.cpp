@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QGroupBox>
 #include <QRadioButton>
 
 #include <string>
@@ -78,7 +79,7 @@ protected:
         const int i = list->findText(QString::fromUtf8(w.language));
         ASSERT_GE(i, 0) << w.language;
         list->setCurrentIndex(i);
-        d.terima_click();
+        d.terima();
     }
 
     /// The main window and its menu read `w`.
@@ -108,8 +109,8 @@ protected:
         const auto child = [&d](const char* name) {
             return d.findChild<QWidget*>(QString::fromLatin1(name), Qt::FindChildrenRecursively);
         };
-        EXPECT_EQ((static_cast<Label*>(child("Label1"))->caption()).toStdString(), w.heading1);
-        EXPECT_EQ((static_cast<QRadioButton*>(child("Option1(0)"))->text()).toStdString(), w.option0);
+        EXPECT_EQ((static_cast<QGroupBox*>(child("latar_belakang_group"))->title()).toStdString(), w.heading1);
+        EXPECT_EQ((static_cast<QRadioButton*>(child("peringatan_azan"))->text()).toStdString(), w.option0);
         EXPECT_EQ((static_cast<QPushButton*>(child("terima"))->text()).toStdString(), w.ok);
         auto* label = static_cast<QLabel*>(child("bahasa_label"));
         auto* list = static_cast<QComboBox*>(child("bahasa"));
@@ -141,26 +142,19 @@ TEST_F(Language, ChosenInTheDialogItRewordsTheWindowsAtOnceAndBackAgainEveryTime
     }
 }
 
-TEST_F(Language, TheDialogsLanguageRowLiesInSpaceOfItsOwnWideEnoughForEitherLanguage) {
+TEST_F(Language, TheDialogsLanguageRowShowsItsWholeTextInEitherLanguage) {
     ASSERT_NO_FATAL_FAILURE(load_form1());
     for (const Words* w : {&kMalay, &kEnglish, &kMalay}) {
         SCOPED_TRACE(w->language);
         ASSERT_NO_FATAL_FAILURE(choose(*w));
         SettingsDialog d(*program, form1);
-        auto* frame = get<QWidget>(&d, "Frame1", Qt::FindChildrenRecursively);
-        ASSERT_NE(frame, nullptr);
+        d.show();
         for (const char* name : {"bahasa_label", "bahasa", "setiap_waktu"}) {
-            auto* mine = get<QWidget>(frame, QString::fromLatin1(name));
+            auto* mine = get<QWidget>(&d, QString::fromLatin1(name), Qt::FindChildrenRecursively);
             ASSERT_NE(mine, nullptr);
-            EXPECT_TRUE(frame->rect().contains(mine->geometry())) << name;
+            EXPECT_TRUE(mine->isVisible()) << name;
             // Its whole text shows, in the language the dialog speaks.
             EXPECT_GE(mine->width(), mine->sizeHint().width()) << name;
-            for (QObject* o : frame->children()) {
-                auto* other = qobject_cast<QWidget*>(o);
-                if (!other || other == mine) continue;
-                EXPECT_FALSE(mine->geometry().intersects(other->geometry()))
-                    << name << " over " << other->objectName().toStdString();
-            }
         }
     }
 }

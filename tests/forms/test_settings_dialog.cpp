@@ -18,6 +18,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QGroupBox>
+#include <QImage>
+#include <QSpinBox>
+#include <QAbstractItemView>
 
 #include <functional>
 #include <optional>
@@ -33,13 +37,13 @@
 #endif
 
 #include "form_test.h"
-#include "forms/controls.h"
 #include "forms/form1.h"
 #include "forms/program.h"
 #include "forms/waktu_today.h"
 #include "fakes/fake_shell.h"
+#include "hisab/qibla.h"
 #include "hisab/times.h"
-#include "platform/twips.h"
+#include "platform/language.h"
 #include "rasmi/esolat.h"
 #include "rasmi/store.h"
 #ifdef Q_OS_UNIX
@@ -57,8 +61,8 @@ using fakes::FileSizeLimit;
 
 using namespace form_test;
 using forms::SettingsDialog;
-using forms::Label;
-using forms::Picture;
+using forms::ColourSwatch;
+using Swatch = forms::SettingsDialog::Swatch;
 
 const char* const kTitleTail = " dan kawasan yang sewaktu dengannya";
 
@@ -89,8 +93,17 @@ protected:
     static T* child(SettingsDialog& d, const char* name) {
         return get<T>(&d, QString::fromLatin1(name), Qt::FindChildrenRecursively);
     }
-    static QComboBox* negeri(SettingsDialog& d) { return child<QComboBox>(d, "list_negeri"); }
-    static QComboBox* bandar(SettingsDialog& d) { return child<QComboBox>(d, "list_bandar"); }
+    static QComboBox* negeri(SettingsDialog& d) { return child<QComboBox>(d, "negeri"); }
+    static QComboBox* bandar(SettingsDialog& d) { return child<QComboBox>(d, "bandar"); }
+    /// The background the preview shows, and the one it shows for picture `n`.
+    static QImage preview(SettingsDialog& d) { return child<QLabel>(d, "latar_belakang")->pixmap().toImage(); }
+    QImage background(int16_t n) {
+        const int16_t was = s().latar_belakang;
+        s().latar_belakang = n;
+        SettingsDialog d(*program, form1);
+        s().latar_belakang = was;
+        return preview(d);
+    }
     static QString text(SettingsDialog& d, const char* box) { return child<QLineEdit>(d, box)->text(); }
     static std::vector<QString> boxes(SettingsDialog& d) {
         return {text(d, "latd"), text(d, "latm"), text(d, "longd"), text(d, "longm")};
@@ -102,11 +115,11 @@ protected:
     // A pick as the user makes it: the entry becomes current, then the click.
     static void pick_negeri(SettingsDialog& d, int i) {
         negeri(d)->setCurrentIndex(i);
-        d.negeri_click();
+        d.negeri_picked();
     }
     static void pick_bandar(SettingsDialog& d, int i) {
         bandar(d)->setCurrentIndex(i);
-        d.bandar_click();
+        d.bandar_picked();
     }
 
     // The main window's location title. get() looks among the main window's
@@ -222,13 +235,13 @@ TEST_F(SettingsDialogTest, FillsTheOtherControlsFromTheRecord) {
     s().teks = std::string(60, 'x') + "y";
     SettingsDialog d(*program, form1);
 
-    EXPECT_EQ(child<Picture>(d, "Picture4")->back_colour(), 0x010203);
-    EXPECT_EQ(child<Picture>(d, "Picture1")->back_colour(), 0x040506);
-    EXPECT_EQ(child<Picture>(d, "Picture2")->back_colour(), 0x070809);
-    EXPECT_EQ(child<Picture>(d, "Picture3")->back_colour(), 0x0A0B0C);
-    EXPECT_EQ(child<Picture>(d, "Picture5")->back_colour(), 0x0D0E0F);
-    EXPECT_EQ(d.imgidx, 3);
-    EXPECT_EQ(child<Picture>(d, "Image1")->picture_name(), ":/assets/latar3.jpg");
+    EXPECT_EQ(child<ColourSwatch>(d, "warna_tajuk")->colour(), 0x010203);
+    EXPECT_EQ(child<ColourSwatch>(d, "warna_tarikh_masa")->colour(), 0x040506);
+    EXPECT_EQ(child<ColourSwatch>(d, "warna_label")->colour(), 0x070809);
+    EXPECT_EQ(child<ColourSwatch>(d, "warna_mesej")->colour(), 0x0A0B0C);
+    EXPECT_EQ(child<ColourSwatch>(d, "warna_bayang")->colour(), 0x0D0E0F);
+    EXPECT_EQ(d.latar_belakang, 3);
+    EXPECT_EQ(preview(d), background(3));
 
     // The message: its first 45 characters, and no room for a 46th.
     QLineEdit* msg = child<QLineEdit>(d, "msg");
@@ -236,7 +249,7 @@ TEST_F(SettingsDialogTest, FillsTheOtherControlsFromTheRecord) {
     msg->end(false);
     msg->insert("z");
     EXPECT_EQ(msg->text().size(), 45);
-    d.terima_click();
+    d.terima();
     EXPECT_EQ(s().teks, std::string(45, 'x'));
 }
 
@@ -249,134 +262,285 @@ TEST_F(SettingsDialogTest, TicksTheOptionOfTheReminderMode) {
         SCOPED_TRACE(c.peringatan);
         s().peringatan = c.peringatan;
         SettingsDialog d(*program, form1);
-        for (int i = 0; i < 3; ++i) {
-            const auto name = QStringLiteral("Option1(%1)").arg(i).toStdString();
-            EXPECT_EQ(child<QRadioButton>(d, name.c_str())->isChecked(), i == c.ticked) << name;
-        }
-        EXPECT_EQ(d.flg_reminder, c.peringatan);
+        const char* names[] = {"peringatan_azan", "peringatan_alarm", "peringatan_tiada"};
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(child<QRadioButton>(d, names[i])->isChecked(), i == c.ticked) << names[i];
+        EXPECT_EQ(d.peringatan, c.peringatan);
         // A mode no option stands for goes back as it was.
-        d.terima_click();
+        d.terima();
         EXPECT_EQ(s().peringatan, c.peringatan);
     }
 }
 
-TEST_F(SettingsDialogTest, LaysItselfOutInTwipsCentredWithoutTitleBar) {
+// ---- Layout -----------------------------------------------------------------------
+
+TEST_F(SettingsDialogTest, IsAMovableDialogLaidOutByQtCentredOnTheScreen) {
     SettingsDialog d(*program, form1);
-    EXPECT_TRUE(d.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(d.windowFlags() & Qt::FramelessWindowHint) << "a title bar to move it by";
+    EXPECT_EQ(d.windowTitle(), "Tetapan");
     EXPECT_TRUE(d.isModal());
     bool hidden_from_task_list = false;
     for (const auto& c : shell.calls)
         if (c.op == "set_task_list_visible" && c.widget == &d && !c.flag) hidden_from_task_list = true;
     EXPECT_TRUE(hidden_from_task_list);
+    ASSERT_NE(d.layout(), nullptr);
+    // Centred on the fake's 19200 x 15360 twips screen, 1280 x 1024 pixels.
+    EXPECT_EQ(d.pos(), QPoint((1280 - d.width()) / 2, (1024 - d.height()) / 2));
+    EXPECT_LE(d.height(), 1024);
+    d.show();
 
-    // The client area, then the frame inside it, then every control inside the frame.
-    QWidget* client = child<QWidget>(d, "client");
-    EXPECT_EQ(client->size(), platform::twips_rect(0, 0, 4680, 6255).size());
-    EXPECT_EQ(child<QFrame>(d, "Frame1")->geometry(), platform::twips_rect(120, 0, 4455, 6165));
-    EXPECT_GT(d.width(), client->width());
+    // The sections in today's order: 1 beside 2, then 3, then 4 to 8 one
+    // under the other, then the method and the look.
+    const auto top = [&d](const char* name) { return child<QWidget>(d, name)->mapTo(&d, QPoint(0, 0)); };
+    EXPECT_LT(top("latar_belakang_group").x(), top("warna_group").x());
+    EXPECT_EQ(top("latar_belakang_group").y(), top("warna_group").y());
+    const char* down[] = {"warna_group", "peringatan_group", "msg", "negeri", "bandar", "latd", "longd", "kiblat",
+                          "kaedah", "kaedah_maksud", "zon", "terima"};
+    for (std::size_t i = 1; i < std::size(down); ++i)
+        EXPECT_LT(top(down[i - 1]).y(), top(down[i]).y()) << down[i - 1] << " above " << down[i];
+    EXPECT_LT(top("kaedah_group").x(), top("paparan_group").x());
 
-    // Centred on the fake's 19200 x 15360 twips screen.
-    const int left = platform::twips_to_px(19200 / 2.0 - d.width_twips() / 2);
-    const int top = platform::twips_to_px(15360 / 2.0 - d.height_twips() / 2);
-    EXPECT_EQ(d.pos(), QPoint(left, top));
+    // Each section's widgets side by side or one under another, none over another.
+    for (QGroupBox* g : d.findChildren<QGroupBox*>()) {
+        const QList<QWidget*> w = g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* a : w)
+            for (QWidget* b : w)
+                if (a != b && a->isVisible() && b->isVisible())
+                    EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                        << a->objectName().toStdString() << " over " << b->objectName().toStdString();
+    }
 
-    struct Place {
+    // The captions, in Malay.
+    struct Caption {
         const char* name;
-        double l, t, w, h;
-        const char* caption;  // labels and buttons; null: not checked
+        const char* text;
     };
-    const Place places[] = {
-        {"Label1", 120, 180, 1635, 255, "1. Latar Belakang"},
-        {"Image1", 240, 480, 1695, 1215, nullptr},
-        {"Previous", 1320, 1740, 300, 300, ""},
-        {"Next1", 1620, 1740, 300, 300, ""},
-        {"Label3", 2460, 150, 1335, 255, "2. Warna teks"},
-        {"Label7", 2640, 390, 675, 255, "Tajuk"},
-        {"Picture4", 3960, 390, 315, 255, nullptr},
-        {"Label4", 2640, 690, 1095, 255, "Tarikh/Masa"},
-        {"Picture1", 3960, 690, 315, 255, nullptr},
-        {"Label5", 2640, 990, 555, 255, "Label"},
-        {"Picture2", 3960, 990, 315, 255, nullptr},
-        {"Label6", 2640, 1290, 555, 255, "Mesej"},
-        {"Picture3", 3960, 1290, 315, 255, nullptr},
-        {"Bayang", 2640, 1590, 675, 255, "Bayang"},
-        {"Picture5", 3960, 1590, 315, 255, nullptr},
-        {"Label2", 120, 2100, 1995, 315, "3.  Peringatan Solat"},
-        {"Option1(0)", 300, 2400, 735, 255, "Azan"},
-        {"Option1(1)", 1200, 2400, 795, 255, "Alarm"},
-        {"Option1(2)", 2100, 2400, 795, 255, "Tiada"},
-        {"Label8", 120, 2640, 795, 255, "4. Mesej"},
-        {"msg", 240, 2880, 4080, 375, nullptr},
-        {"Label9", 105, 3345, 945, 285, "5. Negeri"},
-        {"list_negeri", 1245, 3300, 2025, 315, nullptr},
-        {"Label12", 120, 3720, 855, 285, "6. Bandar"},
-        {"list_bandar", 1245, 3675, 2025, 315, nullptr},
-        {"Label10", 120, 4155, 1005, 270, "7. Latitude"},
-        {"latd", 1245, 4110, 420, 330, nullptr},
-        {"latm", 1740, 4125, 330, 330, nullptr},
-        {"Label14", 2145, 4185, 210, 285, "N"},
-        {"Label11", 120, 4560, 1320, 300, "8. Longlitude"},
-        {"longd", 1245, 4515, 420, 330, nullptr},
-        {"longm", 1755, 4515, 315, 345, nullptr},
-        {"Label13", 2145, 4560, 270, 270, "E"},
-        {"kaedah", 2490, 4110, 1890, 330, nullptr},
-        {"zon", 2490, 4515, 1890, 330, nullptr},
-        {"terima", 810, 5010, 1035, 435, "&Terima"},
-        {"Batal", 2190, 5010, 1035, 435, "&Batal"},
-        {"rasmi", 240, 5565, 2655, 255, nullptr},
-        {"muat_turun", 3015, 5505, 1305, 360, "Muat turun"},
-        {"kemas_kini", 240, 5880, 4080, 255, "Kemas kini jadual rasmi"},
-    };
-    for (const Place& p : places) {
-        QWidget* w = child<QWidget>(d, p.name);
-        if (!w) continue;
-        EXPECT_EQ(w->parentWidget()->objectName(), "Frame1") << p.name;
-        EXPECT_EQ(w->geometry(), platform::twips_rect(p.l, p.t, p.w, p.h)) << p.name;
-        if (!p.caption) continue;
-        if (auto* l = qobject_cast<Label*>(w)) {
-            EXPECT_EQ(l->caption(), p.caption) << p.name;
-        }
-        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-            EXPECT_EQ(b->text(), p.caption) << p.name;
-        }
+    for (const Caption c : {Caption{"latar_belakang_group", "1. Latar Belakang"},
+                            Caption{"warna_group", "2. Warna teks"},
+                            Caption{"peringatan_group", "3.  Peringatan Solat"}}) {
+        EXPECT_EQ(child<QGroupBox>(d, c.name)->title(), c.text) << c.name;
     }
-    // The method and the zone lie in space of their own, inside the frame.
-    for (const char* added : {"kaedah", "zon", "rasmi", "muat_turun", "kemas_kini"}) {
-        const QRect r = child<QWidget>(d, added)->geometry();
-        EXPECT_TRUE(child<QFrame>(d, "Frame1")->rect().contains(r)) << added;
-        for (const Place& p : places) {
-            if (std::string_view(p.name) == added) continue;
-            EXPECT_FALSE(r.intersects(platform::twips_rect(p.l, p.t, p.w, p.h))) << added << " over " << p.name;
-        }
+    for (const Caption c : {Caption{"peringatan_azan", "Azan"}, Caption{"peringatan_alarm", "Alarm"},
+                            Caption{"peringatan_tiada", "Tiada"}, Caption{"terima", "&Terima"},
+                            Caption{"batal", "&Batal"}, Caption{"imsak_setiap_hari", "&Imsak setiap hari"}}) {
+        EXPECT_EQ(child<QAbstractButton>(d, c.name)->text(), c.text) << c.name;
     }
-    const std::vector<std::pair<const char*, bool>> fonts = {
-        {"Label1", true}, {"Label2", true}, {"Label14", true}, {"Label7", false}, {"Bayang", false}};
-    for (const auto& [name, bold] : fonts) {
-        const QFont f = child<QWidget>(d, name)->font();
-        EXPECT_EQ(f.family(), "Arial") << name;
-        EXPECT_EQ(f.pointSize(), 9) << name;
-        EXPECT_EQ(f.bold(), bold) << name;
-    }
-    EXPECT_EQ(child<QRadioButton>(d, "Option1(1)")->font().family(), "Arial");
+    EXPECT_EQ(child<QLabel>(d, "latd_arah")->text(), "U");
+    EXPECT_EQ(child<QLabel>(d, "longd_arah")->text(), "T");
     EXPECT_EQ(child<QLineEdit>(d, "msg")->maxLength(), 45);
+    EXPECT_FALSE(child<QPushButton>(d, "terima")->isDefault()) << "Enter in a box closes nothing";
+}
 
-    struct LineCase {
-        const char* name;
-        double x1, y1, x2, y2;
-        int32_t colour;
+TEST_F(SettingsDialogTest, EveryInputHasAVisibleLabelOfItsOwnAndAName) {
+    SettingsDialog d(*program, form1);
+    d.show();
+    struct Buddy {
+        const char* input;
+        const char* label;
     };
-    for (const LineCase& l : {LineCase{"Line1", 30, 4935, 4440, 4935, 0x808080},
-                              LineCase{"Line2", 30, 4950, 4440, 4950, 0xFFFFFF},
-                              LineCase{"Line3", 675, 975, 1635, 975, 0x808080},
-                              LineCase{"Line4", 675, 1335, 1635, 1335, 0xE0E0E0},
-                              LineCase{"Line5", 1635, 1320, 1635, 975, 0xE0E0E0},
-                              LineCase{"Line6", 675, 975, 675, 1350, 0x808080}}) {
-        auto* line = child<forms::Line>(d, l.name);
-        if (!line) continue;
-        EXPECT_EQ(line->line_colour(), l.colour) << l.name;
-        EXPECT_EQ(std::tuple(line->x1(), line->y1(), line->x2(), line->y2()),
-                  std::tuple(l.x1, l.y1, l.x2, l.y2))
-            << l.name;
+    const Buddy buddies[] = {
+        {"warna_tajuk", "Tajuk"},          {"warna_tarikh_masa", "Tarikh/Masa"},
+        {"warna_label", "Label"},          {"warna_mesej", "Mesej"},
+        {"warna_bayang", "Bayang"},        {"msg", "4. Mesej"},
+        {"negeri", "5. Negeri"},           {"bandar", "6. Bandar"},
+        {"latd", "7. Latitud"},            {"latm", "\u2032"},
+        {"longd", "8. Longitud"},          {"longm", "\u2032"},
+        {"kaedah", "&Kaedah"},             {"zon", "&Zon"},
+        {"bahasa", "Ba&hasa"},             {"format_masa", "&Format masa"},
+        {"koreksi_hijri", "&Pelarasan tarikh Hijri"},
+    };
+    for (const Buddy& b : buddies) {
+        SCOPED_TRACE(b.input);
+        auto* input = child<QWidget>(d, b.input);
+        const std::string label_name = std::string(b.input) + "_label";
+        auto* label = child<QLabel>(d, label_name.c_str());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->buddy(), input);
+        EXPECT_EQ(label->text(), QString::fromUtf8(b.label));
+        EXPECT_TRUE(label->isVisible());
+    }
+    // Every input a screen reader meets says what it is.
+    const QList<QWidget*> all = d.findChildren<QWidget*>();
+    int inputs = 0;
+    for (QWidget* w : all) {
+        if (!(qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
+              qobject_cast<QAbstractSpinBox*>(w)))
+            continue;
+        if (qobject_cast<QLineEdit*>(w) && qobject_cast<QAbstractSpinBox*>(w->parentWidget())) continue;
+        ++inputs;
+        const QString name = w->accessibleName().isEmpty() ? (qobject_cast<QAbstractButton*>(w) ? qobject_cast<QAbstractButton*>(w)->text() : QString()) : w->accessibleName();
+        EXPECT_FALSE(name.isEmpty()) << w->objectName().toStdString();
+    }
+    EXPECT_GE(inputs, 25);
+}
+
+TEST_F(SettingsDialogTest, ListsAreWideEnoughToReadTheirEntries) {
+    for (const settings::Bahasa b : {settings::Bahasa::ms, settings::Bahasa::en, settings::Bahasa::ms}) {
+        SCOPED_TRACE(static_cast<int>(b));
+        platform::use_language(settings::bahasa_text(b));
+        SettingsDialog d(*program, form1);
+        d.show();
+        // A closed list shows the whole of each of its entries.
+        for (const char* name : {"kaedah", "bahasa", "format_masa"}) {
+            auto* c = child<QComboBox>(d, name);
+            for (int i = 0; i < c->count(); ++i)
+                EXPECT_GT(c->width(), c->fontMetrics().horizontalAdvance(c->itemText(i))) << name << " " << i;
+        }
+        // Dropped down, the names of the gazetteer and the zones' areas.
+        for (const char* name : {"negeri", "bandar", "zon"}) {
+            auto* c = child<QComboBox>(d, name);
+            int widest = 0;
+            for (int i = 0; i < c->count(); ++i)
+                widest = std::max(widest, c->view()->fontMetrics().horizontalAdvance(c->itemText(i)));
+            EXPECT_GE(c->view()->minimumWidth(), std::min(widest, 640)) << name;
+        }
+        // Every label and button shows its whole text.
+        for (QWidget* w : d.findChildren<QWidget*>()) {
+            if (!(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) || !w->isVisible()) continue;
+            if (qobject_cast<QLabel*>(w) && qobject_cast<QLabel*>(w)->wordWrap()) continue;
+            EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
+        }
+    }
+    platform::use_language("ms");
+}
+
+// ---- The look of the main window --------------------------------------------------
+
+TEST_F(SettingsDialogTest, TheNewChoicesGoBackOnlyThroughOk) {
+    struct Case {
+        const char* name;
+        settings::FormatMasa format;
+        int koreksi;
+        bool imsak;
+    };
+    const Case cases[] = {
+        {"24 hours, two days back, Imsak every day", settings::FormatMasa::jam24, -2, true},
+        {"12 hours, two days on", settings::FormatMasa::jam12, 2, false},
+        {"24 hours, a day on", settings::FormatMasa::jam24, 1, false},
+        {"12 hours, none, Imsak every day", settings::FormatMasa::jam12, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const settings::Preferences before = program->state().prefs;
+        // Cancel: nothing of it stays, in the record or the file.
+        for (const bool ok : {false, true}) {
+            SettingsDialog d(*program, form1);
+            auto* format = child<QComboBox>(d, "format_masa");
+            format->setCurrentIndex(format->findData(static_cast<int>(c.format)));
+            child<QSpinBox>(d, "koreksi_hijri")->setValue(c.koreksi);
+            child<QCheckBox>(d, "imsak_setiap_hari")->setChecked(c.imsak);
+            ok ? d.terima() : d.batal();
+            if (!ok) {
+                EXPECT_EQ(program->state().prefs, before);
+            }
+        }
+        const settings::Preferences& p = program->state().prefs;
+        EXPECT_EQ(p.format_masa, c.format);
+        EXPECT_EQ(p.koreksi_hijri, c.koreksi);
+        EXPECT_EQ(p.imsak_setiap_hari, c.imsak);
+        EXPECT_EQ(settings::read_preferences(prefs_path().toStdString()).prefs, p);
+        // The next opening shows them.
+        SettingsDialog again(*program, form1);
+        EXPECT_EQ(child<QComboBox>(again, "format_masa")->currentData().toInt(), static_cast<int>(c.format));
+        EXPECT_EQ(child<QSpinBox>(again, "koreksi_hijri")->value(), c.koreksi);
+        EXPECT_EQ(child<QCheckBox>(again, "imsak_setiap_hari")->isChecked(), c.imsak);
+    }
+}
+
+TEST_F(SettingsDialogTest, TheHijriCorrectionStaysWithinTwoDaysEitherWay) {
+    SettingsDialog d(*program, form1);
+    auto* koreksi = child<QSpinBox>(d, "koreksi_hijri");
+    EXPECT_EQ(koreksi->value(), 0);
+    EXPECT_EQ(child<QComboBox>(d, "format_masa")->currentText(), "12 jam") << "12 hours by default";
+    EXPECT_EQ(child<QComboBox>(d, "format_masa")->itemText(1), "24 jam");
+    for (const int typed : {-5, -3, 3, 9}) {
+        koreksi->setValue(typed);
+        EXPECT_EQ(koreksi->value(), typed < 0 ? -2 : 2) << typed;
+    }
+    EXPECT_EQ(koreksi->text(), "2 hari");
+}
+
+// ---- The qibla and the method's meaning ----------------------------------------------
+
+TEST_F(SettingsDialogTest, TheQiblaIsShownForTheCoordinatesOrTheZoneAndNoneForABadOne) {
+    const auto kiblat = [](SettingsDialog& d) { return child<QLabel>(d, "kiblat")->text(); };
+    const auto qibla_at = [](int a, int b, int c, int e) {
+        return "Kiblat " + QString::fromStdString(hisab::qibla_text(*hisab::qibla_deg(*hisab::Place::from_dm(a, b, c, e))));
+    };
+    SettingsDialog d(*program, form1);
+    // Kuala Lumpur, 3° 9′ N 101° 42′ E.
+    EXPECT_TRUE(kiblat(d).startsWith(QString::fromUtf8("Kiblat 292\u00B0 "))) << kiblat(d).toStdString();
+    EXPECT_EQ(kiblat(d), qibla_at(3, 9, 101, 42));
+    EXPECT_EQ(child<QLabel>(d, "kiblat")->accessibleName(), kiblat(d));
+
+    struct Case {
+        const char* name;
+        std::vector<QString> boxes;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"Kota Kinabalu", {"5", "59", "116", "4"}, true},
+        {"letters", {"abc", "9", "101", "42"}, false},
+        {"empty minutes", {"3", "", "101", "42"}, false},
+        {"latitude 91", {"91", "0", "101", "42"}, false},
+        {"a minute past 180 degrees", {"3", "9", "180", "1"}, false},
+        {"minutes of 60", {"3", "60", "101", "42"}, false},
+        {"Kuala Lumpur again", {" 3", " 9", " 101", " 42"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_boxes(d, c.boxes);
+        if (c.shown) {
+            EXPECT_EQ(kiblat(d), qibla_at(c.boxes[0].trimmed().toInt(), c.boxes[1].trimmed().toInt(),
+                                          c.boxes[2].trimmed().toInt(), c.boxes[3].trimmed().toInt()));
+        } else {
+            EXPECT_FALSE(kiblat(d).contains(QChar(0x00B0))) << kiblat(d).toStdString();
+            EXPECT_FALSE(child<QLabel>(d, "kiblat")->accessibleName().contains(QChar(0x00B0)));
+        }
+    }
+    // A town picked: its coordinates' qibla.
+    pick_negeri(d, 1);  // Kedah
+    pick_bandar(d, 0);  // Alor Setar
+    EXPECT_EQ(boxes(d), (std::vector<QString>{" 5", " 48", " 100", " 1"}));
+    EXPECT_EQ(kiblat(d), qibla_at(5, 48, 100, 1));
+
+    // JAKIM: the zone's first reference point, the town's own zone or one picked.
+    pick_negeri(d, 13);
+    pick_bandar(d, 0);  // Kuala Lumpur
+    child<QComboBox>(d, "kaedah")->setCurrentIndex(1);
+    d.kaedah_picked();
+    const hisab::Date day{2026, 12, 20};
+    const auto zone_qibla = [&](const char* zone) {
+        return "Kiblat " + QString::fromStdString(hisab::qibla_text(*hisab::qibla_deg({}, {hisab::Kaedah::jakim, zone}, day)));
+    };
+    EXPECT_EQ(kiblat(d), zone_qibla("WLY01"));
+    auto* zon = child<QComboBox>(d, "zon");
+    zon->setCurrentIndex(zon->findData("SBH07"));
+    d.zon_picked();
+    EXPECT_EQ(kiblat(d), zone_qibla("SBH07"));
+    EXPECT_NE(zone_qibla("SBH07"), zone_qibla("WLY01"));
+    set_boxes(d, {"3", "x", "101", "42"});
+    EXPECT_FALSE(kiblat(d).contains(QChar(0x00B0))) << "a bad coordinate, even with a zone";
+    // Back to the clock's own method: the coordinates' own.
+    set_boxes(d, {" 3", " 9", " 101", " 42"});
+    child<QComboBox>(d, "kaedah")->setCurrentIndex(0);
+    d.kaedah_picked();
+    EXPECT_EQ(kiblat(d), qibla_at(3, 9, 101, 42));
+}
+
+TEST_F(SettingsDialogTest, TheMethodListSaysWhatTheChoiceMeans) {
+    SettingsDialog d(*program, form1);
+    auto* kaedah = child<QComboBox>(d, "kaedah");
+    auto* meaning = child<QLabel>(d, "kaedah_maksud");
+    const QString own = meaning->text();
+    EXPECT_TRUE(own.contains("10 minit")) << own.toStdString();
+    for (int round = 0; round < 3; ++round) {
+        kaedah->setCurrentIndex(1);
+        d.kaedah_picked();
+        EXPECT_TRUE(meaning->text().contains("rasmi JAKIM")) << meaning->text().toStdString();
+        EXPECT_EQ(kaedah->accessibleDescription(), meaning->text());
+        kaedah->setCurrentIndex(0);
+        d.kaedah_picked();
+        EXPECT_EQ(meaning->text(), own);
     }
 }
 
@@ -437,36 +601,38 @@ TEST_F(SettingsDialogTest, PictureStepsStayWithinOneToThree) {
                          Case{1, true, 2}}) {
         SCOPED_TRACE(testing::Message() << c.start << (c.next ? " next" : " previous"));
         SettingsDialog d(*program, form1);
-        auto* image = child<Picture>(d, "Image1");
-        d.imgidx = c.start;
-        image->set_picture(QString());
-        c.next ? d.next1_click() : d.previous_click();
-        EXPECT_EQ(d.imgidx, c.after);
-        EXPECT_EQ(image->picture_name(), QStringLiteral(":/assets/latar%1.jpg").arg(c.after))
-            << "the preview shows the picture again";
+        d.latar_belakang = c.start;
+        c.next ? d.next_background() : d.previous_background();
+        EXPECT_EQ(d.latar_belakang, c.after);
+        EXPECT_EQ(preview(d), background(c.after)) << "the preview shows the picture again";
     }
+    // Three pictures, each its own.
+    EXPECT_FALSE(background(1).isNull());
+    EXPECT_NE(background(1), background(2));
+    EXPECT_NE(background(2), background(3));
+    EXPECT_NE(background(1), background(3));
     // The arrows step through their buttons too.
     SettingsDialog d(*program, form1);
-    child<QPushButton>(d, "Next1")->click();
-    EXPECT_EQ(d.imgidx, 3);
-    child<QPushButton>(d, "Previous")->click();
-    child<QPushButton>(d, "Previous")->click();
-    EXPECT_EQ(d.imgidx, 1);
+    child<QPushButton>(d, "latar_seterusnya")->click();
+    EXPECT_EQ(d.latar_belakang, 3);
+    child<QPushButton>(d, "latar_sebelumnya")->click();
+    child<QPushButton>(d, "latar_sebelumnya")->click();
+    EXPECT_EQ(d.latar_belakang, 1);
     EXPECT_EQ(s().latar_belakang, 2) << "the background changes only on OK";
 }
 
 TEST_F(SettingsDialogTest, SwatchTakesTheChosenColourAndKeepsItsOwnOnCancel) {
     SettingsDialog d(*program, form1);
-    auto* tajuk = child<Picture>(d, "Picture4");
+    auto* tajuk = child<ColourSwatch>(d, "warna_tajuk");
     shell.colour_answers = {0x123456, std::nullopt};
-    d.swatch_click(4);
-    EXPECT_EQ(tajuk->back_colour(), 0x123456);
-    d.swatch_click(4);  // cancelled
-    EXPECT_EQ(tajuk->back_colour(), 0x123456);
-    auto* bayang = child<Picture>(d, "Picture5");
-    bayang->set_back_colour(0x00FF00);
-    d.swatch_click(5);  // cancelled before any choice for this swatch
-    EXPECT_EQ(bayang->back_colour(), 0x00FF00);
+    d.choose_colour(Swatch::tajuk);
+    EXPECT_EQ(tajuk->colour(), 0x123456);
+    d.choose_colour(Swatch::tajuk);  // cancelled
+    EXPECT_EQ(tajuk->colour(), 0x123456);
+    auto* bayang = child<ColourSwatch>(d, "warna_bayang");
+    bayang->set_colour(0x00FF00);
+    d.choose_colour(Swatch::bayang);  // cancelled before any choice for this swatch
+    EXPECT_EQ(bayang->colour(), 0x00FF00);
     EXPECT_EQ(shell.count("choose_colour"), 3);
     EXPECT_EQ(s().tajuk, 16777088) << "nothing taken before OK";
 }
@@ -481,16 +647,16 @@ TEST_F(SettingsDialogTest, ChooserOpensAtBlackEachOpeningThenAtTheColourLastChos
     {
         SettingsDialog d(*program, form1);
         shell.colour_answers = {0x123456, std::nullopt, 0x00FF00};
-        d.swatch_click(4);
-        d.swatch_click(1);  // cancelled
-        d.swatch_click(2);
-        d.swatch_click(3);
+        d.choose_colour(Swatch::tajuk);
+        d.choose_colour(Swatch::tarikh_masa);  // cancelled
+        d.choose_colour(Swatch::label);
+        d.choose_colour(Swatch::mesej);
     }
     EXPECT_EQ(opened_at(), (std::vector<QString>{"0", QString::number(0x123456),
                                                  QString::number(0x123456), QString::number(0x00FF00)}));
     shell.clear_calls();
     SettingsDialog again(*program, form1);
-    again.swatch_click(4);
+    again.choose_colour(Swatch::tajuk);
     EXPECT_EQ(opened_at(), std::vector<QString>{"0"}) << "black again at the next opening";
 }
 
@@ -507,7 +673,7 @@ TEST_F(SettingsDialogTest, EnterPressesTheFocusedButtonAndNothingElse) {
     };
     enter_on(child<QLineEdit>(d, "latd"));
     EXPECT_FALSE(closing.result.has_value()) << "Enter in a box closes nothing";
-    enter_on(child<QPushButton>(d, "Batal"));
+    enter_on(child<QPushButton>(d, "batal"));
     ASSERT_TRUE(closing.result.has_value());
     EXPECT_EQ(*closing.result, QDialog::Rejected);
 }
@@ -515,7 +681,7 @@ TEST_F(SettingsDialogTest, EnterPressesTheFocusedButtonAndNothingElse) {
 TEST_F(SettingsDialogTest, AMessageWithATabIsStoredAsItIs) {
     SettingsDialog d(*program, form1);
     child<QLineEdit>(d, "msg")->setText(QString::fromUtf8("Salam\tsejahtera \u20ac"));
-    d.terima_click();
+    d.terima();
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(s().teks, "Salam\tsejahtera \u20ac");
     EXPECT_EQ(file_line(8), QByteArray("Teks=Salam\tsejahtera \x80"));
@@ -526,15 +692,16 @@ TEST_F(SettingsDialogTest, AMessageWithATabIsStoredAsItIs) {
 TEST_F(SettingsDialogTest, OkTakesAppliesAndWritesEverything) {
     SettingsDialog d(*program, form1);
     Closing closing(d);
-    d.next1_click();  // picture 3
-    d.option_click(0);
+    d.next_background();  // picture 3
+    d.choose_reminder(0);
     const int32_t colours[] = {0x000001, 0x000002, 0x000003, 0x000004, 0x000005};
-    for (int i = 1; i <= 5; ++i) {
-        shell.colour_answers = {colours[i - 1]};
-        d.swatch_click(i);
+    const Swatch order[] = {Swatch::tarikh_masa, Swatch::label, Swatch::mesej, Swatch::tajuk, Swatch::bayang};
+    for (int i = 0; i < 5; ++i) {
+        shell.colour_answers = {colours[i]};
+        d.choose_colour(order[i]);
     }
     child<QLineEdit>(d, "msg")->setText("Selamat datang");
-    d.terima_click();
+    d.terima();
 
     EXPECT_EQ(closing.result, QDialog::Accepted);
     EXPECT_TRUE(messages().empty());
@@ -599,7 +766,7 @@ TEST_F(SettingsDialogTest, OkWithAChangedLocationTakesBoxesAndNames) {
         {
             SettingsDialog d(*program, form1);
             c.edit(d);
-            d.terima_click();
+            d.terima();
         }
         EXPECT_EQ(s().negeri, c.negeri);
         EXPECT_EQ(s().bandar, c.bandar);
@@ -620,7 +787,7 @@ TEST_F(SettingsDialogTest, SameTextsFromAnotherTownDoNotCountAsChanged) {
         SettingsDialog d(*program, form1);
         pick_negeri(d, 0);
         pick_bandar(d, 3);  // Johor Baharu
-        d.terima_click();
+        d.terima();
     }
     ASSERT_EQ(s().bandar, "Johor Baharu");
     const QString title_before = title();
@@ -632,7 +799,7 @@ TEST_F(SettingsDialogTest, SameTextsFromAnotherTownDoNotCountAsChanged) {
         SettingsDialog d(*program, form1);
         EXPECT_EQ(bandar(d)->currentText(), "Johor Baharu");
         pick_bandar(d, 4);  // Keluang: the same four texts
-        d.terima_click();
+        d.terima();
     }
     EXPECT_EQ(s().negeri, "Johor");
     EXPECT_EQ(s().bandar, "Johor Baharu");
@@ -665,7 +832,7 @@ TEST_F(SettingsDialogTest, ChangeTestComparesEachBoxCharacterForCharacter) {
             pick_bandar(d, 0);
             set_boxes(d, {" 3", " 9", " 101", " 42"});
             if (c.box) child<QLineEdit>(d, c.box)->setText(c.text);
-            d.terima_click();
+            d.terima();
         }
         EXPECT_EQ(s().negeri, c.changed ? "Kedah" : "W. Persekutuan");
         EXPECT_EQ(s().bandar, c.changed ? "Alor Setar" : "Kuala Lumpur");
@@ -690,12 +857,12 @@ TEST_F(SettingsDialogTest, TheZoneListStartsWithTheTownsOwnZone) {
         EXPECT_FALSE(zon->isEnabled()) << "no zone for the clock's own method";
 
         kaedah->setCurrentIndex(1);
-        d.kaedah_click();
+        d.kaedah_picked();
         EXPECT_TRUE(zon->isEnabled());
         pick_negeri(d, 6);  // Perak
         pick_bandar(d, bandar(d)->findText("Ipoh ", Qt::MatchExactly));
         EXPECT_EQ(zon->currentIndex(), 0) << "follows the town";
-        d.terima_click();
+        d.terima();
     }
     EXPECT_EQ(program->state().prefs.kaedah, settings::Kaedah::jakim);
     EXPECT_EQ(program->state().prefs.zon, "") << "a zone that follows the town is kept as none";
@@ -714,14 +881,14 @@ TEST_F(SettingsDialogTest, AZonePickedByHandIsKeptOnlyForItsTown) {
         SettingsDialog d(*self->program, self->form1);
         edit(d);
         const QString shown = child<QComboBox>(d, "zon")->currentData().toString();
-        d.terima_click();
+        d.terima();
         return shown;
     };
     const auto pick_zone = [](const char* code) {
         return [code](SettingsDialog& d) {
             auto* zon = child<QComboBox>(d, "zon");
             zon->setCurrentIndex(zon->findData(QString::fromLatin1(code)));
-            d.zon_click();
+            d.zon_picked();
         };
     };
     const auto pick_town = [](int state, const char* town) {
@@ -732,7 +899,7 @@ TEST_F(SettingsDialogTest, AZonePickedByHandIsKeptOnlyForItsTown) {
     };
     const auto jakim = [](SettingsDialog& d) {
         child<QComboBox>(d, "kaedah")->setCurrentIndex(1);
-        d.kaedah_click();
+        d.kaedah_picked();
     };
     const auto ipoh = pick_town(6, "Ipoh ");
 
@@ -804,10 +971,10 @@ TEST_F(SettingsDialogTest, OkWithJakimComputesTheZonesTimesAndShowsTheZone) {
     {
         SettingsDialog d(*program, form1);
         child<QComboBox>(d, "kaedah")->setCurrentIndex(1);
-        d.kaedah_click();
+        d.kaedah_picked();
         pick_negeri(d, 0);  // Johor
         pick_bandar(d, bandar(d)->findText("Johor Baharu", Qt::MatchExactly));  // JHR02
-        d.terima_click();
+        d.terima();
     }
     const auto official = hisab::day_times(*hisab::Place::from_dm(2, 2, 103, 19), {2026, 12, 20},
                                            {hisab::Kaedah::jakim, "JHR02"});
@@ -820,8 +987,8 @@ TEST_F(SettingsDialogTest, OkWithJakimComputesTheZonesTimesAndShowsTheZone) {
     {
         SettingsDialog d(*program, form1);
         child<QComboBox>(d, "kaedah")->setCurrentIndex(0);
-        d.kaedah_click();
-        d.terima_click();
+        d.kaedah_picked();
+        d.terima();
     }
     const auto asal = hisab::day_times(*hisab::Place::from_dm(2, 2, 103, 19), {2026, 12, 20});
     for (int i = 0; i < hisab::kPrayerCount; ++i)
@@ -877,13 +1044,13 @@ TEST_F(SettingsDialogTest, OkRefusesWhatCannotBeUsedOrStored) {
          [](SettingsDialog& d) { set_boxes(d, {"3", "9", "180", "1"}); },
          "Longitud (minit) mesti 0 apabila darjahnya 180.", "longm"},
         {"comma in the town", name(false, "Kuala Lumpur, Pusat"),
-         "Nama bandar tidak boleh mengandungi koma.", "list_bandar"},
+         "Nama bandar tidak boleh mengandungi koma.", "bandar"},
         {"comma in the state", name(true, "W. Persekutuan,"),
-         "Nama negeri tidak boleh mengandungi koma.", "list_negeri"},
+         "Nama negeri tidak boleh mengandungi koma.", "negeri"},
         {"state outside Windows-1252", name(true, QString::fromUtf8("Łódź")), "Nama negeri" + cp,
-         "list_negeri"},
+         "negeri"},
         {"town outside Windows-1252", name(false, QString::fromUtf8("京")), "Nama bandar" + cp,
-         "list_bandar"},
+         "bandar"},
         {"message outside Windows-1252", box("msg", QString::fromUtf8("Salam ✓")), "Mesej" + cp,
          "msg"},
         {"line break in the message", box("msg", "a\nb"), "Mesej" + cp, "msg"},
@@ -899,10 +1066,10 @@ TEST_F(SettingsDialogTest, OkRefusesWhatCannotBeUsedOrStored) {
         SettingsDialog d(*program, form1);
         Closing closing(d);
         shell.colour_answers = {0x123456};
-        d.swatch_click(4);  // a colour that would be applied
+        d.choose_colour(Swatch::tajuk);  // a colour that would be applied
         child<QLineEdit>(d, "msg")->setText("Pesanan baru");
         c.edit(d);
-        d.terima_click();
+        d.terima();
 
         EXPECT_EQ(messages(), std::vector<QString>{c.message});
         EXPECT_FALSE(closing.result.has_value()) << "the dialog stays open";
@@ -922,7 +1089,7 @@ TEST_F(SettingsDialogTest, NamesThatOkWouldNotTakeAreNotChecked) {
     SettingsDialog d(*program, form1);
     Closing closing(d);
     bandar(d)->lineEdit()->setText("Kuala Lumpur, Pusat");
-    d.terima_click();
+    d.terima();
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(closing.result, QDialog::Accepted);
     EXPECT_EQ(s().bandar, "Kuala Lumpur");
@@ -934,7 +1101,7 @@ TEST_F(SettingsDialogTest, CharactersOfWindows1252AreTaken) {
     negeri(d)->lineEdit()->setText(QString::fromUtf8("Négeri"));
     bandar(d)->lineEdit()->setText(QString::fromUtf8("Bandar €"));
     child<QLineEdit>(d, "msg")->setText(QString::fromUtf8("Selamat – “hari” raya"));
-    d.terima_click();
+    d.terima();
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(s().negeri, "Négeri");
     EXPECT_EQ(s().bandar, "Bandar €");
@@ -987,7 +1154,7 @@ TEST_F(SettingsDialogTest, FailedSaveSaysSoAndLeavesTheOldFilesWhole) {
         SettingsDialog d(*program, form1);
         Closing closing(d);
         child<QLineEdit>(d, "msg")->setText("Baru");
-        d.terima_click();
+        d.terima();
 
         ASSERT_EQ(messages().size(), 1u);
         const QString m = messages()[0];
@@ -1016,7 +1183,7 @@ TEST_F(SettingsDialogTest, AFullDiskLeavesTheOldFileWhole) {
         ASSERT_TRUE(limit.ok());
         SettingsDialog d(*program, form1);
         child<QLineEdit>(d, "msg")->setText("Baru");
-        d.terima_click();
+        d.terima();
     }
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_TRUE(messages()[0].contains("cakera penuh")) << messages()[0].toStdString();
@@ -1032,7 +1199,7 @@ TEST_F(SettingsDialogTest, AReadOnlyFolderLeavesTheOldFileWhole) {
     ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0500), 0);
     {
         SettingsDialog d(*program, form1);
-        d.terima_click();
+        d.terima();
     }
     chmod(dir.path().toLocal8Bit().constData(), 0700);
     ASSERT_EQ(messages().size(), 1u);
@@ -1045,8 +1212,8 @@ TEST_F(SettingsDialogTest, AReadOnlyFolderLeavesTheOldFileWhole) {
 
 TEST_F(SettingsDialogTest, EveryOtherWayOutChangesNothing) {
     const std::vector<std::pair<const char*, std::function<void(SettingsDialog&)>>> ways = {
-        {"Batal", [](SettingsDialog& d) { d.batal_click(); }},
-        {"Batal button", [](SettingsDialog& d) { child<QPushButton>(d, "Batal")->click(); }},
+        {"Batal", [](SettingsDialog& d) { d.batal(); }},
+        {"Batal button", [](SettingsDialog& d) { child<QPushButton>(d, "batal")->click(); }},
         {"Escape",
          [](SettingsDialog& d) {
              QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -1061,15 +1228,18 @@ TEST_F(SettingsDialogTest, EveryOtherWayOutChangesNothing) {
         const QString title_before = title();
         SettingsDialog d(*program, form1);
         Closing closing(d);
-        d.next1_click();
-        d.option_click(2);
+        d.next_background();
+        d.choose_reminder(2);
         shell.colour_answers = {0x123456};
-        d.swatch_click(1);
+        d.choose_colour(Swatch::tarikh_masa);
         child<QLineEdit>(d, "msg")->setText("Lain");
         pick_negeri(d, 1);
         pick_bandar(d, 0);
         child<QComboBox>(d, "kaedah")->setCurrentIndex(1);
-        d.kaedah_click();
+        d.kaedah_picked();
+        child<QComboBox>(d, "format_masa")->setCurrentIndex(1);
+        child<QSpinBox>(d, "koreksi_hijri")->setValue(-1);
+        child<QCheckBox>(d, "imsak_setiap_hari")->setChecked(true);
         leave(d);
         EXPECT_EQ(closing.result, QDialog::Rejected);
         EXPECT_EQ(s(), before);
@@ -1081,7 +1251,7 @@ TEST_F(SettingsDialogTest, EveryOtherWayOutChangesNothing) {
     }
     // What was changed and cancelled is gone at the next opening.
     SettingsDialog d(*program, form1);
-    EXPECT_EQ(d.imgidx, 2);
+    EXPECT_EQ(d.latar_belakang, 2);
     EXPECT_EQ(child<QLineEdit>(d, "msg")->text().toStdString(), s().teks);
     EXPECT_EQ(negeri(d)->currentText(), "W. Persekutuan");
 }
@@ -1144,7 +1314,7 @@ TEST_F(OfficialTest, TheDialogSaysWhetherThisYearsTableIsThere) {
     EXPECT_EQ(line->text(), "Jadual rasmi 2026: ada");
     EXPECT_EQ(line->accessibleName(), line->text());
     zon->setCurrentIndex(zon->findData("PRK05"));
-    d.zon_click();
+    d.zon_picked();
     EXPECT_EQ(line->text(), "Jadual rasmi 2026: dikira");
     EXPECT_FALSE(child<QCheckBox>(d, "kemas_kini")->isChecked());
     EXPECT_FALSE(child<QPushButton>(d, "muat_turun")->accessibleName().isEmpty());
@@ -1160,7 +1330,7 @@ TEST_F(OfficialTest, MuatTurunFetchesTheChosenZoneAndTellsHowItWent) {
     SettingsDialog d(*program, form1);
     auto* zon = child<QComboBox>(d, "zon");
     zon->setCurrentIndex(zon->findData("PRK05"));
-    d.zon_click();
+    d.zon_picked();
     shell.clear_calls();
     child<QPushButton>(d, "muat_turun")->click();
     ASSERT_EQ(asked.size(), 1u);

@@ -1,18 +1,21 @@
 // The settings dialog: background picture, text colours, reminder mode,
-// scrolling message, location, and the method with its zone. The controls
-// are filled from the program's settings; OK hands a new record of them back
-// to the program, which applies and saves it. Nothing changes before OK.
+// scrolling message, location (with the qibla there), the method with its
+// zone, and the language and look of the main window. Laid out with Qt's
+// layouts, every input beside a label of its own. The controls are filled
+// from the program's settings; OK hands a new record of them back to the
+// program, which applies and saves it. Nothing changes before OK.
 #pragma once
 
 #include <QDialog>
+#include <QPushButton>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "settings/config_file.h"
 #include "settings/preferences.h"
@@ -20,23 +23,39 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QFrame;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QWidget;
 
 namespace forms {
 
 class AlertsDialog;
 class Program;
-class Label;
-class Picture;
+
+/// A button that shows a colour (0x00BBGGRR) and nothing else.
+class ColourSwatch : public QPushButton {
+    Q_OBJECT
+public:
+    explicit ColourSwatch(QWidget* parent);
+    int32_t colour() const { return colour_; }
+    void set_colour(int32_t bgr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    int32_t colour_ = 0;
+};
 
 class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
+    /// The colour groups of the main window, in the dialog's order.
+    enum class Swatch { tajuk, tarikh_masa, label, mesej, bayang };
+    static constexpr int kSwatchCount = 5;
+
     /// Builds the dialog and fills it from the settings record and the
     /// gazetteer. `parent` is the main window (null in some tests).
     SettingsDialog(Program& program, QWidget* parent);
@@ -47,30 +66,31 @@ public:
     void form_load();
 
     // Event handlers, public so that tests can call them directly.
-    void previous_click();
-    void next1_click();
-    /// A click on swatch PictureN, `which` being N (1..5).
-    void swatch_click(int which);
-    void option_click(int i);
-    /// A state picked in `list_negeri` (its current entry).
-    void negeri_click();
-    /// A town picked in `list_bandar` (its current entry).
-    void bandar_click();
-    /// A method picked in `kaedah` (its current entry).
-    void kaedah_click();
-    /// A zone picked in `zon` (its current entry): it stays while the town
-    /// it was picked with does; "Ikut bandar" (the first entry) follows the
-    /// town.
-    void zon_click();
+    void previous_background();
+    void next_background();
+    /// The colour chooser for one swatch; a cancelled chooser leaves it.
+    void choose_colour(Swatch which);
+    /// Reminder mode `i` chosen: 0 "Azan", 1 "Alarm", 2 "Tiada".
+    void choose_reminder(int i);
+    /// A state picked in the state list (its current entry).
+    void negeri_picked();
+    /// A town picked in the town list (its current entry).
+    void bandar_picked();
+    /// A method picked in the method list (its current entry).
+    void kaedah_picked();
+    /// A zone picked in the zone list (its current entry): it stays while the
+    /// town it was picked with does; "Ikut bandar" (the first entry) follows
+    /// the town.
+    void zon_picked();
     /// OK: hands the settings the controls hold to the program (which applies
     /// and saves them) and closes; refuses (and stays open) when a value
     /// cannot be used or stored.
-    void terima_click();
+    void terima();
     /// Cancel: closes and changes nothing.
-    void batal_click();
+    void batal();
     /// "Setiap waktu...": the alert of each prayer (AlertsDialog), run
     /// modally; what its OK hands back is kept until this dialog's OK.
-    void alerts_click();
+    void show_alerts();
     /// Tests only: when set, runs in place of the alerts dialog's own wait
     /// (accept or reject it there).
     std::function<void(AlertsDialog&)> alerts_runner;
@@ -78,20 +98,17 @@ public:
     const settings::AlertSettings& alerts() const { return alerts_; }
     /// "Muat turun": fetches the chosen zone's official table of this year
     /// and tells how it went; the dialog may close meanwhile.
-    void muat_turun_click();
+    void muat_turun();
 
     /// Number of the background picture in the preview, 1..3.
-    int16_t imgidx = 2;
+    int16_t latar_belakang = 2;
     /// Reminder mode chosen: 0 "Azan", 1 "Alarm", 2 "Tiada" (or a mode read
     /// from the file that no option stands for).
-    int16_t flg_reminder = 1;
-
-    /// Dialog size in twips, the thin frame around the client area included.
-    double width_twips() const;
-    double height_twips() const;
+    int16_t peringatan = 1;
+    /// The colour a swatch shows.
+    int32_t colour(Swatch which) const;
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;
     /// Enter presses the button that has the focus, and nothing else.
     void keyPressEvent(QKeyEvent* e) override;
@@ -100,44 +117,49 @@ private:
     void build();
     /// Every caption, tip and entry text in the program's language.
     void retranslate();
-    /// Names and roles for a screen reader.
-    void describe_for_screen_readers();
     void show_preview();
     /// Back to "Ikut bandar" when the town in the lists (with `state_only`,
     /// its state) is no longer the one the zone shown was picked with.
     void keep_zone_for_its_town(bool state_only);
-    /// The zone the list shows (empty: none).
+    /// The zone the list shows, or the town's own (empty: none).
     std::string chosen_zone() const;
     /// "Jadual rasmi 2026: ada" / "dikira" for the chosen zone.
     void show_official_state();
+    /// "Kiblat 292° 32′" for the coordinates in the boxes, or the zone's
+    /// first reference point; no bearing for a coordinate that cannot be used.
+    void show_qibla();
+    /// The line under the method list: what the chosen method means.
+    void show_method_meaning();
     /// The first reason why OK cannot go on, or nothing.
     std::optional<QString> refusal(bool location_changed, QWidget** culprit) const;
+    ColourSwatch* swatch(Swatch which) const { return swatches_[static_cast<std::size_t>(which)]; }
 
     Program& program_;
-    double tpp_ = 15;
 
-    QWidget* client_ = nullptr;
-    QFrame* frame1_ = nullptr;
-    Picture* image1_ = nullptr;
+    QLabel* preview_ = nullptr;
     QPushButton* previous_ = nullptr;
-    QPushButton* next1_ = nullptr;
-    std::array<Picture*, 5> swatches_{};  // Picture1..Picture5
-    std::array<QRadioButton*, 3> options_{};
+    QPushButton* next_ = nullptr;
+    std::array<ColourSwatch*, kSwatchCount> swatches_{};
+    std::array<QRadioButton*, 3> reminders_{};
     QLineEdit* msg_ = nullptr;
-    QComboBox* list_negeri_ = nullptr;
-    QComboBox* list_bandar_ = nullptr;
+    QComboBox* negeri_ = nullptr;
+    QComboBox* bandar_ = nullptr;
     QLineEdit* latd_ = nullptr;
     QLineEdit* latm_ = nullptr;
     QLineEdit* longd_ = nullptr;
     QLineEdit* longm_ = nullptr;
+    QLabel* kiblat_ = nullptr;
     QComboBox* kaedah_ = nullptr;
+    QLabel* kaedah_meaning_ = nullptr;
     QComboBox* zon_ = nullptr;
     QPushButton* alerts_button_ = nullptr;
     QPushButton* terima_ = nullptr;
     QPushButton* batal_ = nullptr;
-    QLabel* bahasa_label_ = nullptr;
     QComboBox* bahasa_ = nullptr;
-    /// The controls whose caption is a fixed text, with its source text.
+    QComboBox* format_masa_ = nullptr;
+    QSpinBox* koreksi_hijri_ = nullptr;
+    QCheckBox* imsak_ = nullptr;
+    /// The widgets whose text is a fixed one, with its source text.
     struct Caption {
         QWidget* widget;
         const char* source;
@@ -154,7 +176,7 @@ private:
     /// from tetapan.ini.
     QString zone_negeri_;
     QString zone_bandar_;
-    /// The state whose towns `list_bandar` holds (-1 before the first fill).
+    /// The state whose towns the town list holds (-1 before the first fill).
     int bandar_negeri_ = -1;
     /// The colour the chooser opens at: black at each opening, then the
     /// colour last chosen in it.
