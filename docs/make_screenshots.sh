@@ -49,8 +49,8 @@ done
   dialog=$(e2e_new_window "$WAKTU_PID" "$main")
   sleep 1
   crop "$dialog" dialog
-  # Cancel, by its key: the pointer over the dialog gives it the keyboard.
-  xdotool mousemove --window "$dialog" 5 5 key Escape
+  # Cancel, by its key.
+  e2e_dialog_key "$dialog" Escape
   e2e_gone "$dialog" 5
   sleep 0.5
   e2e_click "$main" $(e2e_button_xy 2)

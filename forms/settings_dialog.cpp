@@ -356,6 +356,8 @@ void SettingsDialog::build() {
     kaedah_meaning_ = new QLabel(waktu);
     kaedah_meaning_->setObjectName(QStringLiteral("kaedah_maksud"));
     kaedah_meaning_->setWordWrap(true);
+    // Room for two lines, so that the dialog keeps its size whichever is shown.
+    kaedah_meaning_->setMinimumHeight(2 * kaedah_meaning_->fontMetrics().lineSpacing());
     waktu_form->addRow(QString(), kaedah_meaning_);
     zon_ = new QComboBox(waktu);
     zon_->setObjectName(QStringLiteral("zon"));

@@ -270,11 +270,10 @@ e2e_click() {
 # (the buttons are 435 x 285 twips at left 2655 + 450 N, top 3030).
 e2e_button_xy() { echo "$(( (2655 + 450 * $1 + 217) / 15 )) $(( (3030 + 142) / 15 ))"; }
 
-# e2e_dialog_xy LEFT TOP WIDTH HEIGHT: the centre, in pixels of the settings
-# dialog's window, of a control placed at those twips in the dialog's frame
-# (the frame lies 120 twips in from the client area, which lies inside a
-# 2 px border).
-e2e_dialog_xy() { echo "$(( (120 + $1 + $3 / 2) / 15 + 2 )) $(( ($2 + $4 / 2) / 15 + 2 ))"; }
+# e2e_dialog_key WINDOW KEY...: presses KEYs in the dialog WINDOW, the
+# pointer resting in its corner so that the keyboard goes to it ("alt+t" is
+# "Terima", "Escape" cancels).
+e2e_dialog_key() { local w=$1; shift; xdotool mousemove --window "$w" 3 3 key "$@"; }
 
 # e2e_tray_icons: the docked icons of the notification area (child windows of
 # trayer's panel, less the 1 x 1 window trayer keeps for itself), one id a line.

@@ -240,7 +240,8 @@ def main():
     press(button(nodes, "Tetapan", "the toolbar"))
     dialog = window(app, DIALOGS, "Tetapan", 30)
     check_inputs(dialog, "settings dialog",
-                 {"combo box": 4, "text": 5, "radio button": 3, "push button": 10})
+                 {"combo box": 6, "text": 5, "radio button": 3, "push button": 11, "check box": 2,
+                  "spin button": 1})
 
     # Each prayer's alerts, from the dialog's own button.
     dnodes = tree(dialog)

@@ -49,50 +49,46 @@ e2e_click "$main" $(e2e_button_xy 0)
 dialog=$(e2e_new_window "$WAKTU_PID" "$main") || e2e_fail "no dialog"
 e2e_log "dialog $dialog"
 
-# stable_crop X Y W H: the dialog's pixels there (as a checksum), once painted.
-stable_crop() { e2e_settled "$dialog" "$@" || e2e_fail "the dialog does not settle"; }
+# look: the dialog's pixels (as a checksum), once painted.
+look() { e2e_settled "$dialog" || e2e_fail "the dialog does not settle"; }
 # popup: the open drop-down list of a combo box (a window of its own).
 popup() { e2e_new_window "$WAKTU_PID" "$main" "$dialog"; }
-
-# The two lists at 2490 twips in the frame, 1890 x 330: "Kaedah" at 4110,
-# the zone at 4515. Their pixels, a few in from the edges.
-read -r kx ky <<<"$(e2e_dialog_xy 2490 4110 1890 330)"
-read -r zx zy <<<"$(e2e_dialog_xy 2490 4515 1890 330)"
-zone_box=($(( zx - 55 )) $(( zy - 7 )) 110 14)
-kaedah_box=($(( kx - 55 )) $(( ky - 7 )) 110 14)
-stable_crop "${zone_box[@]}" >/dev/null
-asal_look=$(stable_crop "${kaedah_box[@]}")
+# The pointer rests in the dialog's corner, clear of every control, so that
+# the keyboard goes to it and nothing looks hovered; the lists are reached by
+# their labels' keys, Alt+K ("Kaedah") and Alt+Z ("Zon").
+e2e_dialog_key "$dialog" alt+k
+asal_look=$(look)
 
 # JAKIM: the second entry of the "Kaedah" list, from its drop-down list.
-e2e_click "$dialog" "$kx" "$ky"
+xdotool key alt+Down
 list=$(popup) || e2e_fail "the Kaedah list does not open"
 xdotool key Down Return
 e2e_gone "$list" 10 || e2e_fail "the Kaedah list stays open"
-jakim_look=$(stable_crop "${kaedah_box[@]}")
-[ "$jakim_look" != "$asal_look" ] || e2e_fail "the Kaedah list still shows the first entry"
+jakim_look=$(look)
+[ "$jakim_look" != "$asal_look" ] || e2e_fail "choosing JAKIM in the Kaedah list changes nothing"
 
 # The zone list shows "Ikut bandar"; PRK01 and PRK02, picked from it by their
-# codes, each look otherwise. The list has the keyboard (opened and closed)
-# and the mouse stays put, so only the entry shown can differ between the
+# codes, each look otherwise. The list has the keyboard (opened and closed),
+# so only the entry shown (and what follows from it) can differ between the
 # looks.
-e2e_click "$dialog" "$zx" "$zy"
+xdotool key alt+z alt+Down
 list=$(popup) || e2e_fail "the zone list does not open"
 xdotool key Escape
 e2e_gone "$list" 10 || e2e_fail "the zone list stays open"
-town_look=$(stable_crop "${zone_box[@]}")
+town_look=$(look)
 e2e_shot dialog-town
 # type_code CODE: picks the zone whose entry starts with CODE, typed in the
 # closed list; the letters must come within the list's typing interval, so
 # a slow moment is tried again. Prints the look it settles on.
 type_code() {
-  local try look
+  local try now
   for try in 1 2 3 4 5; do
     xdotool type --delay 30 "$1"
-    look=$(stable_crop "${zone_box[@]}")
-    [ "$look" != "$2" ] && { echo "$look"; return 0; }
+    now=$(look)
+    [ "$now" != "$2" ] && { echo "$now"; return 0; }
     sleep 1  # past the typing interval: the next letters start a new search
   done
-  echo "$look"
+  echo "$now"
 }
 prk01_look=$(type_code PRK01 "$town_look")
 [ "$prk01_look" != "$town_look" ] || e2e_fail "PRK01 typed in the zone list changes nothing"
@@ -107,8 +103,8 @@ eval "$(xdotool getwindowgeometry --shell "$dialog")"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$E2E_DIR/dialog-jakim.png"
 [ -z "${E2E_SCREENSHOTS:-}" ] || cp "$E2E_DIR/dialog-jakim.png" "$E2E_SCREENSHOTS/"
 
-# "Terima".
-e2e_click "$dialog" $(e2e_dialog_xy 810 5010 1035 435)
+# "Terima", by its key.
+xdotool key alt+t
 e2e_gone "$dialog" 20 || e2e_fail "the dialog stays open after Terima"
 for _ in $(seq 1 100); do [ -s "$prefs" ] && break; sleep 0.1; done
 [ -s "$prefs" ] || e2e_fail "no tetapan.ini after Terima"

@@ -167,8 +167,7 @@ for row in "${ROWS[@]}"; do
 done
 
 # Saving from the dialog rewrites the file the program's way (CR LF here),
-# and only then. Toolbar button 0 opens the dialog; "Terima" lies at
-# 810 + 120, 5010 twips inside it (frame and client offsets included).
+# and only then. Toolbar button 0 opens the dialog; Alt+T is its "Terima".
 e2e_log "saving from the dialog"
 new_row save "$(id -un)"
 make_lf "$INI"
@@ -179,7 +178,7 @@ read -r bx by <<<"$(e2e_button_xy 0)"
 e2e_click "$MAIN" "$bx" "$by"
 dialog=$(e2e_new_window "$PID" "$MAIN") || e2e_fail "save: no dialog"
 e2e_settled "$dialog" >/dev/null || e2e_fail "the dialog does not settle"
-e2e_click "$dialog" $(( (120 + 810 + 517) / 15 + 2 )) $(( (5010 + 217) / 15 + 2 ))
+e2e_dialog_key "$dialog" alt+t
 for i in $(seq 1 $(( E2E_WAIT * 10 ))); do [ "$(fingerprint "$INI")" != "$before" ] && break; sleep 0.1; done
 printf '%s\r\n' "${GOOD[@]}" | cmp -s - "$INI" || e2e_fail "save: the file is not the nine CR LF lines"
 [ -f "$ROW/config/waktu-solat/tetapan.ini" ] || e2e_fail "save: no tetapan.ini beside it"
@@ -198,7 +197,7 @@ sleep 1
 e2e_click "$MAIN" "$bx" "$by"
 dialog=$(e2e_new_window "$PID" "$MAIN") || e2e_fail "migrate: no dialog"
 e2e_settled "$dialog" >/dev/null || e2e_fail "the dialog does not settle"
-e2e_click "$dialog" $(( (120 + 810 + 517) / 15 + 2 )) $(( (5010 + 217) / 15 + 2 ))
+e2e_dialog_key "$dialog" alt+t
 for i in $(seq 1 $(( E2E_WAIT * 10 ))); do [ "$(fingerprint "$INI")" != "$before" ] && break; sleep 0.1; done
 tail -n1 "$INI" | cmp -s - <(printf 'Lokasi=Perak,Ipoh , 4, 36, 101, 5\r\n') ||
   e2e_fail "migrate: saved $(tail -n1 "$INI" | tr -d '\r'), not Ipoh's corrected point"
@@ -217,7 +216,7 @@ start_row readonly "$ro_user"
 e2e_click "$MAIN" "$bx" "$by"
 dialog=$(e2e_new_window "$PID" "$MAIN") || e2e_fail "readonly: no dialog"
 e2e_settled "$dialog" >/dev/null || e2e_fail "the dialog does not settle"
-e2e_click "$dialog" $(( (120 + 810 + 517) / 15 + 2 )) $(( (5010 + 217) / 15 + 2 ))
+e2e_dialog_key "$dialog" alt+t
 box=$(e2e_new_window "$PID" "$MAIN" "$dialog") || e2e_fail "readonly: no message after OK"
 text=$(text_of "$box")
 e2e_log "  says: $(tr '\n' ' ' <<<"$text" | head -c 300)"

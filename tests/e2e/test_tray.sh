@@ -43,8 +43,8 @@ sleep 0.7
 e2e_shot dialog
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 e2e_log "dialog ${WIDTH}x${HEIGHT} at $X,$Y"
-# "&Batal": 1035 x 435 twips at 2190, 5010 in the frame at 120, 0.
-e2e_click "$dialog" $(( (120 + 2190 + 517) / 15 )) $(( (5010 + 217) / 15 ))
+# "&Batal", by its key.
+e2e_dialog_key "$dialog" alt+b
 e2e_gone "$dialog" 5 || e2e_fail "cancel did not close the dialog"
 kill -0 "$pid" || e2e_fail "the program ended with the dialog"
 
