@@ -1,6 +1,7 @@
-// The settings dialog offscreen, with the fake desktop: how it fills itself,
-// the picks, stepping, swatches and options, and what OK and cancel do to the
-// settings record, the main window and the settings file.
+// The settings dialog offscreen, with the fake desktop: how it fills and lays
+// itself out, its labels, the picks, stepping, swatches and options, the
+// qibla and the method's meaning, and what OK and cancel do to the settings
+// record, the main window and the settings files.
 #include "forms/settings_dialog.h"
 
 #include <gtest/gtest.h>
