@@ -3,8 +3,9 @@
 # python3-pyatspi): the credits window and its button, the main window's
 # texts and toolbar, the settings dialog opened by pressing its toolbar button
 # and the dialog of each prayer's alert opened from it, every input of both
-# named; then "Keluar" ends the program. Everything is pressed through AT-SPI,
-# nothing by the mouse. Exits non-zero at the first fault.
+# named, the dialog's qibla and its method's meaning read; then "Keluar" ends
+# the program. Everything is pressed through AT-SPI, nothing by the mouse.
+# Exits non-zero at the first fault.
 import argparse
 import re
 import sys
@@ -245,6 +246,13 @@ def main():
 
     # Each prayer's alerts, from the dialog's own button.
     dnodes = tree(dialog)
+    # The qibla beside the coordinates, and the line under the method.
+    qibla = [said(n) for n in dnodes if said(n).startswith("Kiblat ")]
+    if not any(re.fullmatch(r"Kiblat \d+\u00B0 \d+\u2032", q) for q in qibla):
+        fail(f"the settings dialog reads no qibla (read {qibla})")
+    if not any("10 minit" in said(n) for n in dnodes):
+        fail("the settings dialog does not read what the method means")
+    log(f"settings dialog: {qibla[0]}")
     press(button(dnodes, "Peringatan setiap waktu", "the settings dialog"))
     alerts = window(app, DIALOGS, "Peringatan setiap waktu", 30)
     check_inputs(alerts, "alerts of each prayer", {"combo box": 5, "spin button": 6, "slider": 1})
