@@ -31,8 +31,21 @@ constexpr std::array<int, 8> kIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
 // main window's background, decoded a quarter of a megabyte, after its copy
 // scaled to the window is made, and the credits window's pictures after that
 // window has closed.
+//
+// The reader is first told the format the file's suffix names, with its
+// guessing off: left to guess, Qt's reader loads every image plugin installed
+// (the SVG one with Qt SVG) to ask each whether it reads the file before its
+// own PNG reader is tried, some milliseconds of a start. A file whose suffix
+// names no format, or the wrong one, is then read by guessing.
 QPixmap read_pixmap(const QString& path) {
-    QImage image = QImageReader(path).read();
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    QImage image;
+    if (!suffix.isEmpty()) {
+        QImageReader named(path, suffix);
+        named.setAutoDetectImageFormat(false);
+        image = named.read();
+    }
+    if (image.isNull()) image = QImageReader(path).read();
     if (image.isNull()) return {};
     return QPixmap::fromImage(std::move(image));
 }

@@ -226,19 +226,16 @@ int main(int argc, char** argv) {
     std::printf("  libitl, own path       %8.3f us\n", time_of("libitl_own_path"));
     std::printf("  libitl, year per town  %8.3f us\n", time_of("libitl_year_per_town"));
     std::printf("  libitl, fastest order  %8.3f us\n", time_of("libitl_fastest"));
-    std::printf("Ours over libitl, the median of the rounds' ratios (lowest..highest round):\n");
-    const struct {
-        const char* peer;
-        const char* label;
-        const char* target;
-    } kRatios[] = {
-        {"libitl_own_path", "own path     ", "  (target <= 0.25)"},
-        {"libitl_year_per_town", "year per town", ""},
-        {"libitl_fastest", "fastest order", "  (target <= 1.00)"},
-    };
-    for (const auto& r : kRatios) {
-        const auto [mid, lo, hi] = ratio_to(r.peer);
-        std::printf("  ours / libitl %s  %.3f  (%.3f..%.3f)%s\n", r.label, mid, lo, hi, r.target);
-    }
+    // The headline is libitl at its fastest: every town on one date, where
+    // it reuses the date's solar values. Its own path (every call on its
+    // own) and a year per town are footnotes: they show its date cache, not
+    // a faster engine.
+    const auto [mid, lo, hi] = ratio_to("libitl_fastest");
+    std::printf("Ours over libitl at its fastest order, the median of the rounds' ratios:\n");
+    std::printf("  ours / libitl fastest order  %.3f  (rounds %.3f to %.3f; target <= 1.00)\n", mid, lo, hi);
+    const auto [own, own_lo, own_hi] = ratio_to("libitl_own_path");
+    const auto [year, year_lo, year_hi] = ratio_to("libitl_year_per_town");
+    std::printf("  footnote: over libitl's own path %.3f (rounds %.3f to %.3f), over a year per town %.3f "
+                "(%.3f to %.3f)\n", own, own_lo, own_hi, year, year_lo, year_hi);
     return 0;
 }

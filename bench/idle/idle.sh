@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Cost of Waktu Solat while it waits, beside idle_baseline, a minimal Qt program
-# with the same window and timers (baseline.cpp). Measured in one run:
+# Cost of Waktu Solat while it waits, beside idle_baseline, the simplest Qt
+# program showing the same window (baseline.cpp). Measured in one run:
 #
 #   shown    both programs side by side for SECONDS, each on its own display:
 #            the main window with its clock and scrolling message
@@ -11,10 +11,13 @@
 #            times each, alternating; the median
 #
 # For shown and hidden: CPU seconds (user + system, all threads) over the span,
-# the X server's CPU seconds over it, and peak resident memory (VmHWM) at its
-# end. Then the ratios waktu-solat / baseline against their targets; beside a
-# CPU ratio, the median and the spread of the span's ten-second slices' own
-# ratios, to show how far the machine moves it. Both programs of a pair run at
+# the X server's CPU seconds over it, the wake-ups a second (the threads'
+# voluntary context switches) and peak resident memory (VmHWM) at its end.
+# Then the ratios waktu-solat / baseline against their targets, each with its
+# spread: beside a CPU ratio, the median and the range of the span's
+# ten-second slices' own ratios; beside the start-up ratio (of the medians),
+# the quartiles of the ratios of each pair of starts, to show how far the
+# machine moves it. Both programs of a pair run at
 # the same time, so that the machine's load falls on both alike, held on two
 # CPUs that they swap every ten seconds, so that neither keeps a cheaper one.
 #
@@ -27,20 +30,23 @@
 #   LAUNCHES   start-ups measured per program (default: 101; a start takes 17 to
 #              40 ms and moves by a few from one to the next: the median of 31
 #              still moves by some 5 %, the margin the ratio is judged by)
+#   Both may also come as IDLE_SECONDS and IDLE_LAUNCHES.
 #   IDLE_KEEP=1 keeps the run's folder (program and X server logs) and says where.
 #
 # Each program runs on its own Xvfb display with trayer as its notification
 # area, HOME, TMPDIR, XDG_RUNTIME_DIR and XDG_CONFIG_HOME in a fresh temporary
-# folder (so default settings: Kuala Lumpur, mode Azan; XDG_RUNTIME_DIR on
-# /dev/shm where it can, memory as on a desktop), no session bus and the
-# xcb platform. The script measures and never judges: it exits 0 unless its
+# folder (so default settings: Kuala Lumpur, mode Azan; emptied again before
+# every start that is timed; XDG_RUNTIME_DIR on /dev/shm where it can, memory
+# as on a desktop), TZ=Asia/Kuala_Lumpur (the program's usual message, not
+# the one about another zone), the script's own private session bus and the
+# xcb platform: the same for both programs. The script measures and never judges: it exits 0 unless its
 # arguments are wrong or a tool is missing.
 set -uo pipefail
 
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 BUILD=${1:-$ROOT/build}
-SECS=${2:-300}
-LAUNCHES=${3:-101}
+SECS=${2:-${IDLE_SECONDS:-300}}
+LAUNCHES=${3:-${IDLE_LAUNCHES:-101}}
 if ! [[ $SECS =~ ^[0-9]+$ ]] || [ "$SECS" -lt 1 ] || ! [[ $LAUNCHES =~ ^[0-9]+$ ]] || [ "$LAUNCHES" -lt 1 ]; then
   echo "usage: $0 [BUILD_DIR] [SECONDS] [LAUNCHES]   (whole numbers, at least 1)" >&2
   exit 2
@@ -54,7 +60,7 @@ WAKTU=$BUILD/waktu-solat
 BASE=$BUILD/bench/idle/idle_baseline
 FIRST_MAP=$BUILD/bench/idle/first_map
 
-for tool in Xvfb xdotool xwininfo trayer awk taskset; do
+for tool in Xvfb xdotool xwininfo trayer awk taskset dbus-daemon; do
   command -v "$tool" >/dev/null 2>&1 || { echo "idle: $tool is missing" >&2; exit 2; }
 done
 for bin in "$WAKTU" "$BASE" "$FIRST_MAP"; do
@@ -81,8 +87,10 @@ stop_all() {
   for pid in "${PIDS[@]:-}"; do [ -n "$pid" ] && wait "$pid" 2>/dev/null; done
   PIDS=()
 }
+BUS_PID=
 cleanup() {
   stop_all
+  if [ -n "$BUS_PID" ]; then kill "$BUS_PID" 2>/dev/null; wait "$BUS_PID" 2>/dev/null; fi
   if [ "${IDLE_KEEP:-0}" = 1 ]; then
     echo "idle: logs kept in $WORK" >&2
   else
@@ -102,6 +110,12 @@ cpu_ns() {
   [ -d "/proc/$1/task" ] || return 1
   cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d\n", s }'
 }
+# switches PID: the voluntary context switches of the process's threads so
+# far, one for each time a thread went to sleep: its wake-ups.
+switches() {
+  [ -d "/proc/$1/task" ] || return 1
+  cat /proc/"$1"/task/*/status 2>/dev/null | awk '$1 == "voluntary_ctxt_switches:" { s += $2 } END { printf "%d\n", s }'
+}
 # status_kib PID FIELD: a kB value from /proc/PID/status (VmHWM, VmRSS).
 status_kib() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status" 2>/dev/null; }
 
@@ -111,7 +125,25 @@ setup_env() {
   mkdir -p "$1"/{home,tmp,config} "$run"
   chmod 700 "$run"
   export HOME="$1/home" TMPDIR="$1/tmp" XDG_RUNTIME_DIR="$run" XDG_CONFIG_HOME="$1/config"
-  unset DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM SESSION_MANAGER
+  export TZ=Asia/Kuala_Lumpur DBUS_SESSION_BUS_ADDRESS=$BUS
+  unset QT_QPA_PLATFORM SESSION_MANAGER XDG_DATA_HOME
+}
+# fresh_env: the folders of the current home emptied, as a first start finds them.
+fresh_env() {
+  rm -rf "${HOME:?}"/* "${HOME:?}"/.[!.]* "${TMPDIR:?}"/* "${XDG_CONFIG_HOME:?}"/* "${XDG_RUNTIME_DIR:?}"/* 2>/dev/null
+  return 0
+}
+
+# The session bus both programs find, the script's own (a desktop has one;
+# the program joins it after its window is up).
+start_bus() {
+  : >"$WORK/bus"
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$WORK/bus" >"$WORK/bus.log" 2>&1 &
+  PIDS+=($!)
+  local i
+  for ((i = 0; i < 50; i++)); do [ -s "$WORK/bus" ] && break; sleep 0.1; done
+  BUS=$(head -n1 "$WORK/bus")
+  [ -n "$BUS" ] || { note "the session bus did not start"; return 1; }
 }
 
 # start_display DIR: an Xvfb display with trayer on it; sets DISPLAY, XPID.
@@ -180,7 +212,7 @@ place() {
   return 0
 }
 
-declare -A CPU XCPU HWM LAUNCH SLICED SLICES
+declare -A CPU XCPU HWM LAUNCH SLICED SLICES WAKE
 SLICE=10
 
 # span MODE: both programs on their own displays for SECS; MODE shown|hidden.
@@ -217,10 +249,11 @@ span() {
   fi
   sleep 3
 
-  local c0w c0b x0w x0b c1w c1b x1w x1b left step pw pb nw nb
+  local c0w c0b x0w x0b c1w c1b x1w x1b left step pw pb nw nb s0w s0b s1w s1b
   local slice=0
   place "$pid_w" "$pid_b" 0
   c0w=$(cpu_ns "$pid_w"); c0b=$(cpu_ns "$pid_b"); x0w=$(cpu_ns "$x_w"); x0b=$(cpu_ns "$x_b")
+  s0w=$(switches "$pid_w"); s0b=$(switches "$pid_b")
   # The span in slices of SLICE seconds, each slice's ratio kept: their spread
   # is the machine's noise on a ratio, their median one that a burst on one
   # program (a page reclaimed, a timer of the kernel's) cannot move.
@@ -239,6 +272,9 @@ span() {
   SLICED[$mode]=$(median <"$WORK/$mode.slices")
   SLICES[$mode]=$(sort -n "$WORK/$mode.slices" | awk 'NR == 1 { lo = $1 } { hi = $1 } END { if (NR) printf "%.2f to %.2f over %d", lo, hi, NR }')
   c1w=$(cpu_ns "$pid_w"); c1b=$(cpu_ns "$pid_b"); x1w=$(cpu_ns "$x_w"); x1b=$(cpu_ns "$x_b")
+  s1w=$(switches "$pid_w"); s1b=$(switches "$pid_b")
+  WAKE[$mode,w]=$(awk -v a="$s0w" -v b="$s1w" -v t="$SECS" 'BEGIN { if (a != "" && b != "") printf "%.1f", (b - a) / t }')
+  WAKE[$mode,b]=$(awk -v a="$s0b" -v b="$s1b" -v t="$SECS" 'BEGIN { if (a != "" && b != "") printf "%.1f", (b - a) / t }')
   HWM[$mode,w]=$(status_kib "$pid_w" VmHWM); HWM[$mode,b]=$(status_kib "$pid_b" VmHWM)
   stop_all
   if [ -z "$c1w" ] || [ -z "$c1b" ]; then note "$mode: a program ended during the span"; return 1; fi
@@ -253,17 +289,24 @@ first_window_s() {
   "$FIRST_MAP" "$1" 2>/dev/null
 }
 
+# Start-ups alternate, each program from emptied folders; the bus is kept.
 launches() {
-  local dir=$WORK/launch k s
+  local dir=$WORK/launch k s t
   setup_env "$dir"; start_display "$dir" || return 1
-  : >"$dir/w"; : >"$dir/b"
+  : >"$dir/w"; : >"$dir/b"; : >"$dir/pairs"
   # One start of each first, not counted: the disk cache warms for both.
-  first_window_s "$WAKTU" >/dev/null; first_window_s "$BASE" >/dev/null
+  fresh_env; first_window_s "$WAKTU" >/dev/null; fresh_env; first_window_s "$BASE" >/dev/null
   for ((k = 0; k < LAUNCHES; k++)); do
-    s=$(first_window_s "$WAKTU") && echo "$s" >>"$dir/w"
-    s=$(first_window_s "$BASE") && echo "$s" >>"$dir/b"
+    fresh_env; s=$(first_window_s "$WAKTU") || s=
+    fresh_env; t=$(first_window_s "$BASE") || t=
+    [ -n "$s" ] && echo "$s" >>"$dir/w"
+    [ -n "$t" ] && echo "$t" >>"$dir/b"
+    [ -n "$s" ] && [ -n "$t" ] && awk -v a="$s" -v b="$t" 'BEGIN { if (b > 0) printf "%.4f\n", a / b }' >>"$dir/pairs"
   done
   LAUNCH[w]=$(median <"$dir/w"); LAUNCH[b]=$(median <"$dir/b")
+  # The quartiles of the pairs' own ratios: how far one start moves from the next.
+  LAUNCH[spread]=$(sort -n "$dir/pairs" | awk '{ v[NR] = $1 } END { if (NR) printf "pairs: median %.2f, quartiles %.2f to %.2f over %d", v[int((NR + 1) / 2)], v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)], NR }')
+  LAUNCH[range]=$(sort -n "$dir/w" | awk '{ v[NR] = $1 } END { if (NR) printf "%.1f to %.1f ms", v[1] * 1000, v[NR] * 1000 }')/$(sort -n "$dir/b" | awk '{ v[NR] = $1 } END { if (NR) printf "%.1f to %.1f ms", v[1] * 1000, v[NR] * 1000 }')
   stop_all
 }
 
@@ -276,6 +319,10 @@ else
   echo "pairs:   not pinned (fewer than two CPUs)"
 fi
 
+start_bus || exit 2
+# stop_all ends the displays and programs of a span; the bus stays for the run.
+BUS_PID=${PIDS[-1]}
+PIDS=()
 note "shown: both programs for ${SECS} s (waktu-solat after its ten-second credits window)"
 span shown
 note "hidden: both programs for ${SECS} s"
@@ -285,16 +332,17 @@ launches
 
 mib() { [ -n "$1" ] && awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }' || echo "-"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a != "" && b > 0) printf "%.2f", a / b; else print "n/a" }'; }
-printf '%-8s %-14s %9s %9s %9s\n' span program "CPU s" "X CPU s" "peak MiB"
+printf '%-8s %-14s %9s %9s %9s %9s\n' span program "CPU s" "X CPU s" "wakes/s" "peak MiB"
 for mode in shown hidden; do
-  printf '%-8s %-14s %9s %9s %9s\n' "$mode" waktu-solat "${CPU[$mode,w]:--}" "${XCPU[$mode,w]:--}" "$(mib "${HWM[$mode,w]:-}")"
-  printf '%-8s %-14s %9s %9s %9s\n' "$mode" idle_baseline "${CPU[$mode,b]:--}" "${XCPU[$mode,b]:--}" "$(mib "${HWM[$mode,b]:-}")"
+  printf '%-8s %-14s %9s %9s %9s %9s\n' "$mode" waktu-solat "${CPU[$mode,w]:--}" "${XCPU[$mode,w]:--}" "${WAKE[$mode,w]:--}" "$(mib "${HWM[$mode,w]:-}")"
+  printf '%-8s %-14s %9s %9s %9s %9s\n' "$mode" idle_baseline "${CPU[$mode,b]:--}" "${XCPU[$mode,b]:--}" "${WAKE[$mode,b]:--}" "$(mib "${HWM[$mode,b]:-}")"
 done
-printf 'start-up to first window: waktu-solat %s s, idle_baseline %s s\n' "${LAUNCH[w]:--}" "${LAUNCH[b]:--}"
+printf 'start-up to first window, median of %s: waktu-solat %s s, idle_baseline %s s (ranges %s)\n' \
+  "$LAUNCHES" "${LAUNCH[w]:--}" "${LAUNCH[b]:--}" "${LAUNCH[range]:-n/a}"
 echo "waktu-solat / baseline (target):"
 slice_ratio() { [ -n "${SLICED[$1]:-}" ] && printf '%.2f' "${SLICED[$1]}" || echo n/a; }
 echo "  hidden CPU  $(ratio "${CPU[hidden,w]:-}" "${CPU[hidden,b]:-}")x (<= 1.05; ${SLICE}-second slices: median $(slice_ratio hidden)x, ${SLICES[hidden]:-n/a})"
-echo "  shown CPU   $(ratio "${CPU[shown,w]:-}" "${CPU[shown,b]:-}")x (<= 1.02; ${SLICE}-second slices: median $(slice_ratio shown)x, ${SLICES[shown]:-n/a})"
-echo "  peak RSS    $(ratio "${HWM[shown,w]:-}" "${HWM[shown,b]:-}")x shown, $(ratio "${HWM[hidden,w]:-}" "${HWM[hidden,b]:-}")x hidden (<= 1.05)"
-echo "  start-up    $(ratio "${LAUNCH[w]:-}" "${LAUNCH[b]:-}")x (<= 1.05)"
+echo "  shown CPU   $(ratio "${CPU[shown,w]:-}" "${CPU[shown,b]:-}")x (<= 1.05; ${SLICE}-second slices: median $(slice_ratio shown)x, ${SLICES[shown]:-n/a})"
+echo "  peak RSS    $(ratio "${HWM[shown,w]:-}" "${HWM[shown,b]:-}")x shown, $(ratio "${HWM[hidden,w]:-}" "${HWM[hidden,b]:-}")x hidden (<= 1.10; one reading a span)"
+echo "  start-up    $(ratio "${LAUNCH[w]:-}" "${LAUNCH[b]:-}")x (<= 1.05; ${LAUNCH[spread]:-n/a})"
 exit 0

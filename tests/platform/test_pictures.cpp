@@ -76,6 +76,26 @@ TEST_F(Pictures, NothingKeepsAPictureItsHolderHasLetGo) {
     EXPECT_NE(again.cacheKey(), first);
 }
 
+TEST_F(Pictures, AFileIsReadWhateverItsNameSays) {
+    // Read first as its suffix says; a name that says another format, or
+    // none, is still read for what the file holds.
+    QImage img(12, 8, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    struct Case {
+        const char* name;
+        const char* format;
+    };
+    const std::vector<Case> cases = {
+        {"plain.png", "png"}, {"upper.PNG", "png"}, {"png_named.jpg", "png"},
+        {"bmp_named.png", "bmp"}, {"no_suffix", "png"}, {"odd.suffix", "bmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(img.save(dir.filePath(c.name), c.format));
+        EXPECT_EQ(platform::load_picture(dir.filePath(c.name), 1.0).size(), QSize(12, 8));
+    }
+}
+
 TEST(ProgramIcon, ComesInItsRendersFromSmallToLarge) {
     const QIcon icon = platform::program_icon();
     ASSERT_FALSE(icon.isNull());
