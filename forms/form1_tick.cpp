@@ -211,6 +211,7 @@ void Form1::timer1_tick() { tick(program_.shell().clock().now()); }
 
 void Form1::tick(const platform::DateTime& now) {
     platform::Shell& shell = program_.shell();
+    program_.state().today.refresh(now);
 
     // 1. A new day: the date, and the new day's times.
     if (planner_.new_day(now)) {

@@ -21,6 +21,7 @@ namespace forms {
 AppState::AppState(platform::Shell& shell_)
     : shell(shell_), engine(shell_.clock(), cur_settings) {
     engine.set_official(&official);
+    engine.set_model(&today);
 }
 
 std::string AppState::config_path() const {
@@ -202,6 +203,7 @@ void Program::load_settings() {
     state_.cur_settings = loaded.settings;
     state_.prefs = loaded.prefs;
     state_.shell.set_sound_volume(state_.prefs.alerts.kelantangan);
+    state_.today.set_hijri_correction(state_.prefs.koreksi_hijri);
     platform::use_language(settings::bahasa_text(state_.prefs.bahasa));
     pending_notice_.reset();
     if (loaded.notice) pending_notice_ = QString::fromStdString(*loaded.notice);
@@ -236,6 +238,8 @@ bool Program::apply_settings(const settings::Settings& next, const settings::Pre
     const bool alerts_changed = next_prefs.alerts != state_.prefs.alerts;
     state_.prefs = next_prefs;
     state_.shell.set_sound_volume(state_.prefs.alerts.kelantangan);
+    state_.today.set_hijri_correction(state_.prefs.koreksi_hijri);
+    state_.today.refresh(state_.shell.clock().now());
     // Every window takes the language at once (QEvent::LanguageChange).
     platform::use_language(settings::bahasa_text(state_.prefs.bahasa));
     // A file chosen anew (or again) is told of again should it fail.

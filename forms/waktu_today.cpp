@@ -25,6 +25,10 @@ bool WaktuToday::compute_waktu(int latd, int latm, int longd, int longm) {
         waktu_str[static_cast<std::size_t>(i)] = today_->waktu_str(i);
         if (display_ != nullptr) display_->show_waktu(i, today_->caption(i));
     }
+    if (model_ != nullptr) {
+        model_->set_source(engine_source(official_, *place, method_));
+        model_->refresh(now);
+    }
     return true;
 }
 

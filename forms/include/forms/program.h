@@ -12,6 +12,7 @@
 #include <string>
 
 #include "gazetteer/gazetteer.h"
+#include "forms/today_model.h"
 #include "forms/waktu_today.h"
 #include "rasmi/fetch.h"
 #include "rasmi/store.h"
@@ -42,6 +43,9 @@ struct AppState {
     /// JAKIM's own tables, as imported or fetched; the engine reads them.
     rasmi::Store official;
     WaktuToday engine;  // reads shell.clock(), writes cur_settings
+    /// Today as the windows and the tray show it, fed by `engine`'s
+    /// computations and refreshed on the main window's tick.
+    TodayModel today;
     std::string alert_name;
     gazetteer::Selection selection;  // select_negeri, select_bandar
 

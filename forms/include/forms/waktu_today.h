@@ -8,6 +8,7 @@
 
 #include "hisab/times.h"
 #include "platform/clock.h"
+#include "forms/today_model.h"
 #include "rasmi/store.h"
 #include "settings/settings.h"
 
@@ -35,6 +36,9 @@ public:
     /// The official tables (may be null): with the JAKIM method, a day they
     /// hold is shown as published.
     void set_official(const rasmi::Store* official) { official_ = official; }
+    /// The model of today (may be null): each computation hands it its
+    /// place, method and tables and refreshes it with the same reading.
+    void set_model(TodayModel* model) { model_ = model; }
 
     /// Today's six times for the given degrees and minutes (north, east):
     /// stores the four numbers into `cur_settings` (as their text form),
@@ -58,6 +62,7 @@ private:
     WaktuDisplay* display_;
     hisab::Method method_;
     const rasmi::Store* official_ = nullptr;
+    TodayModel* model_ = nullptr;
     std::optional<hisab::DayTimes> today_;
 };
 
