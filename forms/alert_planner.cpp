@@ -114,7 +114,7 @@ TickPlan AlertPlanner::tick(const platform::DateTime& now, DayTextsView times, T
         if (n < end + kCatchUpSeconds * 1000LL) {
             plan.blink = true;
             plan.step_prayer = running_->prayer;
-            if (mode.reminder == Reminder::Alarm && !running_->banner_shown) {
+            if (mode.reminder == settings::Alarm && !running_->banner_shown) {
                 if (mode.hidden) {
                     plan.open_banner = true;
                     running_->banner_shown = true;
@@ -141,7 +141,7 @@ TickPlan AlertPlanner::tick(const platform::DateTime& now, DayTextsView times, T
         if (given_.size() == kMemoryAlerts) given_.pop_front();
         given_.push_back(key);
         plan.start = p;
-        plan.play_azan = mode.reminder == Reminder::Azan;
+        plan.play_azan = mode.reminder == settings::Azan;
         running_ = RunningAlert{p, now, false};
     }
 

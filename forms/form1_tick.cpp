@@ -229,12 +229,12 @@ void Form1::tick(const platform::DateTime& now) {
     // alarm (beeps on the ticks, or the banner when hidden), the files are
     // started with the alert and the ticks only blink. The only alert a step
     // is for is the one running.
-    Reminder reminder = Reminder::Tiada;
+    settings::Peringatan reminder = settings::Tiada;
     if (const std::optional<RunningAlert>& running = planner_.running()) {
         switch (alert_sound(running->prayer).kind) {
-            case settings::SoundKind::beep: reminder = Reminder::Alarm; break;
-            case settings::SoundKind::tiada: reminder = Reminder::Tiada; break;
-            default: reminder = Reminder::Azan; break;
+            case settings::SoundKind::beep: reminder = settings::Alarm; break;
+            case settings::SoundKind::tiada: reminder = settings::Tiada; break;
+            default: reminder = settings::Azan; break;
         }
     }
     const TickPlan plan = planner_.tick(now, day_texts(), {reminder, is_hidden()});

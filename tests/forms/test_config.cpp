@@ -242,11 +242,12 @@ TEST_F(ConfigTest, FillsTheOtherControlsFromTheRecord) {
 
 TEST_F(ConfigTest, TicksTheOptionOfTheReminderMode) {
     struct Case {
-        int16_t peringatan;
+        settings::Peringatan peringatan;
         int ticked;  // -1: none
     };
-    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{7, -1}, Case{-1, -1}}) {
-        SCOPED_TRACE(c.peringatan);
+    for (const Case c : {Case{settings::Azan, 0}, Case{settings::Alarm, 1}, Case{settings::Tiada, 2},
+                         Case{settings::Peringatan{7}, -1}, Case{settings::Peringatan{-1}, -1}}) {
+        SCOPED_TRACE(static_cast<int>(c.peringatan));
         s().peringatan = c.peringatan;
         Config d(*program, form1);
         for (int i = 0; i < 3; ++i) {
@@ -539,7 +540,7 @@ TEST_F(ConfigTest, OkTakesAppliesAndWritesEverything) {
     EXPECT_EQ(closing.result, QDialog::Accepted);
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(s().latar_belakang, 3);
-    EXPECT_EQ(s().peringatan, 0);
+    EXPECT_EQ(s().peringatan, settings::Azan);
     EXPECT_EQ(s().tarikh_masa, 1);
     EXPECT_EQ(s().label, 2);
     EXPECT_EQ(s().mesej, 3);

@@ -30,7 +30,7 @@ protected:
 
     settings::Settings& s() { return program->state().cur_settings; }
     /// Loads the main window with ZOHOR at 13:11 and ticks at its minute.
-    void alert_at_zohor(int16_t mode, bool hidden = false) {
+    void alert_at_zohor(settings::Peringatan mode, bool hidden = false) {
         ASSERT_NO_FATAL_FAILURE(load_form1());
         s().peringatan = mode;
         program->state().engine.waktu_str[2] = "13:11";
@@ -52,7 +52,7 @@ protected:
 TEST_F(DesktopHooks, EveryAlertHasANotificationWithAButtonWhileTheCallToPrayerPlays) {
     struct Case {
         const char* what;
-        int16_t mode;
+        settings::Peringatan mode;
         int wave_devices;
         QString action;
     };

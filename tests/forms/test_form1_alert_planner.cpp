@@ -12,7 +12,6 @@ namespace {
 
 using forms::AlertPlanner;
 using forms::DayTexts;
-using forms::Reminder;
 using forms::TickMode;
 using forms::TickPlan;
 using platform::DateTime;
@@ -59,10 +58,10 @@ struct Case {
     DayTexts times = kDay;
 };
 
-constexpr TickMode kAzan{Reminder::Azan, false};
-constexpr TickMode kTiada{Reminder::Tiada, false};
-constexpr TickMode kAlarmShown{Reminder::Alarm, false};
-constexpr TickMode kAlarmHidden{Reminder::Alarm, true};
+constexpr TickMode kAzan{settings::Azan, false};
+constexpr TickMode kTiada{settings::Tiada, false};
+constexpr TickMode kAlarmShown{settings::Alarm, false};
+constexpr TickMode kAlarmHidden{settings::Alarm, true};
 
 TEST(AlertPlanner, EachTickIsToldWhatToDo) {
     const std::vector<Case> cases = {

@@ -219,7 +219,7 @@ Figures run_year(std::int64_t from, std::int64_t to, std::vector<Jump> jumps, st
                 after_jump = false;
             }
 
-            const forms::TickPlan plan = planner.tick(now, times, {forms::Reminder::Alarm, false});
+            const forms::TickPlan plan = planner.tick(now, times, {settings::Alarm, false});
             if ((plan.blink || plan.beep) && alert_end && r >= *alert_end + AlertPlanner::kCatchUpSeconds * kSecond)
                 ++f.stale;
             if (plan.end_alert) {

@@ -140,7 +140,7 @@ TEST_F(Form1Load, ASettingsFileSetsPictureColoursMessageAndLocation) {
     const settings::Settings& s = program->state().cur_settings;
     EXPECT_EQ(s.negeri, "Johor");
     EXPECT_EQ(s.bandar, "Johor Baharu");
-    EXPECT_EQ(s.peringatan, 0);
+    EXPECT_EQ(s.peringatan, settings::Azan);
     EXPECT_EQ(caption("Label1(1)"), QStringLiteral("Bagi Johor Baharu dan kawasan yang sewaktu dengannya"));
     EXPECT_EQ(caption("Label1(0)"), caption("Label1(1)"));
     expect_times(reference_captions(shell.fake_clock.now(), 2, 2, 103, 19));

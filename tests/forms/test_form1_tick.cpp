@@ -277,7 +277,7 @@ TEST_F(Form1Tick, TheRowBlinksWhiteOnTheBarAndRedWithout) {
 TEST_F(Form1Tick, EachReminderModeSoundsAndShowsAsItShould) {
     struct Case {
         const char* name;
-        int16_t mode;
+        settings::Peringatan mode;
         bool hidden_at_start;
         int play_wave;  // at the start tick
         int beeps;      // over the three ticks after it
@@ -374,7 +374,7 @@ TEST_F(Form1Tick, AnAlertEndsFiveMinutesOnOrAtTheTurnOfTheHour) {
 TEST_F(Form1Tick, AnAlertWhoseEndWasSleptThroughEndsQuietly) {
     struct Case {
         const char* name;
-        int16_t mode;
+        settings::Peringatan mode;
         bool hidden;
     };
     const Case cases[] = {{"azan", settings::Azan, false},

@@ -35,7 +35,7 @@ protected:
 
     /// vorel.ini with reminder mode `mode` and tetapan.ini with `prefs`
     /// (none when empty), then the main window's load.
-    void start(int16_t mode, const QByteArray& prefs, bool hidden = false) {
+    void start(settings::Peringatan mode, const QByteArray& prefs, bool hidden = false) {
         settings::Settings s;
         s.peringatan = mode;
         ASSERT_TRUE(settings::save_config(dir.filePath("vorel.ini").toStdString(), s));
@@ -116,7 +116,7 @@ TEST_F(PrayerAlerts, EachPrayerPlaysItsOwnSoundTenAlertsInARow) {
 
 TEST_F(PrayerAlerts, TheModeStaysTheDefaultOfEveryPrayerWithoutASoundOfItsOwn) {
     struct Case {
-        int16_t mode;
+        settings::Peringatan mode;
         QByteArray prefs;
         std::map<hisab::Prayer, std::vector<QString>> waves;  // prayers not named play nothing
         std::vector<hisab::Prayer> beeping;
@@ -135,7 +135,7 @@ TEST_F(PrayerAlerts, TheModeStaysTheDefaultOfEveryPrayerWithoutASoundOfItsOwn) {
          {hisab::ISYAK}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.prefs.toStdString() + " mode " + std::to_string(c.mode));
+        SCOPED_TRACE(c.prefs.toStdString() + " mode " + std::to_string(static_cast<int>(c.mode)));
         reload();
         ASSERT_NO_FATAL_FAILURE(start(c.mode, c.prefs));
         EXPECT_TRUE(notices.empty());

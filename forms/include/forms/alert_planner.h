@@ -13,6 +13,7 @@
 
 #include "hisab/times.h"
 #include "platform/clock.h"
+#include "settings/settings.h"
 
 namespace forms {
 
@@ -43,12 +44,9 @@ struct PrayerPosition {
 };
 PrayerPosition prayer_position(const platform::DateTime& now, DayTextsView times);
 
-/// The reminder mode of the settings: what an alert sounds like.
-enum class Reminder { Azan, Alarm, Tiada };
-
 /// How the window stands while it ticks.
 struct TickMode {
-    Reminder reminder = Reminder::Azan;
+    settings::Peringatan reminder = settings::Azan;
     /// Hidden in the notification area (or minimised for want of one).
     bool hidden = false;
 };
