@@ -8,8 +8,6 @@ namespace forms {
 
 namespace {
 
-constexpr DayMinute kDay{24 * 60};
-
 std::chrono::weekday weekday_of(const hisab::Date& d) {
     using namespace std::chrono;
     return weekday{sys_days{year_month_day{year{d.year}, month{static_cast<unsigned>(d.month)},
@@ -17,21 +15,6 @@ std::chrono::weekday weekday_of(const hisab::Date& d) {
 }
 
 }  // namespace
-
-DayMinute day_minute(hisab::ClockMinute m) { return DayMinute{m.hour * 60 + m.minute}; }
-
-hisab::ClockMinute clock_minute(DayMinute m) {
-    const int n = static_cast<int>(m.count());
-    return {n / 60, n % 60};
-}
-
-DayMinute day_minute(const platform::DateTime& t) { return DayMinute{t.hour * 60 + t.minute}; }
-
-DayMinutes day_minutes(const hisab::DayTimes& times) {
-    DayMinutes out{};
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = day_minute(times.minute[i]);
-    return out;
-}
 
 DaySource engine_source(const rasmi::Store* store, const hisab::Place& place, const hisab::Method& method) {
     return [store, place, method](const hisab::Date& date) -> std::optional<DaySchedule> {
@@ -42,27 +25,6 @@ DaySource engine_source(const rasmi::Store* store, const hisab::Place& place, co
         const hisab::ClockMinute imsak = official ? official->imsak : hisab::imsak(times->minute[hisab::SUBUH]);
         return DaySchedule{*times, imsak};
     };
-}
-
-NowNext now_next(const DayMinutes& times, DayMinute tomorrow_subuh, DayMinute now) {
-    NowNext n;
-    // Before the first time of the day the last one of the night before holds.
-    n.current = hisab::ISYAK;
-    for (int i = 0; i < hisab::kPrayerCount; ++i)
-        if (times[static_cast<std::size_t>(i)] <= now) n.current = static_cast<hisab::Prayer>(i);
-    const bool before_first = now < times[hisab::SUBUH];
-    if (before_first) {
-        n.next = hisab::SUBUH;
-        n.left = times[hisab::SUBUH] - now;
-    } else if (n.current == hisab::ISYAK) {
-        n.next = hisab::SUBUH;
-        n.next_tomorrow = true;
-        n.left = kDay - now + tomorrow_subuh;
-    } else {
-        n.next = static_cast<hisab::Prayer>(n.current + 1);
-        n.left = times[static_cast<std::size_t>(n.next)] - now;
-    }
-    return n;
 }
 
 bool imsak_shown(const std::optional<hisab::hijri::HijriDate>& hijri, bool every_day) {

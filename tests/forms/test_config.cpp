@@ -612,7 +612,7 @@ TEST_F(ConfigTest, OkWithAChangedLocationTakesBoxesAndNames) {
         settings::Settings scratch;
         forms::WaktuToday reference(shell.clock(), scratch);
         ASSERT_TRUE(reference.compute_waktu(c.numbers[0], c.numbers[1], c.numbers[2], c.numbers[3]));
-        EXPECT_EQ(program->state().engine.waktu_str, reference.waktu_str);
+        EXPECT_EQ(program->state().engine.minutes, reference.minutes);
     }
 }
 
@@ -625,10 +625,9 @@ TEST_F(ConfigTest, SameTextsFromAnotherTownDoNotCountAsChanged) {
     }
     ASSERT_EQ(s().bandar, "Johor Baharu");
     const QString title_before = title();
-    const auto times_before = program->state().engine.waktu_str;
-
+    
     // Move the times away, so that a computation would show.
-    program->state().engine.waktu_str[0] = "xx:xx";
+    program->state().engine.minutes[0] = forms::DayMinute{-1};
     {
         Config d(*program, form1);
         EXPECT_EQ(bandar(d)->currentText(), "Johor Baharu");
@@ -638,7 +637,7 @@ TEST_F(ConfigTest, SameTextsFromAnotherTownDoNotCountAsChanged) {
     EXPECT_EQ(s().negeri, "Johor");
     EXPECT_EQ(s().bandar, "Johor Baharu");
     EXPECT_EQ(title(), title_before);
-    EXPECT_EQ(program->state().engine.waktu_str[0], "xx:xx") << "no new computation";
+    EXPECT_EQ(program->state().engine.minutes[0], forms::DayMinute{-1}) << "no new computation";
     EXPECT_EQ(file_line(9), "Lokasi=Johor,Johor Baharu, 2, 2, 103, 19");
 }
 
@@ -814,7 +813,7 @@ TEST_F(ConfigTest, OkWithJakimComputesTheZonesTimesAndShowsTheZone) {
                                            {hisab::Kaedah::jakim, "JHR02"});
     ASSERT_TRUE(official);
     for (int i = 0; i < hisab::kPrayerCount; ++i)
-        EXPECT_EQ(program->state().engine.waktu_str[static_cast<size_t>(i)], official->waktu_str(i)) << i;
+        EXPECT_EQ(day_minutes_text::text(program->state().engine.minutes[static_cast<size_t>(i)]), official->waktu_str(i)) << i;
     EXPECT_EQ(title().toStdString(), "Bagi Johor Baharu, Johor \u00B7 JAKIM JHR02");
 
     // Back to the clock's own method: its times and its title as always.
@@ -826,7 +825,7 @@ TEST_F(ConfigTest, OkWithJakimComputesTheZonesTimesAndShowsTheZone) {
     }
     const auto asal = hisab::day_times(*hisab::Place::from_dm(2, 2, 103, 19), {2026, 12, 20});
     for (int i = 0; i < hisab::kPrayerCount; ++i)
-        EXPECT_EQ(program->state().engine.waktu_str[static_cast<size_t>(i)], asal->waktu_str(i)) << i;
+        EXPECT_EQ(day_minutes_text::text(program->state().engine.minutes[static_cast<size_t>(i)]), asal->waktu_str(i)) << i;
     EXPECT_EQ(title().toStdString(), "Bagi Johor Baharu" + std::string(kTitleTail));
 }
 
@@ -1118,21 +1117,21 @@ protected:
 TEST_F(OfficialTest, TheClockShowsAStoredDayAsPublished) {
     forms::WaktuToday& engine = program->state().engine;
     ASSERT_TRUE(engine.compute_waktu(3, 9, 101, 42));
-    const auto computed = engine.waktu_str;
+    const auto computed = engine.minutes;
     ASSERT_TRUE(program->state().official.merge("WLY01", 2026, {published()}, {}).empty());
     for (int again = 0; again < 3; ++again) {
         ASSERT_TRUE(engine.compute_waktu(3, 9, 101, 42));
         const std::vector<std::string> want = {"06:00", "07:11", "13:09", "16:33", "19:05", "20:19"};
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(engine.waktu_str[static_cast<std::size_t>(i)], want[i]) << i;
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(day_minutes_text::text(engine.minutes[static_cast<std::size_t>(i)]), want[i]) << i;
     }
     // The clock's own method is not the official table.
     engine.set_method({});
     ASSERT_TRUE(engine.compute_waktu(3, 9, 101, 42));
-    EXPECT_NE(engine.waktu_str[0], "06:00");
+    EXPECT_NE(day_minutes_text::text(engine.minutes[0]), "06:00");
     // Another zone is computed.
     engine.set_method({hisab::Kaedah::jakim, "WLY02"});
     ASSERT_TRUE(engine.compute_waktu(3, 9, 101, 42));
-    EXPECT_NE(engine.waktu_str, computed);
+    EXPECT_NE(engine.minutes, computed);
 }
 
 TEST_F(OfficialTest, TheDialogSaysWhetherThisYearsTableIsThere) {

@@ -33,7 +33,7 @@ protected:
     void alert_at_zohor(settings::Peringatan mode, bool hidden = false) {
         ASSERT_NO_FATAL_FAILURE(load_form1());
         s().peringatan = mode;
-        program->state().engine.waktu_str[2] = "13:11";
+        program->state().engine.minutes[2] = day_minutes_text::hhmm("13:11");
         if (hidden) form1->tutup()->setText(QStringLiteral("&Buka"));
         shell.clear_calls();
         shell.fake_clock.set(kDay + "13:11:00");
@@ -130,13 +130,13 @@ TEST_F(DesktopHooks, TheStopControlsComeWithEachCallToPrayerOfADayAndTheNext) {
     for (int n = 0; n < 10; ++n) {
         SCOPED_TRACE(n);
         const QString day = QStringLiteral("2026-12-%1 ").arg(20 + n / 5);
-        auto& times = program->state().engine.waktu_str;
+        auto& times = program->state().engine.minutes;
         const std::array<size_t, 5> rows = {0, 2, 3, 4, 5};
-        for (size_t i = 0; i < rows.size(); ++i) times[rows[i]] = minutes[i];
+        for (size_t i = 0; i < rows.size(); ++i) times[rows[i]] = day_minutes_text::hhmm(minutes[i]);
         shell.fake_clock.set(day + minutes[static_cast<size_t>(n % 5)] + ":00");
         form1->timer1_tick();
         // The new day's times came from the engine: set them again.
-        for (size_t i = 0; i < rows.size(); ++i) times[rows[i]] = minutes[i];
+        for (size_t i = 0; i < rows.size(); ++i) times[rows[i]] = day_minutes_text::hhmm(minutes[i]);
         if (!program->notice().azan_playing()) {
             shell.fake_clock.set(day + minutes[static_cast<size_t>(n % 5)] + ":01");
             form1->timer1_tick();

@@ -83,7 +83,7 @@ TEST_F(Form1Load, WithoutASettingsFileStartsInKualaLumpurWithTheDefaults) {
     EXPECT_EQ(caption("Label1(1)"), QStringLiteral("Bagi Kuala Lumpur dan kawasan yang sewaktu dengannya"));
     EXPECT_EQ(caption("Label1(0)"), caption("Label1(1)"));
     expect_times(reference_captions(shell.fake_clock.now(), 3, 9, 101, 42));
-    EXPECT_EQ(program->state().engine.waktu_str[2].size(), 5u);
+    EXPECT_TRUE(program->state().engine.today());
 
     EXPECT_EQ(caption("Label2(0)"), QStringLiteral("20/12/2026"));
     EXPECT_EQ(caption("Label2(1)"), QStringLiteral("20/12/2026"));
@@ -177,7 +177,7 @@ TEST_F(Form1Load, ASecondCopyShowsItsMessageAndEndsWithoutStartingAnything) {
         EXPECT_FALSE(w->timer1()->isActive());
         EXPECT_FALSE(w->timer2()->isActive());
     }
-    EXPECT_TRUE(program->state().engine.waktu_str[0].empty()) << "no times computed";
+    EXPECT_FALSE(program->state().engine.today()) << "no times computed";
     flush_deletes();
     EXPECT_EQ(program->form1(), nullptr);
 }

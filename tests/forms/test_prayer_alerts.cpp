@@ -51,7 +51,7 @@ protected:
     }
     /// The prayer's "HH:MM" today as the window holds it.
     QString time_of(hisab::Prayer p) const {
-        return QString::fromStdString(program->state().engine.waktu_str[static_cast<size_t>(p)]);
+        return QString::fromStdString(day_minutes_text::text(program->state().engine.minutes[static_cast<size_t>(p)]));
     }
     /// A tick at `hhmm` plus `seconds` on the day `day` ("YYYY-MM-DD ").
     void tick_at(const QString& day, const QString& hhmm, int seconds = 0) {

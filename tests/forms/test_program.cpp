@@ -194,7 +194,7 @@ TEST_F(ProgramTest, CreditsClosedByTheDesktopStillHandOverToTheMainWindow) {
 TEST_F(ProgramTest, AStartWithinAPrayersMinuteStillAlertsIt) {
     ASSERT_NE(start(), nullptr);
     const QString day = QStringLiteral("2026-12-20 ");
-    const QString zohor = QString::fromStdString(program->state().engine.waktu_str[hisab::ZOHOR]);
+    const QString zohor = QString::fromStdString(day_minutes_text::text(program->state().engine.minutes[hisab::ZOHOR]));
     ASSERT_EQ(zohor.size(), 5);
     enum class Road { CreditsOk, CreditsTimedOut, Hidden };
     for (const Road road : {Road::CreditsOk, Road::CreditsTimedOut, Road::Hidden}) {
@@ -290,7 +290,7 @@ TEST_F(StartupSettingsTest, OldLocationsAreUsedCorrectedAndTheFileStaysAsItWas) 
         const auto times = hisab::day_times(*hisab::Place::from_dm(std::stoi(c.want[2]), std::stoi(c.want[3]),
                                                                    std::stoi(c.want[4]), std::stoi(c.want[5])),
                                             {2026, 12, 20});
-        EXPECT_EQ(program->state().engine.waktu_str[0], times->waktu_str(0)) << "computed at the corrected point";
+        EXPECT_EQ(day_minutes_text::text(program->state().engine.minutes[0]), times->waktu_str(0)) << "computed at the corrected point";
     }
 }
 
@@ -369,7 +369,7 @@ TEST_F(StartupSettingsTest, TetapanIniChoosesTheMethodAndAnUnknownZoneIsToldOnce
         const auto want = hisab::day_times(*hisab::Place::from_dm(2, 2, 103, 19), {2026, 12, 20}, c.method);
         ASSERT_TRUE(want);
         for (int i = 0; i < hisab::kPrayerCount; ++i)
-            EXPECT_EQ(program->state().engine.waktu_str[static_cast<size_t>(i)], want->waktu_str(i)) << i;
+            EXPECT_EQ(day_minutes_text::text(program->state().engine.minutes[static_cast<size_t>(i)]), want->waktu_str(i)) << i;
         // The nine-line file is missing most keys: that is told, and only once.
         ASSERT_EQ(notices.size(), 1u);
         if (c.notice) {
@@ -393,7 +393,7 @@ TEST_F(StartupSettingsTest, AZoneWithoutOfficialTimesTodayGivesWayToTheMethodAtT
     EXPECT_EQ(program->state().engine.method(), want);
     const auto times = hisab::day_times(ipoh, {2026, 12, 20}, want);
     ASSERT_TRUE(times);
-    EXPECT_EQ(program->state().engine.waktu_str[0], times->waktu_str(0));
+    EXPECT_EQ(day_minutes_text::text(program->state().engine.minutes[0]), times->waktu_str(0));
     if (tabled) {
         EXPECT_TRUE(notices.empty());
     } else {

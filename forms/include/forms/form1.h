@@ -251,7 +251,7 @@ private:
     /// Both clock labels from `now`.
     void show_clock(const platform::DateTime& now);
     /// Today's six times as the engine holds them.
-    DayTextsView day_texts() const;
+    const DayMinutes& today_minutes() const;
     /// Label9 back at its start just left of the toolbar, 100 twips wide.
     void restart_message();
 

@@ -12,25 +12,13 @@
 #include <functional>
 #include <optional>
 
+#include "forms/day_minutes.h"
 #include "hisab/hijri.h"
 #include "hisab/times.h"
 #include "platform/clock.h"
 #include "rasmi/store.h"
 
 namespace forms {
-
-/// A time of the day: minutes since its midnight (0..1439; 1440 for the
-/// midnight that ends it, as the engine's hour 24).
-using DayMinute = std::chrono::minutes;
-/// The six times by prayer index.
-using DayMinutes = std::array<DayMinute, hisab::kPrayerCount>;
-
-DayMinute day_minute(hisab::ClockMinute m);
-hisab::ClockMinute clock_minute(DayMinute m);
-/// The minute of the day a reading of the clock lies in.
-DayMinute day_minute(const platform::DateTime& t);
-/// The six minutes of an engine's day.
-DayMinutes day_minutes(const hisab::DayTimes& times);
 
 /// What a day's source gives: its six times and its Imsak (the official
 /// table's when it holds the day, else Subuh less ten minutes).
@@ -45,22 +33,6 @@ using DaySource = std::function<std::optional<DaySchedule>(const hisab::Date&)>;
 /// the JAKIM method with a zone where they hold the day, the engine else.
 /// `store` must outlive the source.
 DaySource engine_source(const rasmi::Store* store, const hisab::Place& place, const hisab::Method& method);
-
-/// The prayer whose time has come last (before Subuh: last night's Isyak),
-/// the next one (after Isyak: tomorrow's Subuh) and the whole minutes from
-/// the current minute to it (at least 1: at a prayer's own minute that
-/// prayer is the current one). Syuruk counts as a row like the others.
-struct NowNext {
-    hisab::Prayer current = hisab::ISYAK;
-    hisab::Prayer next = hisab::SUBUH;
-    /// The next one is tomorrow's Subuh.
-    bool next_tomorrow = false;
-    std::chrono::minutes left{0};
-
-    friend bool operator==(const NowNext&, const NowNext&) = default;
-};
-/// By today's six times and tomorrow's Subuh, at minute `now` of the day.
-NowNext now_next(const DayMinutes& times, DayMinute tomorrow_subuh, DayMinute now);
 
 /// Imsak is shown in Ramadan, and every day when the user chose it.
 bool imsak_shown(const std::optional<hisab::hijri::HijriDate>& hijri, bool every_day);
