@@ -146,6 +146,11 @@ void Form1::load(bool hidden) {
     // The notification-area icon's messages come to this window.
     tray_busy_ = false;
     install_tray_handler();
+    // The icon's tip gives the next prayer and the day's times: renewed when
+    // the model of today changes (once a minute at most).
+    connect(&program_.state().today, &TodayModel::changed, this, [this] {
+        if (tray_road_) program_.shell().tray_set_tip(tray_tip_text(*tray_road_));
+    });
 
     // Start at login, as tetapan.ini records it.
     renew_start_at_login(program_.state());

@@ -41,6 +41,17 @@ QString date_line(const TodayFacts& f) {
     return civil + QStringLiteral(" · ") + hijri_date(*f.hijri);
 }
 
+QString tray_tip(const QString& title, const std::optional<TodayFacts>& facts, settings::FormatMasa format) {
+    if (!facts) return title;
+    QStringList lines{title, countdown(facts->now_next)};
+    for (int i = 0; i < hisab::kPrayerCount; ++i) {
+        const auto p = static_cast<hisab::Prayer>(i);
+        lines << QCoreApplication::translate("Today", "%1 %2", "a prayer, then its time")
+                     .arg(i18n::prayer_name(p), time(facts->times[static_cast<std::size_t>(i)], format));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString time(DayMinute m, settings::FormatMasa format) {
     const hisab::ClockMinute c = clock_minute(m);
     return QString::fromStdString(format == settings::FormatMasa::jam24 ? hisab::waktu_str(c) : hisab::caption(c));

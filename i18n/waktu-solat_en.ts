@@ -377,6 +377,11 @@
         <comment>Hijri day, month, year</comment>
         <translation>%1 %2 %3</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a prayer, then its time</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>forms::AlertsDialog</name>

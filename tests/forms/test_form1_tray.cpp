@@ -109,7 +109,7 @@ TEST_F(Form1Tray, HiddenAndRestoredByEveryRoad) {
             EXPECT_EQ(ops(), (std::vector<std::string>{"tray_add", "set_task_list_visible"}));
             expect_task_list_off(form1);
             EXPECT_TRUE(shell.tray_present);
-            EXPECT_EQ(shell.tray_tip, QString::fromLatin1(c.tip));
+            EXPECT_EQ(shell.tray_tip_title(), QString::fromLatin1(c.tip));
             ASSERT_EQ(at_caption.size(), 1u);
             if (c.hide == ByButton2) {
                 // The caption first, then the icon, the message, the window.

@@ -131,6 +131,18 @@ TEST_F(TodayText, EveryMonthAndWeekdayHasItsWordAndTheHijriMonthsAreTheEngines) 
     EXPECT_EQ(i18n::hijri_month_name(10), QStringLiteral("Syawal"));
 }
 
+TEST_F(TodayText, TheTrayTipInEnglishOnTheTwelveHourDial) {
+    TodayFacts f;
+    f.times = kDay;
+    f.now_next = {hisab::SYURUK, hisab::ZOHOR, false, 22min};
+    ASSERT_TRUE(platform::use_language("en"));
+    EXPECT_EQ(today_text::tray_tip(QStringLiteral("Prayer times"), f, settings::FormatMasa::jam12),
+              QStringLiteral("Prayer times\nZohor in 22 minutes\nSubuh 6:08\nSyuruk 7:17\nZohor 1:22\nAsar 4:27\n"
+                             "Maghrib 7:25\nIsyak 8:34"));
+    EXPECT_EQ(today_text::tray_tip(QStringLiteral("Prayer times"), std::nullopt, settings::FormatMasa::jam12),
+              QStringLiteral("Prayer times"));
+}
+
 TEST_F(TodayText, ATimeInEitherFormat) {
     struct Case {
         DayMinute m;
@@ -335,6 +347,40 @@ TEST_F(ProgramToday, TheCorrectionChosenInTheDialogHoldsAtOnce) {
     prefs.koreksi_hijri = -1;
     ASSERT_TRUE(program->apply_settings(program->state().cur_settings, prefs, form1));
     EXPECT_EQ(today().facts()->hijri, (hisab::hijri::HijriDate{1444, 8, 29}));
+}
+
+TEST_F(ProgramToday, HiddenTheIconsTipGivesTheCountdownAndTheSixTimesRenewedOncePerMinute) {
+    ASSERT_NO_FATAL_FAILURE(write_prefs("[paparan]\nformat_masa=24\n"));
+    ASSERT_NO_FATAL_FAILURE(load_form1());
+    const forms::DayMinutes& t = today().facts()->times;
+    auto tip_at = [&](std::chrono::minutes left) {
+        QStringList lines{QStringLiteral("Waktu solat"), QStringLiteral("Zohor dalam %1 minit").arg(left.count())};
+        const char* names[] = {"Subuh", "Syuruk", "Zohor", "Asar", "Maghrib", "Isyak"};
+        for (int i = 0; i < 6; ++i)
+            lines << QStringLiteral("%1 %2").arg(QLatin1String(names[i]),
+                                                 QString::fromStdString(day_minutes_text::text(t[i])));
+        return lines.join(QLatin1Char('\n'));
+    };
+    const std::chrono::minutes left = t[hisab::ZOHOR] - hm(13, 0);
+    ASSERT_LT(left, 60min);
+
+    form1->tutup()->trigger();
+    ASSERT_TRUE(shell.tray_present);
+    EXPECT_EQ(shell.tray_tip, tip_at(left));
+    // A minute of ticks renews it once, at the minute's turn.
+    shell.clear_calls();
+    for (int i = 0; i < 60; ++i) {
+        shell.fake_clock.advance(1000);
+        form1->timer1_tick();
+    }
+    EXPECT_EQ(shell.count("tray_set_tip"), 1);
+    EXPECT_EQ(shell.tray_tip, tip_at(left - 1min));
+    // Shown again there is no icon: the ticks leave the tip alone.
+    form1->tutup()->trigger();
+    shell.clear_calls();
+    shell.fake_clock.advance(60'000);
+    form1->timer1_tick();
+    EXPECT_EQ(shell.count("tray_set_tip"), 0);
 }
 
 }  // namespace form_level

@@ -214,7 +214,7 @@ private:
     /// tutup's caption: "&Buka" while `hidden`, else "&Sembunyi".
     void set_menu_caption(bool hidden);
     /// The icon's tip for `road`, in the program's language.
-    static QString tray_tip_text(TrayRoad road);
+    QString tray_tip_text(TrayRoad road) const;
     void hide_by_toolbar();
     void hide_by_menu();
     /// The menu's restore and the icon's double-click: the same steps in
