@@ -169,6 +169,20 @@ void Program::load_form1(bool hidden) {
         notify(*pending_notice_);
         pending_notice_.reset();
     }
+    if (official_hint_due_ && form1_ && !ended_) say_official_hint();
+}
+
+void Program::say_official_hint() {
+    official_hint_due_ = false;
+    // The message line holds one notice at a time: behind another one (the
+    // computer's time zone) it waits for a later start.
+    if (form1_->showing_notice()) return;
+    form1_->show_notice(tr("Waktu solat rasmi JAKIM boleh dipilih dalam Tetapan (Kaedah: JAKIM)."));
+    // Remembered by the file whose absence brought it: tetapan.ini with the
+    // settings in force, the clock's own method among them, as the dialog
+    // would save them. Only tetapan.ini, which was not there; vorel.ini is
+    // left as it is. Should the write fail, it is said again next time.
+    settings::save_preferences(state_.preferences_path(), state_.prefs, state_.save_fault);
 }
 
 void Program::bring_forward() {
@@ -207,6 +221,7 @@ void Program::load_settings() {
     platform::use_language(settings::bahasa_text(state_.prefs.bahasa));
     pending_notice_.reset();
     if (loaded.notice) pending_notice_ = QString::fromStdString(*loaded.notice);
+    official_hint_due_ = loaded.official_hint;
     const hisab::Method chosen = chosen_method(state_.cur_settings, state_.prefs);
     const hisab::Method method = usable_method(chosen, state_.cur_settings, today());
     state_.engine.set_method(method);

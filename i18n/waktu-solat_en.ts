@@ -881,6 +881,10 @@
         <source>muat turun lain sedang berjalan</source>
         <translation>another download is running</translation>
     </message>
+    <message>
+        <source>Waktu solat rasmi JAKIM boleh dipilih dalam Tetapan (Kaedah: JAKIM).</source>
+        <translation>JAKIM's official prayer times can be chosen in the Settings (Method: JAKIM).</translation>
+    </message>
 </context>
 <context>
     <name>gazetteer</name>

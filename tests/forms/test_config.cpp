@@ -66,10 +66,14 @@ class ConfigTest : public FormTest {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(FormTest::SetUp());
+        // A user of the clock's own method (a new user would start with JAKIM's).
+        ASSERT_NO_FATAL_FAILURE(write(prefs_path(), kOwnMethod));
         ASSERT_NO_FATAL_FAILURE(load_form1());
         shell.clear_calls();
     }
 
+    /// tetapan.ini as the fixture starts with it.
+    static constexpr const char* kOwnMethod = "[waktu]\nkaedah=asal\n";
     settings::Settings& s() { return program->state().cur_settings; }
     gazetteer::Selection& sel() { return program->state().selection; }
     QString ini_path() const { return QDir(dir.path()).filePath("vorel.ini"); }
@@ -1076,7 +1080,7 @@ TEST_F(ConfigTest, EveryOtherWayOutChangesNothing) {
         EXPECT_EQ(title(), title_before);
         EXPECT_NE(get("Label9")->caption(), "Lain");
         EXPECT_FALSE(QFile::exists(ini_path()));
-        EXPECT_FALSE(QFile::exists(prefs_path()));
+        EXPECT_EQ(read(prefs_path()), kOwnMethod) << "as it was";
         EXPECT_EQ(program->state().prefs, settings::Preferences{});
     }
     // What was changed and cancelled is gone at the next opening.

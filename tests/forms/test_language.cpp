@@ -126,6 +126,8 @@ protected:
 };
 
 TEST_F(Language, ChosenInTheDialogItRewordsTheWindowsAtOnceAndBackAgainEveryTime) {
+    // The clock's own method, whose title the words hold.
+    ASSERT_NO_FATAL_FAILURE(write_prefs("[waktu]\nkaedah=asal\n"));
     ASSERT_NO_FATAL_FAILURE(load_form1());
     expect_main_window(kMalay);
     for (int round = 0; round < 10; ++round) {

@@ -375,7 +375,43 @@ TEST_F(StartupSettingsTest, TetapanIniChoosesTheMethodAndAnUnknownZoneIsToldOnce
         if (c.notice) {
             EXPECT_TRUE(notices[0].contains(QString::fromUtf8(c.notice))) << notices[0].toStdString();
         }
-        EXPECT_EQ(read("tetapan.ini"), c.prefs.isEmpty() ? QByteArray("<none>") : c.prefs);
+        if (c.prefs.isEmpty()) {
+            // Written once the window said the official times can be chosen.
+            EXPECT_TRUE(read("tetapan.ini").contains("\n[waktu]\nkaedah=asal\n")) << read("tetapan.ini").toStdString();
+        } else {
+            EXPECT_EQ(read("tetapan.ini"), c.prefs);
+        }
+    }
+}
+
+TEST_F(StartupSettingsTest, AUserOfTheClocksOwnMethodIsToldOnceThatTheOfficialTimesCanBeChosen) {
+    const QByteArray file = "LatarBelakang= 2 \r\nTarikh/Masa= 0 \r\nTajuk= 1 \r\nLabel= 1 \r\nMesej= 1 \r\n"
+                            "Bayang= 0 \r\nPeringatan= 1 \r\nTeks=Selamat datang\r\n"
+                            "Lokasi=Perak,Ipoh , 4, 36, 101, 5\r\n";
+    const QString hint = QStringLiteral("Waktu solat rasmi JAKIM boleh dipilih dalam Tetapan (Kaedah: JAKIM).");
+    write("vorel.ini", file);
+    // Behind the notice of another time zone it waits, and nothing is written.
+    shell.fake_clock.utc_offset = 0;
+    start_catching();
+    EXPECT_EQ(program->state().engine.method(), hisab::Method{});
+    ASSERT_TRUE(program->form1()->showing_notice());
+    EXPECT_NE(program->form1()->findChild<forms::Label*>(QStringLiteral("Label9"))->caption(), hint);
+    EXPECT_EQ(read("tetapan.ini"), "<none>");
+
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        reload();
+        start_catching();
+        EXPECT_TRUE(notices.empty());
+        EXPECT_EQ(program->state().engine.method(), hisab::Method{}) << "the method the user had";
+        const QString line = program->form1()->findChild<forms::Label*>(QStringLiteral("Label9"))->caption();
+        EXPECT_EQ(program->form1()->showing_notice(), run == 0);
+        EXPECT_EQ(line, run == 0 ? hint : QStringLiteral("Selamat datang"));
+        // Remembered in the file whose absence brought it; vorel.ini as it was.
+        const settings::PreferencesRead p = settings::read_preferences(dir.filePath("tetapan.ini").toStdString());
+        EXPECT_TRUE(p.ok);
+        EXPECT_EQ(p.prefs, settings::Preferences{});
+        EXPECT_EQ(read("vorel.ini"), file);
     }
 }
 

@@ -104,6 +104,11 @@ public:
     /// The start-up read of both settings files into the module state, over
     /// the start-up location it holds, and the sound's volume from them. Writes nothing. What was wrong with the
     /// files is told once, without waiting, when the main window has shown.
+    /// With neither file the method is JAKIM's in the start-up town's zone.
+    /// With vorel.ini alone the clock's own method stays, and once the main
+    /// window has loaded its message line says that the official times can
+    /// be chosen; tetapan.ini is then written with the settings in force
+    /// (the method the user had), so that it is said once only.
     void load_settings();
     /// The settings the dialog hands back on OK: they become the program's,
     /// the times are computed afresh when the place or the method changed,
@@ -154,6 +159,10 @@ private:
     std::unique_ptr<AlertSounds> sounds_;
     /// Told once the main window shows.
     std::optional<QString> pending_notice_;
+    /// The message line is to say, once, that the official times can be
+    /// chosen (a vorel.ini without tetapan.ini).
+    bool official_hint_due_ = false;
+    void say_official_hint();
     std::optional<platform::DateTime> start_asked_;
     QPointer<Form1> form1_;
     QPointer<Intro> intro_;
