@@ -375,6 +375,13 @@ TEST_F(ProgramToday, HiddenTheIconsTipGivesTheCountdownAndTheSixTimesRenewedOnce
     }
     EXPECT_EQ(shell.count("tray_set_tip"), 1);
     EXPECT_EQ(shell.tray_tip, tip_at(left - 1min));
+    // The time format chosen in the dialog holds for the tip at once.
+    settings::Preferences prefs = program->state().prefs;
+    prefs.format_masa = settings::FormatMasa::jam12;
+    ASSERT_TRUE(program->apply_settings(program->state().cur_settings, prefs, form1));
+    EXPECT_TRUE(shell.tray_tip.endsWith(QStringLiteral("\nIsyak ") +
+                                        forms::today_text::time(t[hisab::ISYAK], settings::FormatMasa::jam12)))
+        << shell.tray_tip.toStdString();
     // Shown again there is no icon: the ticks leave the tip alone.
     form1->tutup()->trigger();
     shell.clear_calls();
