@@ -883,7 +883,7 @@
     </message>
     <message>
         <source>Waktu solat rasmi JAKIM boleh dipilih dalam Tetapan (Kaedah: JAKIM).</source>
-        <translation>JAKIM's official prayer times can be chosen in the Settings (Method: JAKIM).</translation>
+        <translation>JAKIM&apos;s official prayer times can be chosen in the Settings (Method: JAKIM).</translation>
     </message>
 </context>
 <context>
