@@ -245,9 +245,12 @@ TEST(TodayModel, ANewSourceOrCorrectionIsComputedOnTheNextTickAndToldOnlyWhenItC
     // A source without times for the day leaves no facts, and says so once.
     src.empty = true;
     model.set_source(src.source());
+    const int asked = src.calls;
     ASSERT_TRUE(model.refresh(at(3, 22, 21, 1)));
     EXPECT_FALSE(model.facts());
-    EXPECT_FALSE(model.refresh(at(3, 22, 21, 2)));
+    // Nor is it asked again on every tick of that day.
+    for (int m = 2; m < 30; ++m) EXPECT_FALSE(model.refresh(at(3, 22, 21, m)));
+    EXPECT_EQ(src.calls, asked + 1);
     EXPECT_EQ(changed.count(), 4);
 }
 
