@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include <array>
 
 #include "i18n/calendar_words.h"
 #include "i18n/prayer_names.h"
