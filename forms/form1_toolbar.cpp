@@ -13,6 +13,7 @@
 #include "forms/controls.h"
 #include "forms/form1.h"
 #include "forms/program.h"
+#include "forms/today_text.h"
 #include "forms/tray_roads.h"
 #include "platform/fonts.h"
 
@@ -147,7 +148,10 @@ void Form1::set_menu_caption(bool hidden) {
     tutup_->setText(hidden ? open_caption_ : tr(kHide));
 }
 
-QString Form1::tray_tip_text(TrayRoad road) { return tr(tray_tip(road)); }
+QString Form1::tray_tip_text(TrayRoad road) const {
+    const AppState& st = program_.state();
+    return today_text::tray_tip(tr(tray_tip(road)), st.today.facts(), st.prefs.format_masa);
+}
 
 void Form1::hide_by_toolbar() { take_road(TrayRoad::hide_by_toolbar); }
 void Form1::hide_by_menu() { take_road(TrayRoad::hide_by_menu); }

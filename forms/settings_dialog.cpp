@@ -622,7 +622,7 @@ void SettingsDialog::form_load() {
     for (int i = 0; i < 3; ++i) {
         QRadioButton* o = reminders_[static_cast<size_t>(i)];
         o->setAutoExclusive(false);
-        o->setChecked(i == s.peringatan);
+        o->setChecked(i == static_cast<int>(s.peringatan));
         o->setAutoExclusive(true);
     }
     latar_belakang = s.latar_belakang;
@@ -744,7 +744,7 @@ void SettingsDialog::choose_colour(Swatch which) {
     }
 }
 
-void SettingsDialog::choose_reminder(int i) { peringatan = static_cast<int16_t>(i); }
+void SettingsDialog::choose_reminder(int i) { peringatan = static_cast<settings::Peringatan>(i); }
 
 void SettingsDialog::negeri_picked() {
     const int num = negeri_->currentIndex();

@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 
 #include "gazetteer/gazetteer.h"
 #include "hisab/qibla.h"
+#include "i18n/calendar_words.h"
 #include "i18n/prayer_names.h"
 #include "jadual/words.h"
 
@@ -21,14 +21,6 @@ namespace {
 
 // The text table's words are the user's language; the other formats are
 // for programs and keep theirs in every language.
-constexpr std::array<const char*, 12> kBulan = {
-    QT_TRANSLATE_NOOP("jadual", "Januari"), QT_TRANSLATE_NOOP("jadual", "Februari"),
-    QT_TRANSLATE_NOOP("jadual", "Mac"),     QT_TRANSLATE_NOOP("jadual", "April"),
-    QT_TRANSLATE_NOOP("jadual", "Mei"),     QT_TRANSLATE_NOOP("jadual", "Jun"),
-    QT_TRANSLATE_NOOP("jadual", "Julai"),   QT_TRANSLATE_NOOP("jadual", "Ogos"),
-    QT_TRANSLATE_NOOP("jadual", "September"), QT_TRANSLATE_NOOP("jadual", "Oktober"),
-    QT_TRANSLATE_NOOP("jadual", "November"), QT_TRANSLATE_NOOP("jadual", "Disember")};
-
 // Each prayer's name as shown (table heading, calendar event), and in lower
 // case as a key (header rows, JSON, event identifiers).
 std::string_view prayer_shown(std::size_t i) { return hisab::prayer_name(static_cast<hisab::Prayer>(i)); }
@@ -46,7 +38,7 @@ constexpr const char* kNoTimeNote =
 constexpr const char* kTimeZone = "Asia/Kuala_Lumpur";
 constexpr const char* kUidDomain = "waktusolat.github.io";
 
-std::string bulan_name(int month) { return words(kBulan[static_cast<std::size_t>(month - 1)]); }
+std::string bulan_name(int month) { return i18n::month_name(month).toStdString(); }
 
 std::string period_text(Period period, Date start) {
     switch (period) {
@@ -456,11 +448,7 @@ DaySource official_source(const rasmi::Store& store) {
         DayRow row{date, {}, {}, d->imsak};
         for (std::size_t i = 0; i < row.minute.size(); ++i) row.minute[i] = d->minute[i];
         // "YYYY-MM-DD", as the store keeps it; a date it cannot hold is computed.
-        int y = 0, m = 0, day = 0;
-        char dash1 = 0, dash2 = 0;
-        if (std::sscanf(d->hijri.c_str(), "%d%c%d%c%d", &y, &dash1, &m, &dash2, &day) == 5 && dash1 == '-' &&
-            dash2 == '-' && m >= 1 && m <= 12 && day >= 1 && day <= 30)
-            row.hijri = hisab::hijri::HijriDate{y, m, day};
+        row.hijri = hisab::hijri::hijri_from_text(d->hijri);
         return row;
     };
 }

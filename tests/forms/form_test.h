@@ -18,6 +18,7 @@
 #include <memory>
 #include <utility>
 
+#include "day_minutes_text.h"
 #include "forms/controls.h"
 #include "forms/form1.h"
 #include "forms/program.h"

@@ -272,7 +272,7 @@ TEST_F(Form1Toolbar, TutupFromTheBackgroundMenuHidesAtOnce) {
     press(under(300, 2000), Qt::RightButton);
     EXPECT_FALSE(form1->isVisible());
     EXPECT_EQ(form1->tutup()->text(), QStringLiteral("&Buka"));
-    EXPECT_EQ(shell.tray_tip, QStringLiteral("Waktu solat"));
+    EXPECT_EQ(shell.tray_tip_title(), QStringLiteral("Waktu solat"));
 }
 
 }  // namespace

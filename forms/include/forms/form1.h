@@ -214,7 +214,7 @@ private:
     /// tutup's caption: "&Buka" while `hidden`, else "&Sembunyi".
     void set_menu_caption(bool hidden);
     /// The icon's tip for `road`, in the program's language.
-    static QString tray_tip_text(TrayRoad road);
+    QString tray_tip_text(TrayRoad road) const;
     void hide_by_toolbar();
     void hide_by_menu();
     /// The menu's restore and the icon's double-click: the same steps in
@@ -251,7 +251,7 @@ private:
     /// Both clock labels from `now`.
     void show_clock(const platform::DateTime& now);
     /// Today's six times as the engine holds them.
-    DayTextsView day_texts() const;
+    const DayMinutes& today_minutes() const;
     /// Label9 back at its start just left of the toolbar, 100 twips wide.
     void restart_message();
 

@@ -104,7 +104,7 @@ public:
     int16_t latar_belakang = 2;
     /// Reminder mode chosen: 0 "Azan", 1 "Alarm", 2 "Tiada" (or a mode read
     /// from the file that no option stands for).
-    int16_t peringatan = 1;
+    settings::Peringatan peringatan = settings::Alarm;
     /// The colour a swatch shows.
     int32_t colour(Swatch which) const;
 
