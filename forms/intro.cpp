@@ -114,7 +114,7 @@ void Intro::closeEvent(QCloseEvent* e) {
     // window hands over to the main window, which a loaded one ignores.
     timer1_->stop();
     QWidget::closeEvent(e);
-    program_.load_form1();
+    program_.load_main_window();
 }
 
 }  // namespace forms

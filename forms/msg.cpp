@@ -11,8 +11,8 @@
 
 #include "forms/accessibility.h"
 #include "forms/controls.h"
-#include "forms/form1.h"
-#include "forms/form1_text.h"
+#include "forms/main_window.h"
+#include "forms/main_window_text.h"
 #include "forms/program.h"
 #include "platform/colour.h"
 #include "platform/fonts.h"
@@ -140,7 +140,7 @@ void Msg::retranslate() {
     const AppState& state = program_.state();
     // The alert's prayer in the language as it now stands.
     QString name = QString::fromStdString(state.alert_name);
-    if (const Form1* f = program_.form1(); f && f->alert()) name = text::prayer_name(f->alert()->prayer);
+    if (const MainWindow* f = program_.main_window(); f && f->alert()) name = text::prayer_name(f->alert()->prayer);
     const QString text = tr("Sekarang masuk waktu %1 bagi %2 dan kawasan yang sewaktu dengannya...")
                              .arg(name, text::town_word(QString::fromStdString(state.cur_settings.bandar)));
     label1_[0]->set_caption(text);

@@ -28,11 +28,11 @@ struct Road {
 
 const std::array<Road, 4> kRoads = {{
     {TrayRoad::hide_by_toolbar,
-     QT_TRANSLATE_NOOP("forms::Form1", "Waktu Solat"),
+     QT_TRANSLATE_NOOP("forms::MainWindow", "Waktu Solat"),
      {{S::caption_open, false}, {S::add_icon, true}, {S::stop_message, false}, {S::put_away, false},
       {S::task_list_off, true}}},
     {TrayRoad::hide_by_menu,
-     QT_TRANSLATE_NOOP("forms::Form1", "Waktu solat"),
+     QT_TRANSLATE_NOOP("forms::MainWindow", "Waktu solat"),
      {{S::add_icon, true}, {S::stop_message, false}, {S::put_away, false}, {S::task_list_off, true},
       {S::caption_open, false}}},
     {TrayRoad::restore_by_menu,

@@ -19,7 +19,7 @@
 #include <utility>
 
 #include "forms/controls.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/program.h"
 #include "fakes/fake_shell.h"
 
@@ -61,10 +61,10 @@ protected:
     }
 
     /// Runs the main window's load; a fatal failure when no window came of it.
-    void load_form1() {
-        program->load_form1();
-        form1 = program->form1();
-        ASSERT_NE(form1, nullptr);
+    void load_main_window() {
+        program->load_main_window();
+        window = program->main_window();
+        ASSERT_NE(window, nullptr);
     }
 
     /// A fresh desktop and program, set up again by the fixture's own SetUp:
@@ -88,7 +88,7 @@ protected:
     /// A control of the loaded main window itself (not of a dialog it owns).
     template <class T = forms::Label>
     T* get(const QString& name) {
-        return get<T>(program->form1(), name);
+        return get<T>(program->main_window(), name);
     }
     /// A button of the main window's toolbar, 0 to 3.
     forms::Picture* button(int i) { return get<forms::Picture>(idx("button", i)); }
@@ -105,7 +105,7 @@ protected:
     QTemporaryDir dir;
     platform::FakeShell shell;
     std::unique_ptr<forms::Program> program;
-    forms::Form1* form1 = nullptr;  // set by load_form1()
+    forms::MainWindow* window = nullptr;  // set by load_main_window()
 
 private:
     QString start_;

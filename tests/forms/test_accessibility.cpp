@@ -25,7 +25,7 @@
 #include "forms/alerts_dialog.h"
 #include "forms/config.h"
 #include "forms/controls.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/intro.h"
 #include "forms/msg.h"
 #include "forms/program.h"
@@ -108,13 +108,13 @@ class Accessibility : public FormTest {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(FormTest::SetUp());
-        ASSERT_NO_FATAL_FAILURE(load_form1());
+        ASSERT_NO_FATAL_FAILURE(load_main_window());
     }
 
     /// The names of the main window's objects in reading order.
     QStringList names() {
         QStringList out;
-        for (QAccessibleInterface* i : tree(QAccessible::queryAccessibleInterface(form1)))
+        for (QAccessibleInterface* i : tree(QAccessible::queryAccessibleInterface(window)))
             out << i->text(QAccessible::Name);
         return out;
     }
@@ -129,12 +129,12 @@ TEST_F(Accessibility, EveryWindowNamesWhatItShowsAndLeavesOutItsDecoration) {
     std::unique_ptr<forms::Config> config;
     std::unique_ptr<forms::AlertsDialog> alerts;
     const Case cases[] = {
-        {"main window", [&]() -> QWidget* { return form1; }},
+        {"main window", [&]() -> QWidget* { return window; }},
         {"main window while the call to prayer plays", [&]() -> QWidget* {
              program->notice().begin(QStringLiteral("Zohor"), QStringLiteral("13:13"),
                                      QStringLiteral("Kuala Lumpur"), true);
              EXPECT_TRUE(get<QWidget>(QStringLiteral("hentikan_azan"))->isVisible());
-             return form1;
+             return window;
          }},
         {"credits", [&]() -> QWidget* {
              program->show_intro();
@@ -146,7 +146,7 @@ TEST_F(Accessibility, EveryWindowNamesWhatItShowsAndLeavesOutItsDecoration) {
              return program->msg();
          }},
         {"settings dialog", [&]() -> QWidget* {
-             config = std::make_unique<forms::Config>(*program, form1);
+             config = std::make_unique<forms::Config>(*program, window);
              config->show();
              return config.get();
          }},
@@ -196,16 +196,16 @@ TEST_F(Accessibility, AToolbarButtonIsPressedFromTheEventLoopAfterTheScreenReade
     const Case cases[] = {
         {0, "Tetapan", [&] { return config_runs == 1; }},
         {1, "Bantuan", [&] { return program->intro() != nullptr && program->intro()->isVisible(); }},
-        {2, "Sembunyi", [&] { return program->form1() && program->form1()->is_hidden(); }},
+        {2, "Sembunyi", [&] { return program->main_window() && program->main_window()->is_hidden(); }},
         {3, "Keluar", [&] {
              flush_deletes();
-             return program->form1() == nullptr;
+             return program->main_window() == nullptr;
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reload();
-        ASSERT_NO_FATAL_FAILURE(load_form1());
+        ASSERT_NO_FATAL_FAILURE(load_main_window());
         config_runs = 0;
         program->config_runner = [&] { ++config_runs; };
         QAccessibleInterface* b = button_interface(c.button);
@@ -228,7 +228,7 @@ TEST_F(Accessibility, TheToolbarsNamesFollowALanguageChosenWhileTheWindowIsOpen)
     // One word of another language, as a translation installed at run time gives it.
     struct OneWord final : QTranslator {
         QString translate(const char* context, const char* source, const char*, int) const override {
-            return QLatin1String(context) == QLatin1String("forms::Form1") && QLatin1String(source) == QLatin1String("Tetapan")
+            return QLatin1String(context) == QLatin1String("forms::MainWindow") && QLatin1String(source) == QLatin1String("Tetapan")
                        ? QStringLiteral("Settings")
                        : QString();
         }

@@ -34,7 +34,7 @@
 
 #include "form_test.h"
 #include "forms/controls.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/program.h"
 #include "forms/waktu_today.h"
 #include "fakes/fake_shell.h"
@@ -66,7 +66,7 @@ class ConfigTest : public FormTest {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(FormTest::SetUp());
-        ASSERT_NO_FATAL_FAILURE(load_form1());
+        ASSERT_NO_FATAL_FAILURE(load_main_window());
         shell.clear_calls();
     }
 
@@ -186,7 +186,7 @@ TEST_F(ConfigTest, OpensOnTheStateAndTownItFinds) {
         sel().select_bandar = c.select_bandar_before;
         const settings::Settings before = s();
 
-        Config d(*program, form1);
+        Config d(*program, window);
         EXPECT_EQ(negeri(d)->count(), 14);
         EXPECT_EQ(negeri(d)->currentIndex(), c.negeri_index);
         EXPECT_EQ(negeri(d)->currentText().toStdString(),
@@ -202,13 +202,13 @@ TEST_F(ConfigTest, OpensOnTheStateAndTownItFinds) {
 TEST_F(ConfigTest, SelectionOutlivesTheDialog) {
     s().negeri = "Johor";
     s().bandar = "Keluang ";
-    { Config d(*program, form1); }
+    { Config d(*program, window); }
     EXPECT_EQ(sel().select_negeri, 0);
     EXPECT_EQ(sel().select_bandar, 4);
 
     // A typed town of the same state opens where the last one stood.
     s().bandar = "Kampung Baru";
-    Config d(*program, form1);
+    Config d(*program, window);
     EXPECT_EQ(bandar(d)->currentText(), "Keluang ");
 }
 
@@ -220,7 +220,7 @@ TEST_F(ConfigTest, FillsTheOtherControlsFromTheRecord) {
     s().bayang = 0x0D0E0F;
     s().latar_belakang = 3;
     s().teks = std::string(60, 'x') + "y";
-    Config d(*program, form1);
+    Config d(*program, window);
 
     EXPECT_EQ(child<Picture>(d, "Picture4")->back_colour(), 0x010203);
     EXPECT_EQ(child<Picture>(d, "Picture1")->back_colour(), 0x040506);
@@ -248,7 +248,7 @@ TEST_F(ConfigTest, TicksTheOptionOfTheReminderMode) {
     for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{7, -1}, Case{-1, -1}}) {
         SCOPED_TRACE(c.peringatan);
         s().peringatan = c.peringatan;
-        Config d(*program, form1);
+        Config d(*program, window);
         for (int i = 0; i < 3; ++i) {
             const auto name = QStringLiteral("Option1(%1)").arg(i).toStdString();
             EXPECT_EQ(child<QRadioButton>(d, name.c_str())->isChecked(), i == c.ticked) << name;
@@ -261,7 +261,7 @@ TEST_F(ConfigTest, TicksTheOptionOfTheReminderMode) {
 }
 
 TEST_F(ConfigTest, LaysItselfOutInTwipsCentredWithoutTitleBar) {
-    Config d(*program, form1);
+    Config d(*program, window);
     EXPECT_TRUE(d.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(d.isModal());
     bool hidden_from_task_list = false;
@@ -383,7 +383,7 @@ TEST_F(ConfigTest, LaysItselfOutInTwipsCentredWithoutTitleBar) {
 // ---- Picks ------------------------------------------------------------------------
 
 TEST_F(ConfigTest, StatePickFillsTownsAndSelectsNone) {
-    Config d(*program, form1);
+    Config d(*program, window);
     pick_negeri(d, 1);  // Kedah
     ASSERT_EQ(bandar(d)->count(), 8);
     EXPECT_EQ(bandar(d)->itemText(0), "Alor Setar");
@@ -399,7 +399,7 @@ TEST_F(ConfigTest, StatePickFillsTownsAndSelectsNone) {
 }
 
 TEST_F(ConfigTest, TypingInTheListsPicksNothing) {
-    Config d(*program, form1);
+    Config d(*program, window);
     int picks = 0;
     QObject::connect(negeri(d), &QComboBox::activated, [&] { ++picks; });
     QObject::connect(bandar(d), &QComboBox::activated, [&] { ++picks; });
@@ -436,7 +436,7 @@ TEST_F(ConfigTest, PictureStepsStayWithinOneToThree) {
     for (const Case c : {Case{1, false, 1}, Case{2, false, 1}, Case{3, true, 3}, Case{2, true, 3},
                          Case{1, true, 2}}) {
         SCOPED_TRACE(testing::Message() << c.start << (c.next ? " next" : " previous"));
-        Config d(*program, form1);
+        Config d(*program, window);
         auto* image = child<Picture>(d, "Image1");
         d.imgidx = c.start;
         image->set_picture(QString());
@@ -446,7 +446,7 @@ TEST_F(ConfigTest, PictureStepsStayWithinOneToThree) {
             << "the preview shows the picture again";
     }
     // The arrows step through their buttons too.
-    Config d(*program, form1);
+    Config d(*program, window);
     child<QPushButton>(d, "Next1")->click();
     EXPECT_EQ(d.imgidx, 3);
     child<QPushButton>(d, "Previous")->click();
@@ -456,7 +456,7 @@ TEST_F(ConfigTest, PictureStepsStayWithinOneToThree) {
 }
 
 TEST_F(ConfigTest, SwatchTakesTheChosenColourAndKeepsItsOwnOnCancel) {
-    Config d(*program, form1);
+    Config d(*program, window);
     auto* tajuk = child<Picture>(d, "Picture4");
     shell.colour_answers = {0x123456, std::nullopt};
     d.swatch_click(4);
@@ -479,7 +479,7 @@ TEST_F(ConfigTest, ChooserOpensAtBlackEachOpeningThenAtTheColourLastChosen) {
         return v;
     };
     {
-        Config d(*program, form1);
+        Config d(*program, window);
         shell.colour_answers = {0x123456, std::nullopt, 0x00FF00};
         d.swatch_click(4);
         d.swatch_click(1);  // cancelled
@@ -489,13 +489,13 @@ TEST_F(ConfigTest, ChooserOpensAtBlackEachOpeningThenAtTheColourLastChosen) {
     EXPECT_EQ(opened_at(), (std::vector<QString>{"0", QString::number(0x123456),
                                                  QString::number(0x123456), QString::number(0x00FF00)}));
     shell.clear_calls();
-    Config again(*program, form1);
+    Config again(*program, window);
     again.swatch_click(4);
     EXPECT_EQ(opened_at(), std::vector<QString>{"0"}) << "black again at the next opening";
 }
 
 TEST_F(ConfigTest, EnterPressesTheFocusedButtonAndNothingElse) {
-    Config d(*program, form1);
+    Config d(*program, window);
     Closing closing(d);
     d.show();
     QApplication::setActiveWindow(&d);
@@ -513,7 +513,7 @@ TEST_F(ConfigTest, EnterPressesTheFocusedButtonAndNothingElse) {
 }
 
 TEST_F(ConfigTest, AMessageWithATabIsStoredAsItIs) {
-    Config d(*program, form1);
+    Config d(*program, window);
     child<QLineEdit>(d, "msg")->setText(QString::fromUtf8("Salam\tsejahtera \u20ac"));
     d.terima_click();
     EXPECT_TRUE(messages().empty());
@@ -524,7 +524,7 @@ TEST_F(ConfigTest, AMessageWithATabIsStoredAsItIs) {
 // ---- OK ---------------------------------------------------------------------------
 
 TEST_F(ConfigTest, OkTakesAppliesAndWritesEverything) {
-    Config d(*program, form1);
+    Config d(*program, window);
     Closing closing(d);
     d.next1_click();  // picture 3
     d.option_click(0);
@@ -597,7 +597,7 @@ TEST_F(ConfigTest, OkWithAChangedLocationTakesBoxesAndNames) {
         sel() = {};
         QFile::remove(ini_path());
         {
-            Config d(*program, form1);
+            Config d(*program, window);
             c.edit(d);
             d.terima_click();
         }
@@ -617,7 +617,7 @@ TEST_F(ConfigTest, OkWithAChangedLocationTakesBoxesAndNames) {
 
 TEST_F(ConfigTest, SameTextsFromAnotherTownDoNotCountAsChanged) {
     {
-        Config d(*program, form1);
+        Config d(*program, window);
         pick_negeri(d, 0);
         pick_bandar(d, 3);  // Johor Baharu
         d.terima_click();
@@ -629,7 +629,7 @@ TEST_F(ConfigTest, SameTextsFromAnotherTownDoNotCountAsChanged) {
     // Move the times away, so that a computation would show.
     program->state().engine.waktu_str[0] = "xx:xx";
     {
-        Config d(*program, form1);
+        Config d(*program, window);
         EXPECT_EQ(bandar(d)->currentText(), "Johor Baharu");
         pick_bandar(d, 4);  // Keluang: the same four texts
         d.terima_click();
@@ -660,7 +660,7 @@ TEST_F(ConfigTest, ChangeTestComparesEachBoxCharacterForCharacter) {
         s().longd = " 101";
         s().longm = " 42";
         {
-            Config d(*program, form1);
+            Config d(*program, window);
             pick_negeri(d, 1);  // names that only a changed location takes
             pick_bandar(d, 0);
             set_boxes(d, {" 3", " 9", " 101", " 42"});
@@ -676,7 +676,7 @@ TEST_F(ConfigTest, ChangeTestComparesEachBoxCharacterForCharacter) {
 
 TEST_F(ConfigTest, TheZoneListStartsWithTheTownsOwnZone) {
     {
-        Config d(*program, form1);
+        Config d(*program, window);
         auto* kaedah = child<QComboBox>(d, "kaedah");
         auto* zon = child<QComboBox>(d, "zon");
         EXPECT_EQ(kaedah->currentIndex(), 0) << "the clock's own method by default";
@@ -711,7 +711,7 @@ TEST_F(ConfigTest, TheZoneListStartsWithTheTownsOwnZone) {
 TEST_F(ConfigTest, AZonePickedByHandIsKeptOnlyForItsTown) {
     auto* const self = this;
     const auto open = [self](const std::function<void(Config&)>& edit) {
-        Config d(*self->program, self->form1);
+        Config d(*self->program, self->window);
         edit(d);
         const QString shown = child<QComboBox>(d, "zon")->currentData().toString();
         d.terima_click();
@@ -795,14 +795,14 @@ TEST_F(ConfigTest, OpensOnTheStoredZoneOnlyForItsTown) {
         program->state().prefs = {settings::Kaedah::jakim, "PRK02"};
         program->state().prefs.zon_negeri = c.zon_negeri;
         program->state().prefs.zon_bandar = c.zon_bandar;
-        Config d(*program, form1);
+        Config d(*program, window);
         EXPECT_EQ(child<QComboBox>(d, "zon")->currentData().toString(), c.shown);
     }
 }
 
 TEST_F(ConfigTest, OkWithJakimComputesTheZonesTimesAndShowsTheZone) {
     {
-        Config d(*program, form1);
+        Config d(*program, window);
         child<QComboBox>(d, "kaedah")->setCurrentIndex(1);
         d.kaedah_click();
         pick_negeri(d, 0);  // Johor
@@ -818,7 +818,7 @@ TEST_F(ConfigTest, OkWithJakimComputesTheZonesTimesAndShowsTheZone) {
 
     // Back to the clock's own method: its times and its title as always.
     {
-        Config d(*program, form1);
+        Config d(*program, window);
         child<QComboBox>(d, "kaedah")->setCurrentIndex(0);
         d.kaedah_click();
         d.terima_click();
@@ -896,7 +896,7 @@ TEST_F(ConfigTest, OkRefusesWhatCannotBeUsedOrStored) {
         const QString message_before = get("Label9")->caption();
         const int32_t colour_before = get("Label1(1)")->fore_colour();
 
-        Config d(*program, form1);
+        Config d(*program, window);
         Closing closing(d);
         shell.colour_answers = {0x123456};
         d.swatch_click(4);  // a colour that would be applied
@@ -919,7 +919,7 @@ TEST_F(ConfigTest, NamesThatOkWouldNotTakeAreNotChecked) {
     s().latm = " 9";
     s().longd = " 101";
     s().longm = " 42";
-    Config d(*program, form1);
+    Config d(*program, window);
     Closing closing(d);
     bandar(d)->lineEdit()->setText("Kuala Lumpur, Pusat");
     d.terima_click();
@@ -930,7 +930,7 @@ TEST_F(ConfigTest, NamesThatOkWouldNotTakeAreNotChecked) {
 }
 
 TEST_F(ConfigTest, CharactersOfWindows1252AreTaken) {
-    Config d(*program, form1);
+    Config d(*program, window);
     negeri(d)->lineEdit()->setText(QString::fromUtf8("Négeri"));
     bandar(d)->lineEdit()->setText(QString::fromUtf8("Bandar €"));
     child<QLineEdit>(d, "msg")->setText(QString::fromUtf8("Selamat – “hari” raya"));
@@ -976,7 +976,7 @@ TEST_F(ConfigTest, FailedSaveSaysSoAndLeavesTheOldFilesWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reload();
-        ASSERT_NO_FATAL_FAILURE(load_form1());
+        ASSERT_NO_FATAL_FAILURE(load_main_window());
         shell.clear_calls();
         QDir(ini_path()).removeRecursively();
         write(ini_path(), old_ini);
@@ -984,7 +984,7 @@ TEST_F(ConfigTest, FailedSaveSaysSoAndLeavesTheOldFilesWhole) {
         c.arrange();
         const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
-        Config d(*program, form1);
+        Config d(*program, window);
         Closing closing(d);
         child<QLineEdit>(d, "msg")->setText("Baru");
         d.terima_click();
@@ -1014,7 +1014,7 @@ TEST_F(ConfigTest, AFullDiskLeavesTheOldFileWhole) {
         // the disk is full as far as this save can tell.
         FileSizeLimit limit(16);
         ASSERT_TRUE(limit.ok());
-        Config d(*program, form1);
+        Config d(*program, window);
         child<QLineEdit>(d, "msg")->setText("Baru");
         d.terima_click();
     }
@@ -1031,7 +1031,7 @@ TEST_F(ConfigTest, AReadOnlyFolderLeavesTheOldFileWhole) {
     write(ini_path(), old_ini);
     ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0500), 0);
     {
-        Config d(*program, form1);
+        Config d(*program, window);
         d.terima_click();
     }
     chmod(dir.path().toLocal8Bit().constData(), 0700);
@@ -1059,7 +1059,7 @@ TEST_F(ConfigTest, EveryOtherWayOutChangesNothing) {
         SCOPED_TRACE(way);
         const settings::Settings before = s();
         const QString title_before = title();
-        Config d(*program, form1);
+        Config d(*program, window);
         Closing closing(d);
         d.next1_click();
         d.option_click(2);
@@ -1080,7 +1080,7 @@ TEST_F(ConfigTest, EveryOtherWayOutChangesNothing) {
         EXPECT_EQ(program->state().prefs, settings::Preferences{});
     }
     // What was changed and cancelled is gone at the next opening.
-    Config d(*program, form1);
+    Config d(*program, window);
     EXPECT_EQ(d.imgidx, 2);
     EXPECT_EQ(child<QLineEdit>(d, "msg")->text().toStdString(), s().teks);
     EXPECT_EQ(negeri(d)->currentText(), "W. Persekutuan");
@@ -1136,7 +1136,7 @@ TEST_F(OfficialTest, TheClockShowsAStoredDayAsPublished) {
 
 TEST_F(OfficialTest, TheDialogSaysWhetherThisYearsTableIsThere) {
     ASSERT_TRUE(program->state().official.merge("WLY01", 2026, {published()}, {}).empty());
-    Config d(*program, form1);
+    Config d(*program, window);
     auto* zon = child<QComboBox>(d, "zon");
     auto* line = child<QLabel>(d, "rasmi");
     // "Ikut bandar": the line is about Kuala Lumpur's own zone, WLY01.
@@ -1157,7 +1157,7 @@ TEST_F(OfficialTest, MuatTurunFetchesTheChosenZoneAndTellsHowItWent) {
         asked.push_back(r);
         done({true, 200, body, {}});
     };
-    Config d(*program, form1);
+    Config d(*program, window);
     auto* zon = child<QComboBox>(d, "zon");
     zon->setCurrentIndex(zon->findData("PRK05"));
     d.zon_click();

@@ -14,7 +14,7 @@
 
 #include "form_test.h"
 #include "forms/controls.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/intro.h"
 #include "forms/program.h"
 #include "platform/twips.h"
@@ -111,34 +111,34 @@ TEST_F(IntroTest, IsCentredOnTheScreenAndKeptOutOfTheTaskBar) {
     }
 }
 
-TEST_F(IntroTest, TenSecondsRunFromLoadAndTheirEndClosesItAndLoadsForm1) {
+TEST_F(IntroTest, TenSecondsRunFromLoadAndTheirEndClosesItAndLoadsTheMainWindow) {
     Intro* w = open();
     QTimer* t = w->timer1();
     EXPECT_TRUE(t->isActive());
     EXPECT_TRUE(t->isSingleShot());
     EXPECT_EQ(t->interval(), 10000);
-    EXPECT_EQ(program->form1(), nullptr) << "no main window before the credits close";
+    EXPECT_EQ(program->main_window(), nullptr) << "no main window before the credits close";
 
     // Let the timer run out at once to see what its tick is wired to.
     t->start(0);
     for (int i = 0; i < 20 && w->isVisible(); ++i) QCoreApplication::processEvents();
     EXPECT_FALSE(w->isVisible());
-    ASSERT_NE(program->form1(), nullptr);
-    EXPECT_TRUE(program->form1()->isVisible());
+    ASSERT_NE(program->main_window(), nullptr);
+    EXPECT_TRUE(program->main_window()->isVisible());
     flush_deletes();
     EXPECT_EQ(program->intro(), nullptr);
     EXPECT_FALSE(program->ended());
 }
 
-TEST_F(IntroTest, OkClosesItAtOnceAndLoadsForm1) {
+TEST_F(IntroTest, OkClosesItAtOnceAndLoadsTheMainWindow) {
     Intro* w = open();
     auto* ok = w->findChild<QPushButton*>(QStringLiteral("OK"));
     ASSERT_NE(ok, nullptr);
     ok->click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->timer1()->isActive());
-    ASSERT_NE(program->form1(), nullptr);
-    EXPECT_TRUE(program->form1()->isVisible());
+    ASSERT_NE(program->main_window(), nullptr);
+    EXPECT_TRUE(program->main_window()->isVisible());
     flush_deletes();
     EXPECT_EQ(program->intro(), nullptr);
 }
@@ -150,7 +150,7 @@ TEST_F(IntroTest, EnterOnOkPressesIt) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(ok, &enter);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_NE(program->form1(), nullptr);
+    EXPECT_NE(program->main_window(), nullptr);
 }
 
 TEST_F(IntroTest, ShowingItAgainOnlyBringsItToTheFront) {
@@ -174,20 +174,20 @@ TEST_F(IntroTest, OpenedFromTheMainWindowItLeavesItAsItWas) {
     Intro* first = open();
     first->close_intro();
     flush_deletes();
-    form1 = program->form1();
-    ASSERT_NE(form1, nullptr);
+    window = program->main_window();
+    ASSERT_NE(window, nullptr);
 
     for (bool hidden : {false, true}) {
         SCOPED_TRACE(hidden ? "hidden" : "shown");
-        if (hidden) form1->hide();
+        if (hidden) window->hide();
         Intro* again = open();
         ASSERT_NE(again, nullptr);
         EXPECT_TRUE(again->timer1()->isActive()) << "each new opening starts its own ten seconds";
         again->close_intro();
         flush_deletes();
         EXPECT_EQ(program->intro(), nullptr);
-        EXPECT_EQ(program->form1(), form1);
-        EXPECT_EQ(form1->isVisible(), !hidden);
+        EXPECT_EQ(program->main_window(), window);
+        EXPECT_EQ(window->isVisible(), !hidden);
     }
 }
 

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "form_test.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/program.h"
 
 namespace {
@@ -97,9 +97,9 @@ protected:
         reload();
         write(QStringLiteral("vorel.ini"), vorel_ini(n));
         write(QStringLiteral("tetapan.ini"), kTetapanIni);
-        load_form1();
-        if (!form1) return {};
-        return form1->grab().toImage();
+        load_main_window();
+        if (!window) return {};
+        return window->grab().toImage();
     }
 };
 

@@ -36,7 +36,7 @@ enum class TrayStep {
 std::vector<TrayStep> tray_steps(TrayRoad road, bool tray, bool minimised);
 
 /// The icon's tip tells how the window was put away (the text as the
-/// window's translator knows it, context "forms::Form1"); empty for the roads back.
+/// window's translator knows it, context "forms::MainWindow"); empty for the roads back.
 const char* tray_tip(TrayRoad road);
 
 /// What a mouse message of the icon (platform::TrayMessage) asks for.

@@ -12,9 +12,9 @@
 #include "forms/alert_sound.h"
 #include "settings/preferences.h"
 #include "forms/controls.h"
-#include "forms/form1.h"
-#include "forms/form1_layout.h"
-#include "forms/form1_text.h"
+#include "forms/main_window.h"
+#include "forms/main_window_layout.h"
+#include "forms/main_window_text.h"
 #include "forms/program.h"
 #include "forms/start_at_login.h"
 #include "gazetteer/lookup.h"
@@ -38,7 +38,7 @@ static_assert(kAlertPrayers == settings::kAlertPrayers);
 
 }  // namespace
 
-int Form1::next_tick_delay_ms(int millisecond) {
+int MainWindow::next_tick_delay_ms(int millisecond) {
     return 1000 - std::clamp(millisecond, 0, 999) + kTickSlackMs;
 }
 
@@ -47,17 +47,17 @@ int Form1::next_tick_delay_ms(int millisecond) {
 // The outer size, border and caption included. Before the window is first
 // shown the desktop has not framed it yet and this is the client size; once
 // the frame is known (moveEvent) the background and the place are set again.
-QSizeF Form1::outer_size_twips() const {
+QSizeF MainWindow::outer_size_twips() const {
     const QSize outer = frameGeometry().size();
     return {outer.width() * tpp_x_, outer.height() * tpp_x_};
 }
 
-void Form1::size_background() {
+void MainWindow::size_background() {
     const QSizeF outer = outer_size_twips();
     image1_->move_twips(0, 0, outer.width(), outer.height());
 }
 
-void Form1::centre() {
+void MainWindow::centre() {
     // Moved in pixels: the outer top-left corner goes to the place.
     const QSizeF outer = outer_size_twips();
     const QSizeF screen = program_.shell().screen_size_twips();
@@ -66,7 +66,7 @@ void Form1::centre() {
     move(platform::twips_to_px(left_, tpp_x_), platform::twips_to_px(top_, tpp_x_));
 }
 
-void Form1::moveEvent(QMoveEvent* e) {
+void MainWindow::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
     // The first time the desktop's frame shows up, size the background to the
     // framed window and centre that, as the load meant to.
@@ -77,9 +77,9 @@ void Form1::moveEvent(QMoveEvent* e) {
     }
 }
 
-bool Form1::Program_Is_Already_Running() { return program_.shell().previous_instance(); }
+bool MainWindow::Program_Is_Already_Running() { return program_.shell().previous_instance(); }
 
-void Form1::load(bool hidden) {
+void MainWindow::load(bool hidden) {
     platform::Shell& shell = program_.shell();
     AppState& st = program_.state();
     settings::Settings& s = st.cur_settings;
@@ -164,7 +164,7 @@ void Form1::load(bool hidden) {
     activateWindow();
 }
 
-void Form1::compute_times() {
+void MainWindow::compute_times() {
     const settings::Settings& s = program_.state().cur_settings;
     if (const auto n = settings::coord_numbers(s))
         program_.state().engine.compute_waktu((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
@@ -183,11 +183,11 @@ void Form1::compute_times() {
 // time, however late, doubled or skipped the ticks fall, and never for a
 // moment the computer slept through.
 
-void Form1::aim_timer1() { aim_timer1(program_.shell().clock().now()); }
+void MainWindow::aim_timer1() { aim_timer1(program_.shell().clock().now()); }
 
-void Form1::aim_timer1(const platform::DateTime& now) { timer1_->start(next_tick_delay_ms(now.millisecond)); }
+void MainWindow::aim_timer1(const platform::DateTime& now) { timer1_->start(next_tick_delay_ms(now.millisecond)); }
 
-void Form1::on_timer1_timeout() {
+void MainWindow::on_timer1_timeout() {
     // Aimed first, so that whatever the tick does (even stopping the timer
     // through the closing steps) has the last word; one reading of the clock
     // serves both.
@@ -196,20 +196,20 @@ void Form1::on_timer1_timeout() {
     tick(now);
 }
 
-void Form1::show_clock(const platform::DateTime& now) {
+void MainWindow::show_clock(const platform::DateTime& now) {
     platform::Shell& shell = program_.shell();
     const QString clock = text::clock(now, shell.am_text(), shell.pm_text());
     label3_[0]->set_caption(clock);
     label3_[1]->set_caption(clock);
 }
 
-DayTextsView Form1::day_texts() const {
+DayTextsView MainWindow::day_texts() const {
     return DayTextsView(program_.state().engine.waktu_str.data(), hisab::kPrayerCount);
 }
 
-void Form1::timer1_tick() { tick(program_.shell().clock().now()); }
+void MainWindow::timer1_tick() { tick(program_.shell().clock().now()); }
 
-void Form1::tick(const platform::DateTime& now) {
+void MainWindow::tick(const platform::DateTime& now) {
     platform::Shell& shell = program_.shell();
 
     // 1. A new day: the date, and the new day's times.
@@ -256,12 +256,12 @@ void Form1::tick(const platform::DateTime& now) {
     for (const hisab::Prayer p : reminders_.tick(now, day_texts(), awal)) remind(p);
 }
 
-settings::AlertSound Form1::alert_sound(hisab::Prayer p) const {
+settings::AlertSound MainWindow::alert_sound(hisab::Prayer p) const {
     const AppState& st = program_.state();
     return settings::alert_sound(st.prefs.alerts, settings::alert_slot(p).value_or(-1), st.cur_settings.peringatan);
 }
 
-void Form1::remind(hisab::Prayer p) {
+void MainWindow::remind(hisab::Prayer p) {
     AppState& st = program_.state();
     const std::optional<int> slot = settings::alert_slot(p);
     if (!slot) return;
@@ -271,7 +271,7 @@ void Form1::remind(hisab::Prayer p) {
     program_.sounds().play_reminder();
 }
 
-void Form1::blink(hisab::Prayer p) {
+void MainWindow::blink(hisab::Prayer p) {
     const auto row = static_cast<size_t>(p);
     if (!shape1_->isHidden()) {
         waktu1_[row]->set_fore_colour(layout::kBlinkOff);
@@ -284,7 +284,7 @@ void Form1::blink(hisab::Prayer p) {
     }
 }
 
-void Form1::start_alert(hisab::Prayer p) {
+void MainWindow::start_alert(hisab::Prayer p) {
     AppState& st = program_.state();
     const settings::Settings& s = st.cur_settings;
     const QString name = text::prayer_name(p);
@@ -301,7 +301,7 @@ void Form1::start_alert(hisab::Prayer p) {
     shape1_->set_top(lwaktu1_[static_cast<size_t>(p)]->top() - layout::kBarAboveName);
 }
 
-void Form1::end_alert(hisab::Prayer p) {
+void MainWindow::end_alert(hisab::Prayer p) {
     const settings::Settings& s = program_.state().cur_settings;
     const auto row = static_cast<size_t>(p);
     shape1_->hide();
@@ -314,7 +314,7 @@ void Form1::end_alert(hisab::Prayer p) {
     restart_message();
 }
 
-void Form1::show_notice(const QString& notice) {
+void MainWindow::show_notice(const QString& notice) {
     if (!after_notice_) after_notice_ = label9_->caption();
     label9_->set_caption(notice);
     restart_message();
@@ -326,12 +326,12 @@ void Form1::show_notice(const QString& notice) {
 // right edge stays at that button's left edge while it grows by a step a
 // tick, and once its left edge is beyond the limit it starts again.
 
-void Form1::restart_message() {
+void MainWindow::restart_message() {
     label9_->set_width_twips(kMarqueeStep);
     label9_->set_left(button_[0]->left() - kMarqueeStep);
 }
 
-void Form1::timer2_tick() {
+void MainWindow::timer2_tick() {
     // A notice is longer than a message's run: it goes on until the whole of
     // it has passed.
     const double limit =

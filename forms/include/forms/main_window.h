@@ -21,7 +21,7 @@
 
 #include "forms/alert_planner.h"
 #include "forms/alert_reminders.h"
-#include "forms/form1_layout.h"
+#include "forms/main_window_layout.h"
 #include "forms/waktu_today.h"
 #include "platform/clock.h"
 #include "settings/preferences.h"
@@ -42,7 +42,7 @@ class Program;
 class Shape;
 enum class TrayRoad;
 
-class Form1 : public QWidget, public WaktuDisplay {
+class MainWindow : public QWidget, public WaktuDisplay {
     Q_OBJECT
 public:
     /// Client area in twips.
@@ -68,8 +68,8 @@ public:
 
     /// Builds the window and every control at its place; nothing is read,
     /// computed or started before load().
-    explicit Form1(Program& program, QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit MainWindow(Program& program, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     /// The load of the window: refuses a second copy of the program (message,
     /// then the program ends), arranges the window, sets the default location,
@@ -161,7 +161,7 @@ public:
     // The controls' signals arrive here (a control array's handler receives
     // the index). Hover and leave of the toolbar, the tip, the buttons'
     // actions, the pop-up menu, the notification-area icon and the closing
-    // steps live in form1_toolbar.cpp.
+    // steps live in main_window_toolbar.cpp.
 
     void button_mouse_move(int index);
     void button_mouse_down(int index, Qt::MouseButton button);

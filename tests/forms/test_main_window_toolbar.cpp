@@ -16,7 +16,7 @@
 
 #include "form_test.h"
 #include "forms/controls.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/intro.h"
 #include "forms/program.h"
 #include "platform/fonts.h"
@@ -28,11 +28,11 @@ using namespace form_test;
 using forms::Label;
 using forms::Picture;
 
-class Form1Toolbar : public FormTest {
+class MainWindowToolbar : public FormTest {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(FormTest::SetUp());
-        ASSERT_NO_FATAL_FAILURE(load_form1());
+        ASSERT_NO_FATAL_FAILURE(load_main_window());
         shell.clear_calls();
     }
 
@@ -44,7 +44,7 @@ protected:
     /// The control under the window's point (x, y) in twips, the one a real
     /// press there would reach.
     QWidget* under(double x, double y) {
-        return form1->childAt(platform::twips_to_px(x), platform::twips_to_px(y));
+        return window->childAt(platform::twips_to_px(x), platform::twips_to_px(y));
     }
     QWidget* under_centre_of(const QString& name) {
         auto* c = get<forms::TwipsWidget>(name);
@@ -54,7 +54,7 @@ protected:
 
 // ---- Hover, leave and the tip ---------------------------------------------------
 
-TEST_F(Form1Toolbar, HoverLightsOneButtonAndPutsItsTipAboveIt) {
+TEST_F(MainWindowToolbar, HoverLightsOneButtonAndPutsItsTipAboveIt) {
     enum Where { Button, Tip, Image1, Label9, PrayerRow, Title, Press, LostFocus };
     struct Step {
         Where where;
@@ -101,9 +101,9 @@ TEST_F(Form1Toolbar, HoverLightsOneButtonAndPutsItsTipAboveIt) {
                 case Title: move_over(get(QStringLiteral("Label1(1)"))); break;
                 // Alternate buttons: any of them counts.
                 case Press: press(button(s.index), n % 2 ? Qt::RightButton : Qt::LeftButton); break;
-                case LostFocus: form1->form_lost_focus(); break;
+                case LostFocus: window->form_lost_focus(); break;
             }
-            EXPECT_EQ(form1->lit_button(), s.prev);
+            EXPECT_EQ(window->lit_button(), s.prev);
             for (int i = 0; i < 4; ++i) {
                 const QString want = i == s.prev ? QStringLiteral(":/assets/button%1_lit.png").arg(i)
                                                  : QStringLiteral(":/assets/button%1.png").arg(i);
@@ -124,7 +124,7 @@ TEST_F(Form1Toolbar, HoverLightsOneButtonAndPutsItsTipAboveIt) {
     }
 }
 
-TEST_F(Form1Toolbar, TheTrailingBlankWidensTheTip) {
+TEST_F(MainWindowToolbar, TheTrailingBlankWidensTheTip) {
     move_over(button(1));
     const double with_blank = tip()->width_twips();
     tip()->set_caption(QStringLiteral("Bantuan"));
@@ -133,7 +133,7 @@ TEST_F(Form1Toolbar, TheTrailingBlankWidensTheTip) {
 
 // ---- The buttons' actions ---------------------------------------------------
 
-TEST_F(Form1Toolbar, ButtonZeroRunsTheDialogThenSetsTheBackgroundWhateverItsOutcome) {
+TEST_F(MainWindowToolbar, ButtonZeroRunsTheDialogThenSetsTheBackgroundWhateverItsOutcome) {
     struct Case {
         const char* name;
         int chosen;  // the background the dialog leaves in the settings; 0: cancelled
@@ -153,7 +153,7 @@ TEST_F(Form1Toolbar, ButtonZeroRunsTheDialogThenSetsTheBackgroundWhateverItsOutc
         program->config_runner = [&] {
             ++runs;
             // The press before the click has put the toolbar to rest.
-            EXPECT_EQ(form1->lit_button(), -1);
+            EXPECT_EQ(window->lit_button(), -1);
             EXPECT_FALSE(tip()->isVisible());
             EXPECT_EQ(button(0)->picture_name(), QStringLiteral(":/assets/button0.png"));
             EXPECT_TRUE(image1->picture_name().isEmpty()) << "the background waits for the dialog";
@@ -163,39 +163,39 @@ TEST_F(Form1Toolbar, ButtonZeroRunsTheDialogThenSetsTheBackgroundWhateverItsOutc
         click(button(0));
         EXPECT_EQ(runs, 1);
         EXPECT_EQ(image1->picture_name(), QString::fromLatin1(c.want));
-        EXPECT_TRUE(form1->isVisible());
+        EXPECT_TRUE(window->isVisible());
     }
 }
 
-TEST_F(Form1Toolbar, ButtonOneShowsTheCreditsWithoutWaitingAndTheWindowStays) {
+TEST_F(MainWindowToolbar, ButtonOneShowsTheCreditsWithoutWaitingAndTheWindowStays) {
     move_over(button(1));
     click(button(1));
     forms::Intro* intro = program->intro();
     ASSERT_NE(intro, nullptr);
     EXPECT_TRUE(intro->isVisible());
     EXPECT_TRUE(intro->timer1()->isActive()) << "its ten seconds run on after the click returned";
-    EXPECT_EQ(program->form1(), form1);
-    EXPECT_TRUE(form1->isVisible());
-    EXPECT_EQ(form1->lit_button(), -1);
+    EXPECT_EQ(program->main_window(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->lit_button(), -1);
     EXPECT_FALSE(tip()->isVisible());
 }
 
-TEST_F(Form1Toolbar, ButtonTwoHidesAndButtonThreeCloses) {
+TEST_F(MainWindowToolbar, ButtonTwoHidesAndButtonThreeCloses) {
     click(button(2));
-    EXPECT_FALSE(form1->isVisible());
-    EXPECT_TRUE(form1->is_hidden());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window->is_hidden());
     EXPECT_EQ(shell.count("tray_add"), 1);
 
-    form1->tray_message(platform::kTrayDoubleClick);
-    ASSERT_TRUE(form1->isVisible());
+    window->tray_message(platform::kTrayDoubleClick);
+    ASSERT_TRUE(window->isVisible());
     click(button(3));
-    EXPECT_FALSE(form1->timer1()->isActive());
+    EXPECT_FALSE(window->timer1()->isActive());
     flush_deletes();
-    EXPECT_EQ(program->form1(), nullptr);
+    EXPECT_EQ(program->main_window(), nullptr);
     EXPECT_TRUE(program->ended());
 }
 
-TEST_F(Form1Toolbar, AClickNeedsItsPressAndTheLeftButton) {
+TEST_F(MainWindowToolbar, AClickNeedsItsPressAndTheLeftButton) {
     // A release alone, or a right click, runs no action.
     int runs = 0;
     program->config_runner = [&] { ++runs; };
@@ -209,7 +209,7 @@ TEST_F(Form1Toolbar, AClickNeedsItsPressAndTheLeftButton) {
 
 // ---- Pop-up menu -------------------------------------------------------------
 
-TEST_F(Form1Toolbar, OnlyARightPressOnTheBackgroundPopsUpTheMenu) {
+TEST_F(MainWindowToolbar, OnlyARightPressOnTheBackgroundPopsUpTheMenu) {
     // Points of the window, each reaching whatever control lies in front there.
     auto at = [this](double x, double y) { return [this, x, y] { return under(x, y); }; };
     auto on = [this](const char* name) {
@@ -248,30 +248,30 @@ TEST_F(Form1Toolbar, OnlyARightPressOnTheBackgroundPopsUpTheMenu) {
         press(target, r.button);
         ASSERT_EQ(menus.size(), r.popup ? 1u : 0u);
         if (r.popup) {
-            EXPECT_EQ(menus[0], form1->mnusub());
+            EXPECT_EQ(menus[0], window->mnusub());
         }
     }
 }
 
-TEST_F(Form1Toolbar, KeluarFromTheMenuClosesTheWindow) {
+TEST_F(MainWindowToolbar, KeluarFromTheMenuClosesTheWindow) {
     shell.on_popup = [this](QMenu* m) {
         m->actions().at(2)->trigger();
-        EXPECT_FALSE(form1->timer1()->isActive());
+        EXPECT_FALSE(window->timer1()->isActive());
         // The menu's own event loop may let the window go before the menu
         // returns to the press that opened it.
         flush_deletes();
     };
     press(under(300, 2000), Qt::RightButton);
     EXPECT_EQ(shell.count("tray_delete"), 1);
-    EXPECT_EQ(program->form1(), nullptr);
+    EXPECT_EQ(program->main_window(), nullptr);
     EXPECT_TRUE(program->ended());
 }
 
-TEST_F(Form1Toolbar, TutupFromTheBackgroundMenuHidesAtOnce) {
+TEST_F(MainWindowToolbar, TutupFromTheBackgroundMenuHidesAtOnce) {
     shell.on_popup = [](QMenu* m) { m->actions().at(0)->trigger(); };
     press(under(300, 2000), Qt::RightButton);
-    EXPECT_FALSE(form1->isVisible());
-    EXPECT_EQ(form1->tutup()->text(), QStringLiteral("&Buka"));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->tutup()->text(), QStringLiteral("&Buka"));
     EXPECT_EQ(shell.tray_tip, QStringLiteral("Waktu solat"));
 }
 

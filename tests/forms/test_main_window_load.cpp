@@ -11,7 +11,7 @@
 
 #include "form_test.h"
 #include "forms/controls.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/program.h"
 #include "forms/waktu_today.h"
 #include "fakes/fake_shell.h"
@@ -20,7 +20,7 @@
 namespace {
 
 using namespace form_test;
-using forms::Form1;
+using forms::MainWindow;
 using forms::Label;
 using forms::Picture;
 
@@ -43,9 +43,9 @@ std::array<std::string, 6> reference_captions(const platform::DateTime& day, int
     return c.shown;
 }
 
-class Form1Load : public FormTest {
+class MainWindowLoad : public FormTest {
 protected:
-    Form1Load() : FormTest(QStringLiteral("2026-12-20 21:05:07.250")) {}
+    MainWindowLoad() : FormTest(QStringLiteral("2026-12-20 21:05:07.250")) {}
 
     void write_settings(const QByteArray& bytes) {
         QFile f(QDir(dir.path()).filePath(QStringLiteral("vorel.ini")));
@@ -54,9 +54,9 @@ protected:
     }
 
     /// Runs the load and returns whatever window it left, none included.
-    Form1* load() {
-        program->load_form1();
-        return program->form1();
+    MainWindow* load() {
+        program->load_main_window();
+        return program->main_window();
     }
 
     QString caption(const QString& name) { return get(name)->caption(); }
@@ -70,12 +70,12 @@ protected:
     }
 };
 
-TEST_F(Form1Load, WithoutASettingsFileStartsInKualaLumpurWithTheDefaults) {
+TEST_F(MainWindowLoad, WithoutASettingsFileStartsInKualaLumpurWithTheDefaults) {
     // Whatever the record held before, the load starts from the default location.
     settings::Settings& s = program->state().cur_settings;
     s.bandar = "Kuantan";
     s.latd = "9";
-    Form1* w = load();
+    MainWindow* w = load();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(program->ended());
     EXPECT_EQ(s.negeri, "W. Persekutuan");
@@ -130,12 +130,12 @@ TEST_F(Form1Load, WithoutASettingsFileStartsInKualaLumpurWithTheDefaults) {
     EXPECT_EQ(shell.count("message_box"), 0);
 }
 
-TEST_F(Form1Load, ASettingsFileSetsPictureColoursMessageAndLocation) {
+TEST_F(MainWindowLoad, ASettingsFileSetsPictureColoursMessageAndLocation) {
     write_settings(
         "LatarBelakang=3\r\nTarikh/Masa=255\r\nTajuk=65280\r\nLabel=16711680\r\nMesej=0\r\n"
         "Bayang=8421504\r\nPeringatan=0\r\nTeks=Selamat datang\r\n"
         "Lokasi=Johor,Johor Baharu,2,2,103,19\r\n");
-    Form1* w = load();
+    MainWindow* w = load();
     ASSERT_NE(w, nullptr);
     const settings::Settings& s = program->state().cur_settings;
     EXPECT_EQ(s.negeri, "Johor");
@@ -160,9 +160,9 @@ TEST_F(Form1Load, ASettingsFileSetsPictureColoursMessageAndLocation) {
     EXPECT_EQ(get("Label9")->width_twips(), 100);
 }
 
-TEST_F(Form1Load, ASecondCopyShowsItsMessageAndEndsWithoutStartingAnything) {
+TEST_F(MainWindowLoad, ASecondCopyShowsItsMessageAndEndsWithoutStartingAnything) {
     shell.previous_instance_answer = true;
-    Form1* w = load();
+    MainWindow* w = load();
     EXPECT_TRUE(program->ended());
     ASSERT_EQ(shell.count("message_box"), 1);
     for (const auto& c : shell.calls) {
@@ -179,23 +179,23 @@ TEST_F(Form1Load, ASecondCopyShowsItsMessageAndEndsWithoutStartingAnything) {
     }
     EXPECT_TRUE(program->state().engine.waktu_str[0].empty()) << "no times computed";
     flush_deletes();
-    EXPECT_EQ(program->form1(), nullptr);
+    EXPECT_EQ(program->main_window(), nullptr);
 }
 
-TEST_F(Form1Load, Timer1IsAimedAtTheNextSecondOfTheClock) {
+TEST_F(MainWindowLoad, Timer1IsAimedAtTheNextSecondOfTheClock) {
     // Loaded at 21:05:07.250: the first tick comes just after 21:05:08.000.
-    Form1* w = load();
+    MainWindow* w = load();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->timer1()->isSingleShot());
     EXPECT_EQ(w->timer1()->timerType(), Qt::PreciseTimer);
-    EXPECT_EQ(w->timer1()->interval(), 750 + Form1::kTickSlackMs);
+    EXPECT_EQ(w->timer1()->interval(), 750 + MainWindow::kTickSlackMs);
 
     struct Case {
         int millisecond;
         int delay;
     };
     for (const Case& c : {Case{0, 1000}, Case{5, 995}, Case{500, 500}, Case{999, 1}}) {
-        EXPECT_EQ(Form1::next_tick_delay_ms(c.millisecond), c.delay + Form1::kTickSlackMs)
+        EXPECT_EQ(MainWindow::next_tick_delay_ms(c.millisecond), c.delay + MainWindow::kTickSlackMs)
             << c.millisecond;
     }
 }

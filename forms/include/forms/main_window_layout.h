@@ -1,5 +1,5 @@
 // The main window's layout as data: every place and size in twips, and the
-// colours of its fixed parts. form1.cpp builds the controls from these
+// colours of its fixed parts. main_window.cpp builds the controls from these
 // tables in the order they stand (each control lies in front of those made
 // before it).
 #pragma once

@@ -18,24 +18,24 @@
 
 #include "form_test.h"
 #include "forms/controls.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/program.h"
 #include "platform/twips.h"
 
 namespace {
 
 using namespace form_test;
-using forms::Form1;
+using forms::MainWindow;
 using forms::Label;
 using forms::Line;
 using forms::Picture;
 using forms::Shape;
 
-class Form1Layout : public FormTest {
+class MainWindowLayout : public FormTest {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(FormTest::SetUp());
-        ASSERT_NO_FATAL_FAILURE(load_form1());
+        ASSERT_NO_FATAL_FAILURE(load_main_window());
     }
 };
 
@@ -54,20 +54,20 @@ const double kRowNameTops[6] = {1050, 1365, 1665, 1980, 2310, 2625};
 const double kRowTimeTops[6] = {1035, 1350, 1680, 2010, 2325, 2640};
 const char* const kRowNames[6] = {"SUBUH", "SYURUK", "ZOHOR", "ASAR", "MAGHRIB", "ISYAK"};
 
-TEST_F(Form1Layout, IsAFixedWindowTitledWaktuSolatWithoutMinimiseOrMaximise) {
-    EXPECT_EQ(form1->windowTitle(), QStringLiteral("Waktu Solat"));
+TEST_F(MainWindowLayout, IsAFixedWindowTitledWaktuSolatWithoutMinimiseOrMaximise) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Waktu Solat"));
     const QSize client = platform::twips_rect(0, 0, 4545, 3390, shell.tpp_x).size();
-    EXPECT_EQ(form1->size(), client);
-    EXPECT_EQ(form1->minimumSize(), client);
-    EXPECT_EQ(form1->maximumSize(), client);
-    EXPECT_FALSE(form1->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(form1->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(form1->isVisible());
+    EXPECT_EQ(window->size(), client);
+    EXPECT_EQ(window->minimumSize(), client);
+    EXPECT_EQ(window->maximumSize(), client);
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window->isVisible());
 }
 
-TEST_F(Form1Layout, ControlsAreStackedBackToFront) {
+TEST_F(MainWindowLayout, ControlsAreStackedBackToFront) {
     // Widgets later in children() lie in front of those before them.
-    const QObjectList kids = form1->children();
+    const QObjectList kids = window->children();
     auto pos = [&](const QString& name) {
         for (qsizetype k = 0; k < kids.size(); ++k)
             if (kids[k]->objectName() == name) return k;
@@ -100,7 +100,7 @@ TEST_F(Form1Layout, ControlsAreStackedBackToFront) {
     }
 }
 
-TEST_F(Form1Layout, TextsHaveTheirPlacesFontsAndSizeRules) {
+TEST_F(MainWindowLayout, TextsHaveTheirPlacesFontsAndSizeRules) {
     struct Case {
         QString name;
         double left, top;
@@ -167,12 +167,12 @@ TEST_F(Form1Layout, TextsHaveTheirPlacesFontsAndSizeRules) {
     EXPECT_EQ(m->width_twips(), 100);
 }
 
-TEST_F(Form1Layout, ShadowsStayTwentyTwipsRightAndBelowAndTheClockShadowKeepsItsBox) {
+TEST_F(MainWindowLayout, ShadowsStayTwentyTwipsRightAndBelowAndTheClockShadowKeepsItsBox) {
     // A longer clock text (PM designator of another locale) resizes the clock
     // but neither moves nor resizes its shadow.
     shell.pm = QStringLiteral("petang");
     shell.fake_clock.set(QStringLiteral("2026-12-20 21:45:17"));
-    form1->timer1_tick();
+    window->timer1_tick();
     for (const auto& [shadow, twin] : twin_pairs()) {
         SCOPED_TRACE(twin.toStdString());
         EXPECT_EQ(get(shadow)->left(), get(twin)->left() + 20);
@@ -187,7 +187,7 @@ TEST_F(Form1Layout, ShadowsStayTwentyTwipsRightAndBelowAndTheClockShadowKeepsIts
     EXPECT_EQ(shadow->caption(), clock->caption());
 }
 
-TEST_F(Form1Layout, LocationTitleIsCentredAndBreaksOntoASecondLine) {
+TEST_F(MainWindowLayout, LocationTitleIsCentredAndBreaksOntoASecondLine) {
     Label* title = get("Label1(1)");
     const QFontMetricsF fm(title->font());
     const int box = platform::twips_to_px(3840, shell.tpp_x);
@@ -197,15 +197,15 @@ TEST_F(Form1Layout, LocationTitleIsCentredAndBreaksOntoASecondLine) {
     EXPECT_LE(2 * fm.height(), platform::twips_to_px(495, shell.tpp_x) + 1);
 }
 
-TEST_F(Form1Layout, TheArabicTitleIsRealArabicScriptThatFitsItsBox) {
-    EXPECT_EQ(Form1::title_bytes(), QByteArray("\x20\xD1\xDD\x75\x20\x4F\xB3\xCB", 8));
+TEST_F(MainWindowLayout, TheArabicTitleIsRealArabicScriptThatFitsItsBox) {
+    EXPECT_EQ(MainWindow::title_bytes(), QByteArray("\x20\xD1\xDD\x75\x20\x4F\xB3\xCB", 8));
     Label* title = get("Label4(1)");
     Label* shadow = get("Label4(0)");
     EXPECT_EQ(shadow->caption(), title->caption());
     EXPECT_EQ(shadow->font(), title->font());
     const bool arabim = QFontDatabase::families().contains(QStringLiteral("Arabim"));
     if (arabim) {
-        EXPECT_EQ(title->caption(), QString::fromLatin1(Form1::title_bytes()));
+        EXPECT_EQ(title->caption(), QString::fromLatin1(MainWindow::title_bytes()));
         EXPECT_EQ(title->font().family(), QStringLiteral("Arabim"));
         EXPECT_DOUBLE_EQ(title->font().pointSizeF(), 24);
         return;
@@ -224,7 +224,7 @@ TEST_F(Form1Layout, TheArabicTitleIsRealArabicScriptThatFitsItsBox) {
     EXPECT_LE(ink.height(), platform::twips_to_px(480, shell.tpp_x));
 }
 
-TEST_F(Form1Layout, TheFrameHasItsFiftyTwoNamedLinesInTwoGreys) {
+TEST_F(MainWindowLayout, TheFrameHasItsFiftyTwoNamedLinesInTwoGreys) {
     constexpr int32_t dark = 0x808080, light = 0xC0C0C0;
     struct Expect {
         double x1, y1, x2, y2;  // either order of the end points
@@ -258,7 +258,7 @@ TEST_F(Form1Layout, TheFrameHasItsFiftyTwoNamedLinesInTwoGreys) {
         }
     }
     ASSERT_EQ(want.size(), 52u);
-    const QList<Line*> lines = form1->findChildren<Line*>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<Line*> lines = window->findChildren<Line*>(QString(), Qt::FindDirectChildrenOnly);
     EXPECT_EQ(lines.size(), 52);
     for (const auto& [n, e] : want) {
         SCOPED_TRACE("Line" + std::to_string(n));
@@ -272,7 +272,7 @@ TEST_F(Form1Layout, TheFrameHasItsFiftyTwoNamedLinesInTwoGreys) {
     }
 }
 
-TEST_F(Form1Layout, ToolbarTipIconBoxBarAndMenu) {
+TEST_F(MainWindowLayout, ToolbarTipIconBoxBarAndMenu) {
     const double lefts[4] = {2655, 3105, 3555, 4005};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
@@ -303,23 +303,23 @@ TEST_F(Form1Layout, ToolbarTipIconBoxBarAndMenu) {
     EXPECT_EQ(bar->height_twips(), 285);
     EXPECT_TRUE(bar->isHidden());
 
-    ASSERT_NE(form1->mnusub(), nullptr);
-    EXPECT_EQ(form1->mnusub()->title(), QStringLiteral("&File"));
-    EXPECT_EQ(form1->mnusub()->actions(),
-              (QList<QAction*>{form1->tutup(), form1->mula(), form1->keluar(), form1->stop_azan_item()}));
+    ASSERT_NE(window->mnusub(), nullptr);
+    EXPECT_EQ(window->mnusub()->title(), QStringLiteral("&File"));
+    EXPECT_EQ(window->mnusub()->actions(),
+              (QList<QAction*>{window->tutup(), window->mula(), window->keluar(), window->stop_azan_item()}));
     // The call to prayer's stop is there only while it plays.
-    EXPECT_FALSE(form1->stop_azan_item()->isVisible());
-    EXPECT_TRUE(form1->stop_azan_button()->isHidden());
-    EXPECT_EQ(form1->mula()->text(), QStringLiteral("&Mula semasa log masuk"));
-    EXPECT_TRUE(form1->mula()->isCheckable());
-    EXPECT_EQ(form1->tutup()->text(), QStringLiteral("&Sembunyi"));
-    EXPECT_EQ(form1->keluar()->text(), QStringLiteral("&Keluar"));
-    EXPECT_FALSE(form1->is_hidden());
-    form1->tutup()->setText(QStringLiteral("&Buka"));
-    EXPECT_TRUE(form1->is_hidden());
+    EXPECT_FALSE(window->stop_azan_item()->isVisible());
+    EXPECT_TRUE(window->stop_azan_button()->isHidden());
+    EXPECT_EQ(window->mula()->text(), QStringLiteral("&Mula semasa log masuk"));
+    EXPECT_TRUE(window->mula()->isCheckable());
+    EXPECT_EQ(window->tutup()->text(), QStringLiteral("&Sembunyi"));
+    EXPECT_EQ(window->keluar()->text(), QStringLiteral("&Keluar"));
+    EXPECT_FALSE(window->is_hidden());
+    window->tutup()->setText(QStringLiteral("&Buka"));
+    EXPECT_TRUE(window->is_hidden());
 }
 
-TEST_F(Form1Layout, ApplyingColoursChangesExactlyTheThirtyThreeTextsOfTheFiveGroups) {
+TEST_F(MainWindowLayout, ApplyingColoursChangesExactlyTheThirtyThreeTextsOfTheFiveGroups) {
     settings::Settings& s = program->state().cur_settings;
     s.tarikh_masa = 0x000011;
     s.tajuk = 0x002200;
@@ -328,7 +328,7 @@ TEST_F(Form1Layout, ApplyingColoursChangesExactlyTheThirtyThreeTextsOfTheFiveGro
     s.bayang = 0x005555;
     Label* tip = get("Tip");
     const int32_t tip_colour = tip->fore_colour();
-    form1->apply_colours();
+    window->apply_colours();
 
     std::map<QString, int32_t> want = {
         {"Label2(1)", s.tarikh_masa}, {"Label3(1)", s.tarikh_masa}, {"Label4(1)", s.tarikh_masa},
@@ -342,7 +342,7 @@ TEST_F(Form1Layout, ApplyingColoursChangesExactlyTheThirtyThreeTextsOfTheFiveGro
         want[idx("waktu", i)] = s.bayang;
     }
     EXPECT_EQ(want.size(), 33u);
-    for (Label* l : form1->findChildren<Label*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (Label* l : window->findChildren<Label*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (l == tip) continue;
         SCOPED_TRACE(l->objectName().toStdString());
         ASSERT_TRUE(want.count(l->objectName())) << "a text outside the groups";
@@ -353,16 +353,16 @@ TEST_F(Form1Layout, ApplyingColoursChangesExactlyTheThirtyThreeTextsOfTheFiveGro
     EXPECT_EQ(tip->fore_colour(), tip_colour);
 }
 
-TEST_F(Form1Layout, TheBackgroundFillsTheClientAreaWithTheChosenPicture) {
+TEST_F(MainWindowLayout, TheBackgroundFillsTheClientAreaWithTheChosenPicture) {
     auto* image = get<Picture>("Image1");
-    const QRect client = form1->rect();
+    const QRect client = window->rect();
     EXPECT_EQ(image->left(), 0);
     EXPECT_EQ(image->top(), 0);
     EXPECT_TRUE(image->geometry().contains(client)) << "no uncovered margin";
     for (int n : {1, 2, 3}) {
         SCOPED_TRACE(n);
         program->state().cur_settings.latar_belakang = static_cast<int16_t>(n);
-        form1->set_background();
+        window->set_background();
         EXPECT_EQ(image->picture_name(), QStringLiteral(":/assets/latar%1.jpg").arg(n));
         EXPECT_TRUE(image->has_picture());
     }
@@ -370,7 +370,7 @@ TEST_F(Form1Layout, TheBackgroundFillsTheClientAreaWithTheChosenPicture) {
 
 // The background keeps only its scaled copy; at another size it reads the
 // picture again rather than stretching that copy or drawing nothing.
-TEST_F(Form1Layout, TheBackgroundIsScaledFromThePictureAtEverySize) {
+TEST_F(MainWindowLayout, TheBackgroundIsScaledFromThePictureAtEverySize) {
     auto* image = get<Picture>("Image1");
     for (const QSize size : {image->size(), image->size() * 2, QSize(40, 30)}) {
         SCOPED_TRACE(size.width());

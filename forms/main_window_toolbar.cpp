@@ -11,7 +11,7 @@
 #include <array>
 
 #include "forms/controls.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/program.h"
 #include "forms/tray_roads.h"
 #include "platform/fonts.h"
@@ -23,12 +23,12 @@ namespace {
 // What each toolbar button does, as its tip says it. The blank at the end
 // widens the tip by a blank on the right.
 const std::array<const char*, 4> tip_texts = {
-    QT_TRANSLATE_NOOP("forms::Form1", "Setup "), QT_TRANSLATE_NOOP("forms::Form1", "Bantuan "),
-    QT_TRANSLATE_NOOP("forms::Form1", "Sembunyi "), QT_TRANSLATE_NOOP("forms::Form1", "Keluar ")};
+    QT_TRANSLATE_NOOP("forms::MainWindow", "Setup "), QT_TRANSLATE_NOOP("forms::MainWindow", "Bantuan "),
+    QT_TRANSLATE_NOOP("forms::MainWindow", "Sembunyi "), QT_TRANSLATE_NOOP("forms::MainWindow", "Keluar ")};
 
 // The two captions of the menu item tutup: what it does next.
-const char* const kHide = QT_TRANSLATE_NOOP("forms::Form1", "&Sembunyi");
-const char* const kOpen = QT_TRANSLATE_NOOP("forms::Form1", "&Buka");
+const char* const kHide = QT_TRANSLATE_NOOP("forms::MainWindow", "&Sembunyi");
+const char* const kOpen = QT_TRANSLATE_NOOP("forms::MainWindow", "&Buka");
 
 
 QString normal_picture(int i) { return QStringLiteral(":/assets/button%1.png").arg(i); }
@@ -47,7 +47,7 @@ bool is_button(int i) { return i >= 0 && i < 4; }
 // loses the focus) only the tip goes: the button stays lit and, being prev_
 // still, shows no tip again until the mouse has been somewhere else.
 
-void Form1::hover(int i) {
+void MainWindow::hover(int i) {
     if (i != prev_) {
         Picture* b = button_[static_cast<size_t>(i)];
         show_tip(i);
@@ -57,7 +57,7 @@ void Form1::hover(int i) {
     prev_ = i;
 }
 
-void Form1::show_tip(int i) {
+void MainWindow::show_tip(int i) {
     const Picture* b = button_[static_cast<size_t>(i)];
     const QFont desktop = QApplication::font();
     if (tip_->font() != desktop) tip_->set_label_font(desktop);
@@ -66,30 +66,30 @@ void Form1::show_tip(int i) {
     tip_->show();
 }
 
-void Form1::leave() {
+void MainWindow::leave() {
     tip_->hide();
     if (is_button(prev_)) button_[static_cast<size_t>(prev_)]->set_picture(normal_picture(prev_));
     prev_ = -1;
 }
 
-void Form1::hide_tip() { tip_->hide(); }
+void MainWindow::hide_tip() { tip_->hide(); }
 
-void Form1::button_mouse_move(int index) {
+void MainWindow::button_mouse_move(int index) {
     if (is_button(index)) hover(index);
 }
 
-void Form1::button_mouse_down(int index, Qt::MouseButton button) {
+void MainWindow::button_mouse_down(int index, Qt::MouseButton button) {
     (void)index;
     (void)button;
     leave();
 }
 
-void Form1::button_click(int index) {
+void MainWindow::button_click(int index) {
     switch (index) {
         case 0: {
             // The dialog runs modally; whether it was confirmed or cancelled,
             // the background shows the picture the settings now name.
-            const QPointer<Form1> self(this);
+            const QPointer<MainWindow> self(this);
             program_.show_config_modal();
             if (self) set_background();
             break;
@@ -108,21 +108,21 @@ void Form1::button_click(int index) {
     }
 }
 
-void Form1::image1_mouse_move() { leave(); }
+void MainWindow::image1_mouse_move() { leave(); }
 
-void Form1::label9_mouse_move() { leave(); }
+void MainWindow::label9_mouse_move() { leave(); }
 
-void Form1::tip_mouse_move() { hide_tip(); }
+void MainWindow::tip_mouse_move() { hide_tip(); }
 
-void Form1::form_lost_focus() { hide_tip(); }
+void MainWindow::form_lost_focus() { hide_tip(); }
 
 // ---- Pop-up menu --------------------------------------------------------------
 
-void Form1::image1_mouse_down(Qt::MouseButton button) {
+void MainWindow::image1_mouse_down(Qt::MouseButton button) {
     if (button == Qt::RightButton) program_.shell().popup_menu(mnusub_);
 }
 
-void Form1::keluar_click() { close(); }
+void MainWindow::keluar_click() { close(); }
 
 // ---- Hidden and shown -----------------------------------------------------------
 //
@@ -133,28 +133,28 @@ void Form1::keluar_click() { close(); }
 // and everything else is as when hidden. Bringing it back from the task bar
 // restores it as tutup does.
 
-void Form1::tutup_click() {
+void MainWindow::tutup_click() {
     if (!is_hidden())
         hide_by_menu();
     else
         restore_by_menu();
 }
 
-void Form1::set_menu_caption(bool hidden) {
+void MainWindow::set_menu_caption(bool hidden) {
     // The caption keeps whether the window is hidden; at a change of
     // language it is read in the words it was set in, then set in the new.
     open_caption_ = tr(kOpen);
     tutup_->setText(hidden ? open_caption_ : tr(kHide));
 }
 
-QString Form1::tray_tip_text(TrayRoad road) { return tr(tray_tip(road)); }
+QString MainWindow::tray_tip_text(TrayRoad road) { return tr(tray_tip(road)); }
 
-void Form1::hide_by_toolbar() { take_road(TrayRoad::hide_by_toolbar); }
-void Form1::hide_by_menu() { take_road(TrayRoad::hide_by_menu); }
-void Form1::restore_by_menu() { take_road(TrayRoad::restore_by_menu); }
-void Form1::restore_by_icon() { take_road(TrayRoad::restore_by_icon); }
+void MainWindow::hide_by_toolbar() { take_road(TrayRoad::hide_by_toolbar); }
+void MainWindow::hide_by_menu() { take_road(TrayRoad::hide_by_menu); }
+void MainWindow::restore_by_menu() { take_road(TrayRoad::restore_by_menu); }
+void MainWindow::restore_by_icon() { take_road(TrayRoad::restore_by_icon); }
 
-void Form1::take_road(TrayRoad road) {
+void MainWindow::take_road(TrayRoad road) {
     platform::Shell& shell = program_.shell();
     const bool going = road == TrayRoad::hide_by_toolbar || road == TrayRoad::hide_by_menu;
     const bool tray = going && shell.tray_available();
@@ -182,13 +182,13 @@ void Form1::take_road(TrayRoad road) {
     }
 }
 
-void Form1::add_icon(const QString& tip) {
+void MainWindow::add_icon(const QString& tip) {
     tray_icon.icon = windowIcon();
     tray_icon.tip = tip;
     program_.shell().tray_add(tray_icon.icon, tray_icon.tip);
 }
 
-void Form1::put_away(bool tray) {
+void MainWindow::put_away(bool tray) {
     if (tray) {
         hide();
         return;
@@ -200,7 +200,7 @@ void Form1::put_away(bool tray) {
     showMinimized();
 }
 
-void Form1::bring_forward() {
+void MainWindow::bring_forward() {
     if (is_hidden()) {
         restore_by_menu();
         return;
@@ -208,7 +208,7 @@ void Form1::bring_forward() {
     bring_back(isMinimized());
 }
 
-void Form1::bring_back(bool minimised) {
+void MainWindow::bring_back(bool minimised) {
     // The clock stood still while out of sight.
     show_clock(program_.shell().clock().now());
     if (minimised || isMinimized())
@@ -221,10 +221,10 @@ void Form1::bring_back(bool minimised) {
 
 // ---- Notification-area icon ----------------------------------------------------
 
-void Form1::install_tray_handler() {
+void MainWindow::install_tray_handler() {
     // The handler outlives no window: once this one has gone, its messages
     // reach nobody (a main window loaded again installs its own).
-    const QPointer<Form1> self(this);
+    const QPointer<MainWindow> self(this);
     program_.shell().set_tray_handler([self](int message) {
         if (self) self->tray_message(message);
     });
@@ -232,12 +232,12 @@ void Form1::install_tray_handler() {
     program_.shell().set_tray_menu(mnusub_);
 }
 
-void Form1::tray_message(int message) {
+void MainWindow::tray_message(int message) {
     // The shell hands over the icon's mouse message by its number; nothing
     // needs to be worked out from a mouse position.
     if (tray_busy_) return;
     tray_busy_ = true;
-    const QPointer<Form1> self(this);
+    const QPointer<MainWindow> self(this);
     const TrayAction action = tray_action(message);
     if (action == TrayAction::restore) {
         restore_by_icon();
@@ -251,7 +251,7 @@ void Form1::tray_message(int message) {
 
 // ---- Closing -------------------------------------------------------------------
 
-void Form1::form_query_unload(QCloseEvent* e) {
+void MainWindow::form_query_unload(QCloseEvent* e) {
     // No further tick, and no icon left behind (deleting one that was never
     // added changes nothing). The closing is never refused; other windows
     // still open go on by their own rules.
@@ -260,12 +260,12 @@ void Form1::form_query_unload(QCloseEvent* e) {
     if (e) e->accept();
 }
 
-void Form1::closeEvent(QCloseEvent* e) {
+void MainWindow::closeEvent(QCloseEvent* e) {
     form_query_unload(e);
     if (e->isAccepted()) QWidget::closeEvent(e);
 }
 
-void Form1::changeEvent(QEvent* e) {
+void MainWindow::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) retranslate();
     if (e->type() == QEvent::ActivationChange && !isActiveWindow()) form_lost_focus();
     // Another language: what a screen reader reads follows it.

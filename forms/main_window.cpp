@@ -1,5 +1,5 @@
 // The main window's controls, their places, the shadows and the colour groups.
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,8 +17,8 @@
 #include "forms/accessibility.h"
 #include "forms/alert_notice.h"
 #include "forms/controls.h"
-#include "forms/form1_layout.h"
-#include "forms/form1_text.h"
+#include "forms/main_window_layout.h"
+#include "forms/main_window_text.h"
 #include "forms/program.h"
 #include "forms/settings_load.h"
 #include "forms/start_at_login.h"
@@ -83,16 +83,16 @@ private:
 
 }  // namespace
 
-QByteArray Form1::title_bytes() {
+QByteArray MainWindow::title_bytes() {
     static const QByteArray bytes("\x20\xD1\xDD\x75\x20\x4F\xB3\xCB", 8);
     return bytes;
 }
 
-QString Form1::title_arabic() {
+QString MainWindow::title_arabic() {
     return QString::fromUtf8("\xD9\x88\xD9\x82\xD8\xAA \xD8\xA7\xD9\x84\xD8\xB5\xD9\x84\xD8\xA7\xD8\xA9");
 }
 
-Form1::Form1(Program& program, QWidget* parent)
+MainWindow::MainWindow(Program& program, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
@@ -101,7 +101,7 @@ Form1::Form1(Program& program, QWidget* parent)
       tpp_y_(program.shell().twips_per_pixel_y()) {
     if (tpp_x_ <= 0) tpp_x_ = platform::kDefaultTwipsPerPixel;
     if (tpp_y_ <= 0) tpp_y_ = platform::kDefaultTwipsPerPixel;
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("MainWindow"));
     setFixedSize(platform::twips_rect(0, 0, kClientWidth, kClientHeight, tpp_x_).size());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, platform::from_bgr(kBack));
@@ -121,12 +121,12 @@ Form1::Form1(Program& program, QWidget* parent)
     program_.state().engine.set_display(this);
 }
 
-Form1::~Form1() {
+MainWindow::~MainWindow() {
     program_.notice().set_playing_handler({});
     program_.state().engine.set_display(nullptr);
 }
 
-void Form1::build_background() {
+void MainWindow::build_background() {
     image1_ = new Picture(this, QStringLiteral("Image1"), tpp_x_);
     image1_->set_stretch(true);
     image1_->move_twips(0, 0, kClientWidth, kClientHeight);
@@ -141,7 +141,7 @@ void Form1::build_background() {
     shape1_->hide();
 }
 
-void Form1::build_texts() {
+void MainWindow::build_texts() {
     const QFont arial = font_of("Arial", 9, true);
 
     // A pair of twins: the shadow [0] first, so that the coloured text [1]
@@ -199,7 +199,7 @@ void Form1::build_texts() {
     connect(label9_, &TwipsWidget::mouse_move, this, [this](double, double) { label9_mouse_move(); });
 }
 
-void Form1::choose_title_font() {
+void MainWindow::choose_title_font() {
     if (platform::arabim_installed()) {
         const QFont f = font_of("Arabim", 24, true);
         const QString caption = QString::fromLatin1(title_bytes());
@@ -232,7 +232,7 @@ void Form1::choose_title_font() {
     }
 }
 
-void Form1::build_frame() {
+void MainWindow::build_frame() {
     auto line = [this](int n, double x1, double y1, double x2, double y2, int32_t colour) {
         line_[static_cast<size_t>(n)] =
             new Line(this, QStringLiteral("Line%1").arg(n), tpp_x_, x1, y1, x2, y2, colour);
@@ -253,14 +253,14 @@ void Form1::build_frame() {
     }
 }
 
-void Form1::build_toolbar() {
+void MainWindow::build_toolbar() {
     // The tip, out of sight below the client area until a button is hovered.
     tip_ = new Label(this, QStringLiteral("Tip"), tpp_x_);
     tip_->set_back_colour(kTipBack);
     tip_->set_border(true);
     tip_->set_fore_colour(platform::to_bgr(QApplication::palette().color(QPalette::WindowText)));
     // Until it first shows, the tip is sized in the window's own Arial: the desktop's
-    // own face, which the tip is drawn in (Form1::hover), is then read only
+    // own face, which the tip is drawn in (MainWindow::hover), is then read only
     // when a button is hovered, not at every start.
     tip_->set_label_font(font_of("Arial", 9, true));
     tip_->move_twips(kTipLeft, kTipTop);
@@ -287,7 +287,7 @@ void Form1::build_toolbar() {
     picture1_->set_picture(QStringLiteral(":/assets/icon.png"));
 }
 
-void Form1::build_menu_and_timers() {
+void MainWindow::build_menu_and_timers() {
     // The captions come with the window's words (retranslate).
     mnusub_ = new QMenu(this);
     mnusub_->setObjectName(QStringLiteral("mnusub"));
@@ -312,15 +312,15 @@ void Form1::build_menu_and_timers() {
     timer1_->setTimerType(Qt::PreciseTimer);
     timer1_->setSingleShot(true);
     timer1_->setInterval(1000);
-    connect(timer1_, &QTimer::timeout, this, &Form1::on_timer1_timeout);
+    connect(timer1_, &QTimer::timeout, this, &MainWindow::on_timer1_timeout);
 
     timer2_ = new QTimer(this);
     timer2_->setObjectName(QStringLiteral("Timer2"));
     timer2_->setInterval(100);
-    connect(timer2_, &QTimer::timeout, this, &Form1::timer2_tick);
+    connect(timer2_, &QTimer::timeout, this, &MainWindow::timer2_tick);
 }
 
-void Form1::build_stop_controls() {
+void MainWindow::build_stop_controls() {
     // Last in the menu, after the items it has always had.
     hentikan_ = mnusub_->addAction(AlertNotice::stop_caption());
     hentikan_->setObjectName(QStringLiteral("hentikan"));
@@ -338,7 +338,7 @@ void Form1::build_stop_controls() {
     show_stop_controls(program_.notice().azan_playing());
 }
 
-void Form1::show_stop_controls(bool playing) {
+void MainWindow::show_stop_controls(bool playing) {
     hentikan_->setVisible(playing);
     hentikan_->setEnabled(playing);
     stop_button_->setVisible(playing);
@@ -347,7 +347,7 @@ void Form1::show_stop_controls(bool playing) {
 
 // ---- What a screen reader reads --------------------------------------------
 
-void Form1::describe_for_screen_readers() {
+void MainWindow::describe_for_screen_readers() {
     // The texts read as their captions; the toolbar's pictures as buttons by
     // what they do. Shadows, the frame, the bar, the background, the tip
     // (the buttons have names) and the icon's hidden picture only decorate.
@@ -372,7 +372,7 @@ void Form1::describe_for_screen_readers() {
 
 // ---- Shadows, colours, background and captions ----------------------------
 
-void Form1::adjust_shadow() {
+void MainWindow::adjust_shadow() {
     auto follow = [](Label* shadow, const Label* twin) {
         shadow->move_twips(twin->left() + kShadowOffset, twin->top() + kShadowOffset);
     };
@@ -386,7 +386,7 @@ void Form1::adjust_shadow() {
     }
 }
 
-void Form1::apply_colours() {
+void MainWindow::apply_colours() {
     // The five colour groups of the settings, by their members.
     const settings::Settings& s = program_.state().cur_settings;
     std::vector<std::pair<int32_t, std::vector<Label*>>> groups = {
@@ -404,19 +404,19 @@ void Form1::apply_colours() {
         for (Label* l : members) l->set_fore_colour(colour);
 }
 
-void Form1::set_background() {
+void MainWindow::set_background() {
     // The reader keeps the index in 1..3; anything else shows the nearest picture.
     const int n = std::clamp<int>(program_.state().cur_settings.latar_belakang, 1, 3);
     image1_->set_picture(QStringLiteral(":/assets/latar%1.jpg").arg(n));
 }
 
-void Form1::apply_settings() {
+void MainWindow::apply_settings() {
     apply_colours();
     label9_->set_caption(QString::fromStdString(program_.state().cur_settings.teks));
     set_background();
 }
 
-void Form1::set_location_title() {
+void MainWindow::set_location_title() {
     const AppState& st = program_.state();
     const std::optional<std::string> jakim = method_title(st.cur_settings, st.engine.method());
     const QString title = jakim ? QString::fromStdString(*jakim)
@@ -424,15 +424,15 @@ void Form1::set_location_title() {
     for (Label* l : label1_) l->set_caption(title);
 }
 
-void Form1::set_message_caption(const QString& text) {
+void MainWindow::set_message_caption(const QString& text) {
     // A notice running gives way to the message just set.
     after_notice_.reset();
     label9_->set_caption(text);
 }
 
-bool Form1::is_hidden() const { return tutup_->text() == open_caption_; }
+bool MainWindow::is_hidden() const { return tutup_->text() == open_caption_; }
 
-void Form1::retranslate() {
+void MainWindow::retranslate() {
     setWindowTitle(tr("Waktu Solat"));
     for (size_t i = 0; i < kRows.size(); ++i) {
         const QString name = text::row_name(static_cast<hisab::Prayer>(i));
@@ -441,7 +441,7 @@ void Form1::retranslate() {
     mnusub_->setTitle(tr("&File"));
     // (At construction the caption is not set yet: shown.)
     set_menu_caption(!open_caption_.isEmpty() && is_hidden());
-    mula_->setText(QCoreApplication::translate("forms::Form1", kStartAtLoginCaption));
+    mula_->setText(QCoreApplication::translate("forms::MainWindow", kStartAtLoginCaption));
     keluar_->setText(tr("&Keluar"));
     hentikan_->setText(AlertNotice::stop_caption());
     stop_button_->setText(AlertNotice::stop_caption());
@@ -459,7 +459,7 @@ void Form1::retranslate() {
     }
 }
 
-void Form1::show_waktu(int i, const std::string& caption) {
+void MainWindow::show_waktu(int i, const std::string& caption) {
     if (i < 0 || i >= 6) return;
     const QString c = QString::fromStdString(caption);
     waktu_[static_cast<size_t>(i)]->set_caption(c);
