@@ -19,6 +19,7 @@
 #include "forms/controls.h"
 #include "forms/main_window_layout.h"
 #include "forms/main_window_text.h"
+#include "forms/prayer_table.h"
 #include "forms/program.h"
 #include "forms/settings_load.h"
 #include "forms/start_at_login.h"
@@ -37,9 +38,7 @@ QFont font_of(const char* family, double points, bool bold) {
     return platform::window_font(QString::fromLatin1(family), points, bold);
 }
 
-QString array_name(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
-}
+}  // namespace
 
 /// The title in Arabic script. With the face "Arabim" it is the caption's
 /// eight bytes drawn as that face maps them, at the top of its box like any
@@ -47,33 +46,29 @@ QString array_name(const char* name, int index) {
 /// face puts its letters lower in the line than "Arabim" and would lose their
 /// tops above the client area, so the letters are centred in the part of the
 /// box that lies inside the client area instead.
-class TitleLabel final : public Label {
+class TitleLabel final : public ShadowLabel {
 public:
-    using Label::Label;
+    using ShadowLabel::ShadowLabel;
     void set_centre_in_view(bool on) {
         centre_in_view_ = on;
         update();
     }
 
 protected:
-    void paintEvent(QPaintEvent* e) override {
+    void draw_caption(QPainter& p, const QRect& box, bool wrap) override {
         if (!centre_in_view_) {
-            Label::paintEvent(e);
+            ShadowLabel::draw_caption(p, box, wrap);
             return;
         }
-        QPainter p(this);
         p.setRenderHint(QPainter::TextAntialiasing);
-        p.setPen(platform::from_bgr(fore_colour()));
-        p.setFont(font());
         const QFontMetricsF fm(font());
         const QRectF ink = fm.tightBoundingRect(caption());
-        // The part of the box below the client area's top edge, in the
-        // box's own pixels; the same for both twins, so the shadow keeps
-        // its offset.
+        // The part of the box below the client area's top edge; the same
+        // for the text and its shadow, so the shadow keeps its offset.
         const double view_top = -kTitle.top / twips_per_pixel();
-        const double view_height = height() - view_top;
-        const double x = (width() - ink.width()) / 2 - ink.left();
-        const double baseline = view_top + (view_height - ink.height()) / 2 - ink.top();
+        const double view_height = box.height() - view_top;
+        const double x = box.left() + (box.width() - ink.width()) / 2 - ink.left();
+        const double baseline = box.top() + view_top + (view_height - ink.height()) / 2 - ink.top();
         p.drawText(QPointF(x, baseline), caption());
     }
 
@@ -81,6 +76,7 @@ private:
     bool centre_in_view_ = false;
 };
 
+namespace {
 }  // namespace
 
 QByteArray MainWindow::title_bytes() {
@@ -101,7 +97,7 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
       tpp_y_(program.shell().twips_per_pixel_y()) {
     if (tpp_x_ <= 0) tpp_x_ = platform::kDefaultTwipsPerPixel;
     if (tpp_y_ <= 0) tpp_y_ = platform::kDefaultTwipsPerPixel;
-    setObjectName(QStringLiteral("MainWindow"));
+    setObjectName(QStringLiteral("mainWindow"));
     setFixedSize(platform::twips_rect(0, 0, kClientWidth, kClientHeight, tpp_x_).size());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, platform::from_bgr(kBack));
@@ -111,7 +107,6 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
     // Created back to front: each control lies in front of those made before it.
     build_background();
     build_texts();
-    build_frame();
     build_toolbar();
     build_menu_and_timers();
     build_stop_controls();
@@ -127,86 +122,61 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::build_background() {
-    image1_ = new Picture(this, QStringLiteral("Image1"), tpp_x_);
-    image1_->set_stretch(true);
-    image1_->move_twips(0, 0, kClientWidth, kClientHeight);
-    connect(image1_, &TwipsWidget::mouse_down, this,
-            [this](Qt::MouseButton b, double, double) { image1_mouse_down(b); });
-    connect(image1_, &TwipsWidget::mouse_move, this, [this](double, double) { image1_mouse_move(); });
-
-    // The bar takes no mouse events: what lies under it gets them.
-    shape1_ = new Shape(this, QStringLiteral("Shape1"), tpp_x_, kBar);
-    shape1_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    shape1_->move_twips(kBarLeft, kRows[0].name_top - kBarAboveName, kBarWidth, kBarHeight);
-    shape1_->hide();
+    background_ = new Picture(this, QStringLiteral("background"), tpp_x_);
+    background_->set_stretch(true);
+    background_->move_twips(0, 0, kClientWidth, kClientHeight);
+    connect(background_, &TwipsWidget::mouse_down, this,
+            [this](Qt::MouseButton b, double, double) { background_mouse_down(b); });
+    connect(background_, &TwipsWidget::mouse_move, this, [this](double, double) { background_mouse_move(); });
 }
 
 void MainWindow::build_texts() {
     const QFont arial = font_of("Arial", 9, true);
 
-    // A pair of twins: the shadow [0] first, so that the coloured text [1]
-    // lies in front of it. The shadows take their places from adjust_shadow.
-    auto make = [this](const QString& name, const QFont& f, bool auto_size) {
-        auto* l = new Label(this, name, tpp_x_);
-        l->set_label_font(f);
-        l->set_auto_size(auto_size);
-        return l;
-    };
-
     // The title in Arabic script.
-    for (int k = 0; k < 2; ++k) {
-        auto* l = new TitleLabel(this, array_name("Label4", k), tpp_x_);
-        l->set_auto_size(false);
-        l->move_twips(kTitle.left, kTitle.top, kTitle.width, kTitle.height);
-        label4_[static_cast<size_t>(k)] = l;
-    }
+    title_ = new TitleLabel(this, QStringLiteral("titleLabel"), tpp_x_);
+    title_->set_auto_size(false);
+    title_->move_twips(kTitle.left, kTitle.top, kTitle.width, kTitle.height);
     choose_title_font();
 
-    // The date, the clock and the location title, as twins.
-    const std::array<std::array<Label*, 2>*, 3> twins = {&label2_, &label3_, &label1_};
-    for (size_t t = 0; t < kTwins.size(); ++t) {
-        const Twins& spec = kTwins[t];
-        std::array<Label*, 2>& pair = *twins[t];
-        for (size_t k = 0; k < 2; ++k) {
-            const Box& b = k == 0 ? spec.shadow : spec.text;
-            pair[k] = make(array_name(spec.name, static_cast<int>(k)), arial, false);
-            pair[k]->move_twips(b.left, b.top, b.width, b.height);
-            pair[k]->set_centred(spec.centred);
-        }
-        pair[1]->set_auto_size(spec.text_auto_size);
-        for (Label* l : pair) l->set_caption(QString::fromLatin1(spec.caption));
-    }
+    // The date, the clock and the location title.
+    auto make = [this, &arial](const ShadowText& spec) {
+        auto* l = new ShadowLabel(this, QString::fromLatin1(spec.name), tpp_x_);
+        l->set_label_font(arial);
+        l->move_twips(spec.text.left, spec.text.top, spec.text.width, spec.text.height);
+        if (spec.shadow_width >= 0) l->set_shadow_size(spec.shadow_width, spec.shadow_height);
+        l->set_centred(spec.centred);
+        l->set_auto_size(spec.auto_size);
+        l->set_caption(QString::fromLatin1(spec.caption));
+        return l;
+    };
+    date_ = make(kDate);
+    clock_ = make(kClock);
+    location_ = make(kLocation);
 
-    // The six rows: names and times, each text sized to its caption (the
-    // names come with the window's words, retranslate).
-    for (size_t i = 0; i < kRows.size(); ++i) {
-        const Row& r = kRows[i];
-        const int n = static_cast<int>(i);
-        lwaktu_[i] = make(array_name("lwaktu", n), arial, true);
-        lwaktu1_[i] = make(array_name("lwaktu1", n), arial, true);
-        waktu_[i] = make(array_name("waktu", n), arial, true);
-        waktu1_[i] = make(array_name("waktu1", n), arial, true);
-        lwaktu1_[i]->move_twips(kNameLeft, r.name_top);
-        waktu1_[i]->move_twips(kTimeLeft, r.time_top);
-        for (Label* l : {waktu_[i], waktu1_[i]}) l->set_caption(QStringLiteral("0:00"));
-    }
+    // The six rows in their frame: names and times, each text sized to its
+    // caption (the names come with the window's words, retranslate). The
+    // table passes the mouse on as the background would take it.
+    table_ = new PrayerTable(this, tpp_x_);
+    for (const PrayerRow& r : table_->rows())
+        for (ShadowLabel* l : {r.name, r.time}) l->set_label_font(arial);
+    connect(table_, &TwipsWidget::mouse_down, this,
+            [this](Qt::MouseButton b, double, double) { background_mouse_down(b); });
+    connect(table_, &TwipsWidget::mouse_move, this, [this](double, double) { background_mouse_move(); });
 
     // The scrolling message; its place and width are set at load.
-    label9_ = make(QStringLiteral("Label9"), font_of("MS Sans Serif", 8.25, true), false);
-    label9_->move_twips(kButtonLefts[0] - kMarqueeStep, kMessageTop, kMarqueeStep, kMessageHeight);
-    label9_->set_auto_size(true);
-    label9_->set_caption(QStringLiteral("Label9"));
-    connect(label9_, &TwipsWidget::mouse_move, this, [this](double, double) { label9_mouse_move(); });
+    marquee_ = new Label(this, QStringLiteral("marquee"), tpp_x_);
+    marquee_->set_label_font(font_of("MS Sans Serif", 8.25, true));
+    marquee_->move_twips(kButtonLefts[0] - kMarqueeStep, kMessageTop, kMarqueeStep, kMessageHeight);
+    marquee_->set_auto_size(true);
+    marquee_->set_caption(QStringLiteral("marquee"));
+    connect(marquee_, &TwipsWidget::mouse_move, this, [this](double, double) { marquee_mouse_move(); });
 }
 
 void MainWindow::choose_title_font() {
     if (platform::arabim_installed()) {
-        const QFont f = font_of("Arabim", 24, true);
-        const QString caption = QString::fromLatin1(title_bytes());
-        for (Label* l : label4_) {
-            l->set_label_font(f);
-            l->set_caption(caption);
-        }
+        title_->set_label_font(font_of("Arabim", 24, true));
+        title_->set_caption(QString::fromLatin1(title_bytes()));
         return;
     }
 
@@ -225,37 +195,14 @@ void MainWindow::choose_title_font() {
         const QRectF ink = QFontMetricsF(f).tightBoundingRect(text);
         if (ink.width() <= box_w - 8 && ink.height() <= view_h - 4) break;
     }
-    for (Label* l : label4_) {
-        l->set_label_font(f);
-        l->set_caption(text);
-        static_cast<TitleLabel*>(l)->set_centre_in_view(true);
-    }
-}
-
-void MainWindow::build_frame() {
-    auto line = [this](int n, double x1, double y1, double x2, double y2, int32_t colour) {
-        line_[static_cast<size_t>(n)] =
-            new Line(this, QStringLiteral("Line%1").arg(n), tpp_x_, x1, y1, x2, y2, colour);
-    };
-
-    for (const LineSpec& l : kOuterFrame) line(l.n, l.x1, l.y1, l.x2, l.y2, l.colour);
-    for (size_t c = 0; c < kColumns.size(); ++c) {
-        const Column& col = kColumns[c];
-        for (size_t r = 0; r < 6; ++r) {
-            const double top = kCellTop + kCellPitch * static_cast<double>(r);
-            const double bottom = top + kCellHeight;
-            const std::array<int, 4>& n = kCellLines[c][r];
-            line(n[0], col.left, bottom, col.left, top, kFrameDark);
-            line(n[1], col.left, top, col.right, top, kFrameDark);
-            line(n[2], col.left, bottom, col.right, bottom, kFrameLight);
-            line(n[3], col.right_edge, bottom, col.right_edge, top, kFrameLight);
-        }
-    }
+    title_->set_label_font(f);
+    title_->set_caption(text);
+    title_->set_centre_in_view(true);
 }
 
 void MainWindow::build_toolbar() {
     // The tip, out of sight below the client area until a button is hovered.
-    tip_ = new Label(this, QStringLiteral("Tip"), tpp_x_);
+    tip_ = new Label(this, QStringLiteral("tip"), tpp_x_);
     tip_->set_back_colour(kTipBack);
     tip_->set_border(true);
     tip_->set_fore_colour(platform::to_bgr(QApplication::palette().color(QPalette::WindowText)));
@@ -265,205 +212,181 @@ void MainWindow::build_toolbar() {
     tip_->set_label_font(font_of("Arial", 9, true));
     tip_->move_twips(kTipLeft, kTipTop);
     tip_->set_auto_size(true);
-    tip_->set_caption(QStringLiteral("Tip"));
+    tip_->set_caption(QStringLiteral("tip"));
     connect(tip_, &TwipsWidget::mouse_move, this, [this](double, double) { tip_mouse_move(); });
 
-    for (int i = 0; i < 4; ++i) {
-        auto* b = new PictureButton(this, array_name("button", i), tpp_x_);
+    static const std::array<const char*, 4> names = {"settingsButton", "helpButton", "hideButton", "exitButton"};
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+        const auto which = static_cast<ToolbarButton>(i);
+        auto* b = new PictureButton(this, QString::fromLatin1(names[i]), tpp_x_);
         b->set_stretch(true);
-        b->move_twips(kButtonLefts[static_cast<size_t>(i)], kButtonTop, kButtonWidth, kButtonHeight);
+        b->move_twips(kButtonLefts[i], kButtonTop, kButtonWidth, kButtonHeight);
         b->set_picture(QStringLiteral(":/assets/button%1.png").arg(i));
-        connect(b, &TwipsWidget::mouse_move, this, [this, i](double, double) { button_mouse_move(i); });
+        connect(b, &TwipsWidget::mouse_move, this, [this, which](double, double) { button_mouse_move(which); });
         connect(b, &TwipsWidget::mouse_down, this,
-                [this, i](Qt::MouseButton m, double, double) { button_mouse_down(i, m); });
-        connect(b, &TwipsWidget::clicked, this, [this, i] { button_click(i); });
-        button_[static_cast<size_t>(i)] = b;
+                [this, which](Qt::MouseButton m, double, double) { button_mouse_down(which, m); });
+        connect(b, &TwipsWidget::clicked, this, [this, which] { button_click(which); });
+        buttons_[i] = b;
     }
 
     // The icon's picture box, below the client area, never seen.
-    picture1_ = new Picture(this, array_name("Picture1", 0), tpp_x_);
-    picture1_->set_stretch(false);
-    picture1_->move_twips(kIconBox.left, kIconBox.top, kIconBox.width, kIconBox.height);
-    picture1_->set_picture(QStringLiteral(":/assets/icon.png"));
+    icon_picture_ = new Picture(this, QStringLiteral("iconPicture"), tpp_x_);
+    icon_picture_->set_stretch(false);
+    icon_picture_->move_twips(kIconBox.left, kIconBox.top, kIconBox.width, kIconBox.height);
+    icon_picture_->set_picture(QStringLiteral(":/assets/icon.png"));
 }
 
 void MainWindow::build_menu_and_timers() {
     // The captions come with the window's words (retranslate).
-    mnusub_ = new QMenu(this);
-    mnusub_->setObjectName(QStringLiteral("mnusub"));
-    tutup_ = mnusub_->addAction(QString());
-    tutup_->setObjectName(QStringLiteral("tutup"));
-    mula_ = mnusub_->addAction(QString());
-    mula_->setObjectName(QStringLiteral("mula"));
-    mula_->setCheckable(true);
-    keluar_ = mnusub_->addAction(QString());
-    keluar_->setObjectName(QStringLiteral("Keluar"));
-    connect(tutup_, &QAction::triggered, this, [this] { tutup_click(); });
-    connect(keluar_, &QAction::triggered, this, [this] { keluar_click(); });
+    menu_ = new QMenu(this);
+    menu_->setObjectName(QStringLiteral("windowMenu"));
+    hide_action_ = menu_->addAction(QString());
+    hide_action_->setObjectName(QStringLiteral("hideAction"));
+    start_at_login_action_ = menu_->addAction(QString());
+    start_at_login_action_->setObjectName(QStringLiteral("startAtLoginAction"));
+    start_at_login_action_->setCheckable(true);
+    exit_action_ = menu_->addAction(QString());
+    exit_action_->setObjectName(QStringLiteral("exitAction"));
+    connect(hide_action_, &QAction::triggered, this, [this] { hide_action_click(); });
+    connect(exit_action_, &QAction::triggered, this, [this] { exit_click(); });
     // The item shows what tetapan.ini records, whatever became of the click.
-    connect(mula_, &QAction::triggered, this, [this](bool on) {
+    connect(start_at_login_action_, &QAction::triggered, this, [this](bool on) {
         choose_start_at_login(program_.state(), on);
-        mula_->setChecked(start_at_login_chosen(program_.state()));
+        start_at_login_action_->setChecked(start_at_login_chosen(program_.state()));
     });
 
-    // Timer1 is aimed afresh at every tick at the next second of the clock.
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setTimerType(Qt::PreciseTimer);
-    timer1_->setSingleShot(true);
-    timer1_->setInterval(1000);
-    connect(timer1_, &QTimer::timeout, this, &MainWindow::on_timer1_timeout);
+    // The tick timer is aimed afresh at every tick at the next second of the clock.
+    tick_timer_ = new QTimer(this);
+    tick_timer_->setObjectName(QStringLiteral("tickTimer"));
+    tick_timer_->setTimerType(Qt::PreciseTimer);
+    tick_timer_->setSingleShot(true);
+    tick_timer_->setInterval(1000);
+    connect(tick_timer_, &QTimer::timeout, this, &MainWindow::on_tick_timer);
 
-    timer2_ = new QTimer(this);
-    timer2_->setObjectName(QStringLiteral("Timer2"));
-    timer2_->setInterval(100);
-    connect(timer2_, &QTimer::timeout, this, &MainWindow::timer2_tick);
+    marquee_timer_ = new QTimer(this);
+    marquee_timer_->setObjectName(QStringLiteral("marqueeTimer"));
+    marquee_timer_->setInterval(100);
+    connect(marquee_timer_, &QTimer::timeout, this, &MainWindow::marquee_step);
 }
 
 void MainWindow::build_stop_controls() {
     // Last in the menu, after the items it has always had.
-    hentikan_ = mnusub_->addAction(AlertNotice::stop_caption());
-    hentikan_->setObjectName(QStringLiteral("hentikan"));
-    connect(hentikan_, &QAction::triggered, this, [this] { program_.notice().stop(); });
+    stop_azan_action_ = menu_->addAction(AlertNotice::stop_caption());
+    stop_azan_action_->setObjectName(QStringLiteral("stopAzanAction"));
+    connect(stop_azan_action_, &QAction::triggered, this, [this] { program_.notice().stop(); });
 
     // Over the message line, left of the toolbar: the announcement scrolls
     // there, and the call to prayer lasts only moments.
-    stop_button_ = new QPushButton(AlertNotice::stop_caption(), this);
-    stop_button_->setObjectName(QStringLiteral("hentikan_azan"));
-    stop_button_->setAccessibleName(AlertNotice::stop_caption());
-    stop_button_->setGeometry(platform::twips_rect(kStopLeft, kStopTop, kStopWidth, kStopHeight, tpp_x_));
-    connect(stop_button_, &QPushButton::clicked, this, [this] { program_.notice().stop(); });
+    stop_azan_button_ = new QPushButton(AlertNotice::stop_caption(), this);
+    stop_azan_button_->setObjectName(QStringLiteral("stopAzanButton"));
+    stop_azan_button_->setAccessibleName(AlertNotice::stop_caption());
+    stop_azan_button_->setGeometry(platform::twips_rect(kStopLeft, kStopTop, kStopWidth, kStopHeight, tpp_x_));
+    connect(stop_azan_button_, &QPushButton::clicked, this, [this] { program_.notice().stop(); });
 
     program_.notice().set_playing_handler([this](bool playing) { show_stop_controls(playing); });
     show_stop_controls(program_.notice().azan_playing());
 }
 
 void MainWindow::show_stop_controls(bool playing) {
-    hentikan_->setVisible(playing);
-    hentikan_->setEnabled(playing);
-    stop_button_->setVisible(playing);
-    if (playing) stop_button_->raise();
+    stop_azan_action_->setVisible(playing);
+    stop_azan_action_->setEnabled(playing);
+    stop_azan_button_->setVisible(playing);
+    if (playing) stop_azan_button_->raise();
 }
 
 // ---- What a screen reader reads --------------------------------------------
 
 void MainWindow::describe_for_screen_readers() {
     // The texts read as their captions; the toolbar's pictures as buttons by
-    // what they do. Shadows, the frame, the bar, the background, the tip
-    // (the buttons have names) and the icon's hidden picture only decorate.
+    // what they do. The background, the tip (the buttons have names) and the
+    // icon's hidden picture only decorate.
     static const std::array<const char*, 4> button_names = {
         QT_TR_NOOP("Tetapan"), QT_TR_NOOP("Bantuan"), QT_TR_NOOP("Sembunyi"), QT_TR_NOOP("Keluar")};
-    for (size_t i = 0; i < button_.size(); ++i) button_[i]->setAccessibleName(tr(button_names[i]));
-    label4_[1]->setAccessibleName(tr("Waktu Solat"));
-    label2_[1]->setAccessibleDescription(tr("Tarikh"));
-    label3_[1]->setAccessibleDescription(tr("Masa"));
-    label1_[1]->setAccessibleDescription(tr("Lokasi"));
-    label9_->setAccessibleDescription(tr("Mesej"));
+    for (size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->setAccessibleName(tr(button_names[i]));
+    title_->setAccessibleName(tr("Waktu Solat"));
+    date_->setAccessibleDescription(tr("Tarikh"));
+    clock_->setAccessibleDescription(tr("Masa"));
+    location_->setAccessibleDescription(tr("Lokasi"));
+    table_->setAccessibleName(tr("Jadual waktu solat"));
+    marquee_->setAccessibleDescription(tr("Mesej"));
 
-    for (QWidget* w : {static_cast<QWidget*>(image1_), static_cast<QWidget*>(tip_),
-                       static_cast<QWidget*>(picture1_)})
+    for (QWidget* w : {static_cast<QWidget*>(background_), static_cast<QWidget*>(tip_),
+                       static_cast<QWidget*>(icon_picture_)})
         set_decorative(w);
-    for (const auto* pair : {&label1_, &label2_, &label3_, &label4_}) set_decorative((*pair)[0]);
-    for (size_t i = 0; i < 6; ++i) {
-        set_decorative(lwaktu_[i]);
-        set_decorative(waktu_[i]);
-    }
 }
 
-// ---- Shadows, colours, background and captions ----------------------------
-
-void MainWindow::adjust_shadow() {
-    auto follow = [](Label* shadow, const Label* twin) {
-        shadow->move_twips(twin->left() + kShadowOffset, twin->top() + kShadowOffset);
-    };
-    follow(label1_[0], label1_[1]);
-    follow(label2_[0], label2_[1]);
-    follow(label3_[0], label3_[1]);
-    follow(label4_[0], label4_[1]);
-    for (size_t i = 0; i < 6; ++i) {
-        follow(waktu_[i], waktu1_[i]);
-        follow(lwaktu_[i], lwaktu1_[i]);
-    }
-}
+// ---- Colours, background and captions ---------------------------------------
 
 void MainWindow::apply_colours() {
-    // The five colour groups of the settings, by their members.
+    // The five colour groups of the settings, by their members; every text
+    // with a shadow takes the shadow colour for it.
     const settings::Settings& s = program_.state().cur_settings;
-    std::vector<std::pair<int32_t, std::vector<Label*>>> groups = {
-        {s.tarikh_masa, {label2_[1], label3_[1], label4_[1]}},
-        {s.tajuk, {label1_[1]}},
-        {s.label, {}},
-        {s.mesej, {label9_}},
-        {s.bayang, {label1_[0], label2_[0], label3_[0], label4_[0]}},
-    };
-    for (size_t i = 0; i < 6; ++i) {
-        groups[2].second.insert(groups[2].second.end(), {lwaktu1_[i], waktu1_[i]});
-        groups[4].second.insert(groups[4].second.end(), {lwaktu_[i], waktu_[i]});
-    }
-    for (const auto& [colour, members] : groups)
-        for (Label* l : members) l->set_fore_colour(colour);
+    for (ShadowLabel* l : {static_cast<ShadowLabel*>(title_), date_, clock_}) l->set_fore_colour(s.tarikh_masa);
+    location_->set_fore_colour(s.tajuk);
+    for (const PrayerRow& r : table_->rows())
+        for (ShadowLabel* l : {r.name, r.time}) l->set_fore_colour(s.label);
+    marquee_->set_fore_colour(s.mesej);
+    for (ShadowLabel* l : shadowed_texts()) l->set_shadow_colour(s.bayang);
+}
+
+std::vector<ShadowLabel*> MainWindow::shadowed_texts() const {
+    std::vector<ShadowLabel*> all = {title_, date_, clock_, location_};
+    for (const PrayerRow& r : table_->rows()) all.insert(all.end(), {r.name, r.time});
+    return all;
 }
 
 void MainWindow::set_background() {
     // The reader keeps the index in 1..3; anything else shows the nearest picture.
     const int n = std::clamp<int>(program_.state().cur_settings.latar_belakang, 1, 3);
-    image1_->set_picture(QStringLiteral(":/assets/latar%1.jpg").arg(n));
+    background_->set_picture(QStringLiteral(":/assets/latar%1.jpg").arg(n));
 }
 
 void MainWindow::apply_settings() {
     apply_colours();
-    label9_->set_caption(QString::fromStdString(program_.state().cur_settings.teks));
+    marquee_->set_caption(QString::fromStdString(program_.state().cur_settings.teks));
     set_background();
 }
 
 void MainWindow::set_location_title() {
     const AppState& st = program_.state();
     const std::optional<std::string> jakim = method_title(st.cur_settings, st.engine.method());
-    const QString title = jakim ? QString::fromStdString(*jakim)
-                                : text::location_title(QString::fromStdString(st.cur_settings.bandar));
-    for (Label* l : label1_) l->set_caption(title);
+    location_->set_caption(jakim ? QString::fromStdString(*jakim)
+                                 : text::location_title(QString::fromStdString(st.cur_settings.bandar)));
 }
 
 void MainWindow::set_message_caption(const QString& text) {
     // A notice running gives way to the message just set.
     after_notice_.reset();
-    label9_->set_caption(text);
+    marquee_->set_caption(text);
 }
-
-bool MainWindow::is_hidden() const { return tutup_->text() == open_caption_; }
 
 void MainWindow::retranslate() {
     setWindowTitle(tr("Waktu Solat"));
-    for (size_t i = 0; i < kRows.size(); ++i) {
-        const QString name = text::row_name(static_cast<hisab::Prayer>(i));
-        for (Label* l : {lwaktu_[i], lwaktu1_[i]}) l->set_caption(name);
-    }
-    mnusub_->setTitle(tr("&File"));
-    // (At construction the caption is not set yet: shown.)
-    set_menu_caption(!open_caption_.isEmpty() && is_hidden());
-    mula_->setText(QCoreApplication::translate("forms::MainWindow", kStartAtLoginCaption));
-    keluar_->setText(tr("&Keluar"));
-    hentikan_->setText(AlertNotice::stop_caption());
-    stop_button_->setText(AlertNotice::stop_caption());
-    stop_button_->setAccessibleName(AlertNotice::stop_caption());
+    for (size_t i = 0; i < kRows.size(); ++i)
+        table_->row(static_cast<int>(i)).name->set_caption(text::row_name(static_cast<hisab::Prayer>(i)));
+    menu_->setTitle(tr("&File"));
+    set_visibility(visibility_);
+    start_at_login_action_->setText(QCoreApplication::translate("forms::MainWindow", kStartAtLoginCaption));
+    exit_action_->setText(tr("&Keluar"));
+    stop_azan_action_->setText(AlertNotice::stop_caption());
+    stop_azan_button_->setText(AlertNotice::stop_caption());
+    stop_azan_button_->setAccessibleName(AlertNotice::stop_caption());
     // Once loaded: the title, a tip on show, the icon's tip, and the
     // announcement of an alert in progress.
     if (!loaded_) return;
     set_location_title();
-    if (!tip_->isHidden() && prev_ >= 0) show_tip(prev_);
+    if (!tip_->isHidden() && lit_) show_tip(*lit_);
     if (tray_road_) add_icon(tray_tip_text(*tray_road_));
     if (const std::optional<RunningAlert>& running = planner_.running(); running && !after_notice_) {
         const QString name = text::prayer_name(running->prayer);
         program_.state().alert_name = name.toStdString();
-        label9_->set_caption(text::announcement(name, QString::fromStdString(program_.state().cur_settings.bandar)));
+        marquee_->set_caption(text::announcement(name, QString::fromStdString(program_.state().cur_settings.bandar)));
     }
 }
 
 void MainWindow::show_waktu(int i, const std::string& caption) {
-    if (i < 0 || i >= 6) return;
-    const QString c = QString::fromStdString(caption);
-    waktu_[static_cast<size_t>(i)]->set_caption(c);
-    waktu1_[static_cast<size_t>(i)]->set_caption(c);
+    if (i < 0 || i >= PrayerTable::kRowCount) return;
+    table_->row(i).time->set_caption(QString::fromStdString(caption));
 }
 
 }  // namespace forms

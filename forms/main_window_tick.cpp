@@ -15,6 +15,7 @@
 #include "forms/main_window.h"
 #include "forms/main_window_layout.h"
 #include "forms/main_window_text.h"
+#include "forms/prayer_table.h"
 #include "forms/program.h"
 #include "forms/start_at_login.h"
 #include "gazetteer/lookup.h"
@@ -54,7 +55,7 @@ QSizeF MainWindow::outer_size_twips() const {
 
 void MainWindow::size_background() {
     const QSizeF outer = outer_size_twips();
-    image1_->move_twips(0, 0, outer.width(), outer.height());
+    background_->move_twips(0, 0, outer.width(), outer.height());
 }
 
 void MainWindow::centre() {
@@ -91,17 +92,15 @@ void MainWindow::load(bool hidden) {
         return;
     }
 
-    // 2. The background covers the whole window, and 3. the shadows.
+    // 2. The background covers the whole window (the shadows lie with
+    // their texts).
     size_background();
-    adjust_shadow();
 
     // 4. Centred on the screen.
     centre();
 
     // 5. Date and clock.
-    const QString date = text::date(shell.clock().now());
-    label2_[0]->set_caption(date);
-    label2_[1]->set_caption(date);
+    date_->set_caption(text::date(shell.clock().now()));
     show_clock(shell.clock().now());
 
     // 6.
@@ -127,7 +126,7 @@ void MainWindow::load(bool hidden) {
     compute_times();
 
     // 12.
-    prev_ = -1;
+    lit_.reset();
     planner_.reset(shell.clock().now());
     // A prayer's minute the program started in is not lost to the credits
     // window, nor to a load in its last second.
@@ -148,13 +147,13 @@ void MainWindow::load(bool hidden) {
 
     // Start at login, as tetapan.ini records it.
     renew_start_at_login(program_.state());
-    mula_->setChecked(start_at_login_chosen(program_.state()));
+    start_at_login_action_->setChecked(start_at_login_chosen(program_.state()));
 
     loaded_ = true;
 
     // 14.
-    aim_timer1();
-    timer2_->start();
+    aim_tick_timer();
+    marquee_timer_->start();
     if (hidden) {
         hide_by_menu();
         return;
@@ -173,7 +172,7 @@ void MainWindow::compute_times() {
                                               kDefaultLongm);
 }
 
-// ---- Timer1 ----------------------------------------------------------------------
+// ---- The tick ---------------------------------------------------------------------
 //
 // The timer is not a plain 1000 ms timer: one of those drifts against the
 // clock, and a tick that falls late can jump over the first second of a
@@ -183,40 +182,38 @@ void MainWindow::compute_times() {
 // time, however late, doubled or skipped the ticks fall, and never for a
 // moment the computer slept through.
 
-void MainWindow::aim_timer1() { aim_timer1(program_.shell().clock().now()); }
+void MainWindow::aim_tick_timer() { aim_tick_timer(program_.shell().clock().now()); }
 
-void MainWindow::aim_timer1(const platform::DateTime& now) { timer1_->start(next_tick_delay_ms(now.millisecond)); }
+void MainWindow::aim_tick_timer(const platform::DateTime& now) {
+    tick_timer_->start(next_tick_delay_ms(now.millisecond));
+}
 
-void MainWindow::on_timer1_timeout() {
+void MainWindow::on_tick_timer() {
     // Aimed first, so that whatever the tick does (even stopping the timer
     // through the closing steps) has the last word; one reading of the clock
     // serves both.
     const platform::DateTime now = program_.shell().clock().now();
-    aim_timer1(now);
+    aim_tick_timer(now);
     tick(now);
 }
 
 void MainWindow::show_clock(const platform::DateTime& now) {
     platform::Shell& shell = program_.shell();
-    const QString clock = text::clock(now, shell.am_text(), shell.pm_text());
-    label3_[0]->set_caption(clock);
-    label3_[1]->set_caption(clock);
+    clock_->set_caption(text::clock(now, shell.am_text(), shell.pm_text()));
 }
 
 DayTextsView MainWindow::day_texts() const {
     return DayTextsView(program_.state().engine.waktu_str.data(), hisab::kPrayerCount);
 }
 
-void MainWindow::timer1_tick() { tick(program_.shell().clock().now()); }
+void MainWindow::tick_now() { tick(program_.shell().clock().now()); }
 
 void MainWindow::tick(const platform::DateTime& now) {
     platform::Shell& shell = program_.shell();
 
     // 1. A new day: the date, and the new day's times.
     if (planner_.new_day(now)) {
-        const QString today = text::date(now);
-        label2_[0]->set_caption(today);
-        label2_[1]->set_caption(today);
+        date_->set_caption(text::date(now));
         compute_times();
         program_.fetch_next_year_if_due();
     }
@@ -272,16 +269,11 @@ void MainWindow::remind(hisab::Prayer p) {
 }
 
 void MainWindow::blink(hisab::Prayer p) {
-    const auto row = static_cast<size_t>(p);
-    if (!shape1_->isHidden()) {
-        waktu1_[row]->set_fore_colour(layout::kBlinkOff);
-        lwaktu1_[row]->set_fore_colour(layout::kBlinkOff);
-        shape1_->hide();
-    } else {
-        shape1_->show();
-        waktu1_[row]->set_fore_colour(layout::kBlinkOn);
-        lwaktu1_[row]->set_fore_colour(layout::kBlinkOn);
-    }
+    const int i = static_cast<int>(p);
+    const PrayerRow& row = table_->row(i);
+    const bool lit = table_->bar_row().has_value();
+    table_->show_bar(lit ? std::nullopt : std::optional<int>(i));
+    for (ShadowLabel* l : {row.name, row.time}) l->set_fore_colour(lit ? layout::kBlinkOff : layout::kBlinkOn);
 }
 
 void MainWindow::start_alert(hisab::Prayer p) {
@@ -290,63 +282,62 @@ void MainWindow::start_alert(hisab::Prayer p) {
     const QString name = text::prayer_name(p);
     // The announcement takes the message line, a notice's run included.
     after_notice_.reset();
-    label9_->set_caption(text::announcement(name, QString::fromStdString(s.bandar)));
+    marquee_->set_caption(text::announcement(name, QString::fromStdString(s.bandar)));
     const bool azan = program_.sounds().play_alert(alert_sound(p));
     program_.notice().begin(name, QString::fromStdString(st.engine.waktu_str[static_cast<size_t>(p)]),
                             QString::fromStdString(s.bandar), azan);
-    label9_->set_width_twips(kMarqueeStep);
+    marquee_->set_width_twips(kMarqueeStep);
     st.alert_name = name.toStdString();
-    label9_->set_left(button_[0]->left() - kMarqueeStep);
-    // The bar stays hidden until the next tick's blink shows it.
-    shape1_->set_top(lwaktu1_[static_cast<size_t>(p)]->top() - layout::kBarAboveName);
+    marquee_->set_left(button(ToolbarButton::settings)->left() - kMarqueeStep);
+    // The bar stays hidden until the next tick's blink shows it behind this row.
 }
 
 void MainWindow::end_alert(hisab::Prayer p) {
     const settings::Settings& s = program_.state().cur_settings;
-    const auto row = static_cast<size_t>(p);
-    shape1_->hide();
-    waktu1_[row]->set_fore_colour(s.label);
-    lwaktu1_[row]->set_fore_colour(s.label);
-    waktu_[row]->set_fore_colour(s.bayang);
-    lwaktu_[row]->set_fore_colour(s.bayang);
+    const PrayerRow& row = table_->row(static_cast<int>(p));
+    table_->show_bar(std::nullopt);
+    for (ShadowLabel* l : {row.name, row.time}) {
+        l->set_fore_colour(s.label);
+        l->set_shadow_colour(s.bayang);
+    }
     after_notice_.reset();
-    label9_->set_caption(QString::fromStdString(s.teks));
+    marquee_->set_caption(QString::fromStdString(s.teks));
     restart_message();
 }
 
 void MainWindow::show_notice(const QString& notice) {
-    if (!after_notice_) after_notice_ = label9_->caption();
-    label9_->set_caption(notice);
+    if (!after_notice_) after_notice_ = marquee_->caption();
+    marquee_->set_caption(notice);
     restart_message();
 }
 
-// ---- Timer2: the scrolling message ---------------------------------------------
+// ---- The scrolling message ----------------------------------------------------
 //
 // The message runs out leftwards from under the first toolbar button: its
 // right edge stays at that button's left edge while it grows by a step a
 // tick, and once its left edge is beyond the limit it starts again.
 
 void MainWindow::restart_message() {
-    label9_->set_width_twips(kMarqueeStep);
-    label9_->set_left(button_[0]->left() - kMarqueeStep);
+    marquee_->set_width_twips(kMarqueeStep);
+    marquee_->set_left(button(ToolbarButton::settings)->left() - kMarqueeStep);
 }
 
-void MainWindow::timer2_tick() {
+void MainWindow::marquee_step() {
     // A notice is longer than a message's run: it goes on until the whole of
     // it has passed.
     const double limit =
-        after_notice_ ? std::min(kMarqueeLimit, -label9_->caption_width_twips()) : kMarqueeLimit;
-    if (label9_->left() < limit) {
+        after_notice_ ? std::min(kMarqueeLimit, -marquee_->caption_width_twips()) : kMarqueeLimit;
+    if (marquee_->left() < limit) {
         // The notice has had its run: what the line carried before follows.
         if (after_notice_) {
-            label9_->set_caption(*after_notice_);
+            marquee_->set_caption(*after_notice_);
             after_notice_.reset();
         }
         restart_message();
         return;
     }
-    label9_->move_twips(label9_->left() - kMarqueeStep, label9_->top(),
-                        label9_->width_twips() + kMarqueeStep);
+    marquee_->move_twips(marquee_->left() - kMarqueeStep, marquee_->top(),
+                        marquee_->width_twips() + kMarqueeStep);
 }
 
 }  // namespace forms

@@ -675,6 +675,10 @@
         <source>Waktu solat</source>
         <translation>Prayer times</translation>
     </message>
+    <message>
+        <source>Jadual waktu solat</source>
+        <translation>Prayer times</translation>
+    </message>
 </context>
 <context>
     <name>forms::Msg</name>

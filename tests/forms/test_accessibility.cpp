@@ -133,7 +133,7 @@ TEST_F(Accessibility, EveryWindowNamesWhatItShowsAndLeavesOutItsDecoration) {
         {"main window while the call to prayer plays", [&]() -> QWidget* {
              program->notice().begin(QStringLiteral("Zohor"), QStringLiteral("13:13"),
                                      QStringLiteral("Kuala Lumpur"), true);
-             EXPECT_TRUE(get<QWidget>(QStringLiteral("hentikan_azan"))->isVisible());
+             EXPECT_TRUE(get<QWidget>(QStringLiteral("stopAzanButton"))->isVisible());
              return window;
          }},
         {"credits", [&]() -> QWidget* {
@@ -166,24 +166,30 @@ TEST_F(Accessibility, EveryWindowNamesWhatItShowsAndLeavesOutItsDecoration) {
     }
 }
 
-TEST_F(Accessibility, TheMainWindowReadsItsTextsInOrderAndNoShadowTwice) {
-    auto caption = [&](const QString& name) { return get<forms::Label>(name)->caption(); };
-    QStringList want = {QStringLiteral("Waktu Solat"), caption(QStringLiteral("Label2(1)")),
-                        caption(QStringLiteral("Label3(1)")), caption(QStringLiteral("Label1(1)"))};
-    for (int i = 0; i < 6; ++i) want << caption(idx("lwaktu1", i)) << caption(idx("waktu1", i));
-    want << caption(QStringLiteral("Label9"));
+TEST_F(Accessibility, TheMainWindowReadsItsTextsInOrderAndEachOnce) {
+    QStringList want = {QStringLiteral("Waktu Solat"), window_text("dateLabel")->caption(), window_text("clockLabel")->caption(),
+                        window_text("locationLabel")->caption(), QStringLiteral("Jadual waktu solat")};
+    for (int i = 0; i < 6; ++i) want << prayer_name(i)->caption() << prayer_time(i)->caption();
+    want << marquee()->caption();
     want << QStringLiteral("Tetapan") << QStringLiteral("Bantuan") << QStringLiteral("Sembunyi")
          << QStringLiteral("Keluar");
     EXPECT_EQ(names(), want);
     // What the window shows, not a placeholder: the clock's date, the rows' times.
     EXPECT_EQ(want[1], QStringLiteral("20/12/2026"));
-    EXPECT_EQ(want[4], QStringLiteral("SUBUH"));
-    EXPECT_NE(want[5], QStringLiteral("0:00"));
-    EXPECT_EQ(want[14], QStringLiteral("ISYAK"));
+    EXPECT_EQ(want[5], QStringLiteral("SUBUH"));
+    EXPECT_NE(want[6], QStringLiteral("0:00"));
+    EXPECT_EQ(want[15], QStringLiteral("ISYAK"));
+    // A text and its shadow are one object, read as one static text.
+    QAccessibleInterface* date = QAccessible::queryAccessibleInterface(window_text("dateLabel"));
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->role(), QAccessible::StaticText);
+    EXPECT_EQ(date->text(QAccessible::Description), QStringLiteral("Tarikh"));
 
     // A caption changed is read at once (the clock, the message).
-    get<forms::Label>(QStringLiteral("Label9"))->set_caption(QStringLiteral("Mesej baharu"));
+    marquee()->set_caption(QStringLiteral("Mesej baharu"));
     EXPECT_TRUE(names().contains(QStringLiteral("Mesej baharu")));
+    window_text("clockLabel")->set_caption(QStringLiteral("01:02:03PM"));
+    EXPECT_TRUE(names().contains(QStringLiteral("01:02:03PM")));
 }
 
 TEST_F(Accessibility, AToolbarButtonIsPressedFromTheEventLoopAfterTheScreenReaderHasItsAnswer) {

@@ -191,7 +191,7 @@ TEST_F(AlertsDialogTest, ListeningDuringAnAlertsCallEndsThatCallsNotification) {
     program->state().cur_settings.peringatan = settings::Azan;
     program->state().engine.waktu_str[2] = "13:11";
     shell.fake_clock.set(QStringLiteral("2026-12-20 13:11:00"));
-    window->timer1_tick();
+    window->tick_now();
     ASSERT_TRUE(program->notice().azan_playing());
     AlertsDialog d(*program, sample(), settings::Azan, nullptr);
     d.listen(0);

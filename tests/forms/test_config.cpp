@@ -111,7 +111,7 @@ protected:
 
     // The main window's location title. get() looks among the main window's
     // own controls only: the dialog, its child, has labels of the same names.
-    QString title() { return get("Label1(1)")->caption(); }
+    QString title() { return window_text("locationLabel")->caption(); }
 
     std::vector<QString> messages() const {
         std::vector<QString> m;
@@ -546,9 +546,9 @@ TEST_F(ConfigTest, OkTakesAppliesAndWritesEverything) {
     EXPECT_EQ(s().tajuk, 4);
     EXPECT_EQ(s().bayang, 5);
     EXPECT_EQ(s().teks, "Selamat datang");
-    EXPECT_EQ(get("Label9")->caption(), "Selamat datang");
-    EXPECT_EQ(get("Label1(1)")->fore_colour(), 4) << "colours applied";
-    EXPECT_EQ(get("Label1(0)")->fore_colour(), 5);
+    EXPECT_EQ(marquee()->caption(), "Selamat datang");
+    EXPECT_EQ(window_text("locationLabel")->fore_colour(), 4) << "colours applied";
+    EXPECT_EQ(window_text("locationLabel")->shadow_colour(), 5);
 
     EXPECT_EQ(file_bytes(),
               "LatarBelakang= 3 \r\nTarikh/Masa= 1 \r\nTajuk= 4 \r\nLabel= 2 \r\nMesej= 3 \r\n"
@@ -893,8 +893,8 @@ TEST_F(ConfigTest, OkRefusesWhatCannotBeUsedOrStored) {
         shell.clear_calls();
         const settings::Settings before = s();
         const QString title_before = title();
-        const QString message_before = get("Label9")->caption();
-        const int32_t colour_before = get("Label1(1)")->fore_colour();
+        const QString message_before = marquee()->caption();
+        const int32_t colour_before = window_text("locationLabel")->fore_colour();
 
         Config d(*program, window);
         Closing closing(d);
@@ -908,8 +908,8 @@ TEST_F(ConfigTest, OkRefusesWhatCannotBeUsedOrStored) {
         EXPECT_FALSE(closing.result.has_value()) << "the dialog stays open";
         EXPECT_EQ(s(), before);
         EXPECT_EQ(title(), title_before);
-        EXPECT_EQ(get("Label9")->caption(), message_before);
-        EXPECT_EQ(get("Label1(1)")->fore_colour(), colour_before);
+        EXPECT_EQ(marquee()->caption(), message_before);
+        EXPECT_EQ(window_text("locationLabel")->fore_colour(), colour_before);
         EXPECT_FALSE(QFile::exists(ini_path()));
     }
 }
@@ -995,7 +995,7 @@ TEST_F(ConfigTest, FailedSaveSaysSoAndLeavesTheOldFilesWhole) {
         EXPECT_TRUE(m.contains(QString::fromUtf8(c.says))) << m.toStdString();
         EXPECT_EQ(closing.result, QDialog::Accepted);
         EXPECT_EQ(s().teks, "Baru") << "the settings stay in force";
-        EXPECT_EQ(get("Label9")->caption(), "Baru");
+        EXPECT_EQ(marquee()->caption(), "Baru");
         if (QFileInfo(ini_path()).isFile()) {
             EXPECT_EQ(file_bytes(), old_ini);
         }
@@ -1074,7 +1074,7 @@ TEST_F(ConfigTest, EveryOtherWayOutChangesNothing) {
         EXPECT_EQ(closing.result, QDialog::Rejected);
         EXPECT_EQ(s(), before);
         EXPECT_EQ(title(), title_before);
-        EXPECT_NE(get("Label9")->caption(), "Lain");
+        EXPECT_NE(marquee()->caption(), "Lain");
         EXPECT_FALSE(QFile::exists(ini_path()));
         EXPECT_FALSE(QFile::exists(prefs_path()));
         EXPECT_EQ(program->state().prefs, settings::Preferences{});

@@ -34,10 +34,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(load_main_window());
         s().peringatan = mode;
         program->state().engine.waktu_str[2] = "13:11";
-        if (hidden) window->tutup()->setText(QStringLiteral("&Buka"));
+        if (hidden) window->hide_action()->trigger();  // into the notification area
         shell.clear_calls();
         shell.fake_clock.set(kDay + "13:11:00");
-        window->timer1_tick();
+        window->tick_now();
     }
     std::string prefs_path() const { return dir.filePath("tetapan.ini").toStdString(); }
     /// What the last call of set_start_at_login asked for.
@@ -134,12 +134,12 @@ TEST_F(DesktopHooks, TheStopControlsComeWithEachCallToPrayerOfADayAndTheNext) {
         const std::array<size_t, 5> rows = {0, 2, 3, 4, 5};
         for (size_t i = 0; i < rows.size(); ++i) times[rows[i]] = minutes[i];
         shell.fake_clock.set(day + minutes[static_cast<size_t>(n % 5)] + ":00");
-        window->timer1_tick();
+        window->tick_now();
         // The new day's times came from the engine: set them again.
         for (size_t i = 0; i < rows.size(); ++i) times[rows[i]] = minutes[i];
         if (!program->notice().azan_playing()) {
             shell.fake_clock.set(day + minutes[static_cast<size_t>(n % 5)] + ":01");
-            window->timer1_tick();
+            window->tick_now();
         }
         ASSERT_TRUE(program->notice().azan_playing());
         EXPECT_TRUE(stop_controls_offered(*window, true));
@@ -180,7 +180,7 @@ TEST_F(DesktopHooks, WhereWindowsCannotBePlacedTheNotificationStandsForTheBanner
         shell.can_place_windows_answer = places;
         ASSERT_NO_FATAL_FAILURE(alert_at_zohor(settings::Alarm, true));
         shell.fake_clock.set(kDay + "13:11:01");
-        window->timer1_tick();
+        window->tick_now();
         EXPECT_EQ(program->msg() != nullptr, places);
         EXPECT_TRUE(shell.notice.has_value());
     }
@@ -195,14 +195,14 @@ TEST_F(DesktopHooks, AnotherCopysRequestBringsTheWindowForward) {
 
     reload();
     ASSERT_NO_FATAL_FAILURE(load_main_window());
-    window->tutup()->trigger();  // into the notification area
+    window->hide_action()->trigger();  // into the notification area
     ASSERT_TRUE(window->is_hidden());
     ASSERT_TRUE(shell.tray_present);
     program->bring_forward();
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->is_hidden());
     EXPECT_FALSE(shell.tray_present) << "out of the notification area";
-    EXPECT_TRUE(window->timer2()->isActive());
+    EXPECT_TRUE(window->marquee_timer()->isActive());
 
     program->bring_forward();  // already shown: stays so
     EXPECT_TRUE(window->isVisible());
@@ -216,21 +216,21 @@ TEST_F(DesktopHooks, StartedHiddenTheWindowNeverShowsAndTheIconIsThere) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(window->is_hidden());
     EXPECT_TRUE(shell.tray_present);
-    EXPECT_TRUE(window->timer1()->isActive()) << "the alerts run while hidden";
+    EXPECT_TRUE(window->tick_timer()->isActive()) << "the alerts run while hidden";
     EXPECT_EQ(program->intro(), nullptr) << "no credits window";
-    EXPECT_EQ(shell.tray_menu, window->mnusub());
+    EXPECT_EQ(shell.tray_menu, window->menu());
     shell.tray_handler(platform::kTrayDoubleClick);
     EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(DesktopHooks, StartAtLoginIsRecordedInTetapanIniAndCarriedOut) {
     ASSERT_NO_FATAL_FAILURE(load_main_window());
-    EXPECT_FALSE(window->mula()->isChecked());
+    EXPECT_FALSE(window->start_at_login_action()->isChecked());
     EXPECT_EQ(shell.count("set_start_at_login"), 0) << "nothing to renew";
 
     program->state().prefs.zon = "PRK02";  // a value the program holds already
-    window->mula()->trigger();
-    EXPECT_TRUE(window->mula()->isChecked());
+    window->start_at_login_action()->trigger();
+    EXPECT_TRUE(window->start_at_login_action()->isChecked());
     ASSERT_EQ(shell.count("set_start_at_login"), 1);
     EXPECT_TRUE(last_start_at_login());
     settings::Preferences now = settings::read_preferences(prefs_path()).prefs;
@@ -239,14 +239,14 @@ TEST_F(DesktopHooks, StartAtLoginIsRecordedInTetapanIniAndCarriedOut) {
 
     // A desktop that refuses: nothing recorded, the item says so.
     shell.start_at_login_answer = false;
-    window->mula()->trigger();
-    EXPECT_TRUE(window->mula()->isChecked());
+    window->start_at_login_action()->trigger();
+    EXPECT_TRUE(window->start_at_login_action()->isChecked());
     EXPECT_TRUE(settings::read_preferences(prefs_path()).prefs.mula_log_masuk);
 
     shell.start_at_login_answer = true;
     shell.clear_calls();
-    window->mula()->trigger();
-    EXPECT_FALSE(window->mula()->isChecked());
+    window->start_at_login_action()->trigger();
+    EXPECT_FALSE(window->start_at_login_action()->isChecked());
     EXPECT_FALSE(settings::read_preferences(prefs_path()).prefs.mula_log_masuk);
     ASSERT_EQ(shell.count("set_start_at_login"), 1);
     EXPECT_FALSE(last_start_at_login());
@@ -257,7 +257,7 @@ TEST_F(DesktopHooks, ARecordedStartAtLoginIsRenewedAtLoad) {
     p.mula_log_masuk = true;
     ASSERT_TRUE(settings::save_preferences(prefs_path(), p));
     ASSERT_NO_FATAL_FAILURE(load_main_window());
-    EXPECT_TRUE(window->mula()->isChecked());
+    EXPECT_TRUE(window->start_at_login_action()->isChecked());
     ASSERT_EQ(shell.count("set_start_at_login"), 1);
     EXPECT_TRUE(last_start_at_login());
 }

@@ -34,7 +34,7 @@ struct Words {
     const char* language;  // the dialog's list entry
     const char* tip0;      // toolbar button 0's tip
     const char* tip3;
-    const char* hide;      // the menu's tutup, shown and hidden
+    const char* hide;      // the menu's first item, shown and hidden
     const char* open;
     const char* start_at_login;
     const char* quit;
@@ -83,22 +83,21 @@ protected:
 
     /// The main window and its menu read `w`.
     void expect_main_window(const Words& w) {
-        window->button_mouse_move(0);
-        EXPECT_EQ((get("Tip")->caption()).toStdString(), w.tip0);
-        window->button_mouse_move(3);
-        EXPECT_EQ((get("Tip")->caption()).toStdString(), w.tip3);
-        window->image1_mouse_move();
-        EXPECT_EQ(window->tutup()->text().toStdString(), window->is_hidden() ? w.open : w.hide);
-        EXPECT_EQ((window->mula()->text()).toStdString(), w.start_at_login);
-        EXPECT_EQ((window->keluar()->text()).toStdString(), w.quit);
-        auto* stop_item = window->findChild<QAction*>(QStringLiteral("hentikan"));
+        window->button_mouse_move(forms::ToolbarButton::settings);
+        EXPECT_EQ((get("tip")->caption()).toStdString(), w.tip0);
+        window->button_mouse_move(forms::ToolbarButton::exit);
+        EXPECT_EQ((get("tip")->caption()).toStdString(), w.tip3);
+        window->background_mouse_move();
+        EXPECT_EQ(window->hide_action()->text().toStdString(), window->is_hidden() ? w.open : w.hide);
+        EXPECT_EQ((window->start_at_login_action()->text()).toStdString(), w.start_at_login);
+        EXPECT_EQ((window->exit_action()->text()).toStdString(), w.quit);
+        auto* stop_item = window->findChild<QAction*>(QStringLiteral("stopAzanAction"));
         ASSERT_NE(stop_item, nullptr);
         EXPECT_EQ(stop_item->text().toStdString(), w.stop);
-        EXPECT_EQ(get<QPushButton>(QStringLiteral("hentikan_azan"))->text().toStdString(), w.stop);
-        EXPECT_EQ((get("Label1(1)")->caption()).toStdString(), w.title);
-        EXPECT_EQ((get("Label1(0)")->caption()).toStdString(), w.title);
+        EXPECT_EQ(get<QPushButton>(QStringLiteral("stopAzanButton"))->text().toStdString(), w.stop);
+        EXPECT_EQ((window_text("locationLabel")->caption()).toStdString(), w.title);
         // Malaysian timetables in English keep the prayers' Malay names.
-        EXPECT_EQ((get(idx("lwaktu1", 2))->caption()).toStdString(), std::string("ZOHOR"));
+        EXPECT_EQ((prayer_name(2)->caption()).toStdString(), std::string("ZOHOR"));
         EXPECT_EQ((window->windowTitle()).toStdString(), std::string("Waktu Solat"));
     }
 
@@ -171,7 +170,7 @@ TEST_F(Language, TheBannerOfAnAlertRewordsItsAnnouncement) {
     program->show_msg();
     ASSERT_NE(program->msg(), nullptr);
     const auto text = [this] {
-        return get<Label>(program->msg(), "Label1(1)", Qt::FindChildrenRecursively)->caption().toStdString();
+        return get<Label>(program->msg(), "announcement", Qt::FindChildrenRecursively)->caption().toStdString();
     };
     const std::string malay = "Sekarang masuk waktu Zohor bagi Kuala Lumpur dan kawasan yang sewaktu dengannya...";
     EXPECT_EQ(text(), malay);
@@ -185,20 +184,20 @@ TEST_F(Language, TheBannerOfAnAlertRewordsItsAnnouncement) {
 
 TEST_F(Language, HiddenInTheTrayTheMenuAndTheIconsTipFollowTheLanguage) {
     ASSERT_NO_FATAL_FAILURE(load_main_window());
-    window->tutup()->trigger();  // hidden by the menu: the icon says "Waktu solat"
+    window->hide_action()->trigger();  // hidden by the menu: the icon says "Waktu solat"
     ASSERT_TRUE(window->is_hidden());
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
         const bool english = round % 2 == 0;
         ASSERT_NO_FATAL_FAILURE(choose(english ? kEnglish : kMalay));
         EXPECT_TRUE(window->is_hidden());
-        EXPECT_EQ((window->tutup()->text()).toStdString(), english ? "&Open" : "&Buka");
+        EXPECT_EQ((window->hide_action()->text()).toStdString(), english ? "&Open" : "&Buka");
         EXPECT_EQ((shell.tray_tip).toStdString(), english ? "Prayer times" : "Waktu solat");
     }
     // The menu's open still opens it, in whichever language it reads.
-    window->tutup()->trigger();
+    window->hide_action()->trigger();
     EXPECT_FALSE(window->is_hidden());
-    EXPECT_EQ((window->tutup()->text()).toStdString(), std::string("&Sembunyi"));
+    EXPECT_EQ((window->hide_action()->text()).toStdString(), std::string("&Sembunyi"));
 }
 
 TEST_F(Language, TetapanIniNamesTheLanguageOfTheFirstWindowOn) {
@@ -210,7 +209,7 @@ TEST_F(Language, TetapanIniNamesTheLanguageOfTheFirstWindowOn) {
         ASSERT_NO_FATAL_FAILURE(write_prefs(file));
         program->show_intro();
         ASSERT_NE(program->intro(), nullptr);
-        EXPECT_TRUE(get<Label>(program->intro(), "Label1", Qt::FindChildrenRecursively)
+        EXPECT_TRUE(get<Label>(program->intro(), "creditsLabel", Qt::FindChildrenRecursively)
                         ->caption()
                         .startsWith(QString::fromUtf8(w->credits_start)));
         program->intro()->close();

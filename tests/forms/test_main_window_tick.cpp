@@ -25,7 +25,8 @@ namespace {
 using namespace form_test;
 using forms::MainWindow;
 using forms::Label;
-using forms::Shape;
+using forms::PrayerTable;
+using forms::ShadowLabel;
 
 constexpr int32_t kLabel = 0x00AA11, kBayang = 0x220033;  // configured row and shadow colours
 constexpr int32_t kRed = 0x0000FF, kWhite = 0xFFFFFF;
@@ -49,23 +50,26 @@ protected:
     settings::Settings& s() { return program->state().cur_settings; }
     std::array<std::string, 7>& waktu_str() { return program->state().engine.waktu_str; }
 
-    Label* row_label(const char* array, int i) { return get(idx(array, i)); }
-    Shape* bar() { return get<Shape>(QStringLiteral("Shape1")); }
+    /// The row the bar lies behind; none while it is hidden.
+    std::optional<int> bar_row() { return table()->bar_row(); }
 
     /// One tick with the clock at `time` of the test's day ("hh:mm:ss[.zzz]").
     void tick_at(const QString& time) {
         shell.fake_clock.set(kDay + time);
-        window->timer1_tick();
+        window->tick_now();
     }
     /// Ticks once a second from `from` ("hh:mm:ss") for `n` ticks.
     void tick_seconds(const QString& from, int n) {
         shell.fake_clock.set(kDay + from);
         for (int k = 0; k < n; ++k) {
-            window->timer1_tick();
+            window->tick_now();
             shell.fake_clock.advance(1000);
         }
     }
-    void hide_to_tray() { window->tutup()->setText(QStringLiteral("&Buka")); }
+    void hide_to_tray() {
+        window->hide_action()->trigger();
+        ASSERT_TRUE(window->is_hidden());
+    }
     /// The alert state as the window holds it: running, its prayer, the hour
     /// and minute it began at, and whether its banner has opened.
     int flag() const { return window->alert() ? 1 : 0; }
@@ -73,7 +77,10 @@ protected:
     int jam() const { return window->alert() ? window->alert()->started.hour : -1; }
     int minit() const { return window->alert() ? window->alert()->started.minute : -1; }
     int msg_show() const { return window->alert() && window->alert()->banner_shown ? 1 : 0; }
-    void show_again() { window->tutup()->setText(QStringLiteral("&Sembunyi")); }
+    void show_again() {
+        window->hide_action()->trigger();
+        ASSERT_FALSE(window->is_hidden());
+    }
 };
 
 // ---- Date and clock -----------------------------------------------------------
@@ -96,8 +103,8 @@ TEST_F(MainWindowTick, ClockShowsTwelveHourTextWithTheDesignatorAndNoBlank) {
         shell.am = QString::fromLatin1(c.am);
         shell.pm = QString::fromLatin1(c.pm);
         tick_at(QString::fromLatin1(c.time));
-        EXPECT_EQ(get("Label3(1)")->caption(), QString::fromLatin1(c.want));
-        EXPECT_EQ(get("Label3(0)")->caption(), QString::fromLatin1(c.want));
+        EXPECT_EQ(window_text("clockLabel")->caption(), QString::fromLatin1(c.want));
+        EXPECT_EQ(window_text("clockLabel")->caption(), QString::fromLatin1(c.want));
     }
 }
 
@@ -106,7 +113,7 @@ TEST_F(MainWindowTick, ANewDayChangesTheDateAndRecomputesTheTimesBeforeTheClock)
     // when the new times arrived.
     struct Spy final : forms::WaktuDisplay {
         MainWindow* form;
-        Label* clock;
+        ShadowLabel* clock;
         std::vector<QString> clock_when_shown;
         void show_waktu(int i, const std::string& c) override {
             clock_when_shown.push_back(clock->caption());
@@ -114,30 +121,30 @@ TEST_F(MainWindowTick, ANewDayChangesTheDateAndRecomputesTheTimesBeforeTheClock)
         }
     } spy;
     spy.form = window;
-    spy.clock = get("Label3(1)");
+    spy.clock = window_text("clockLabel");
     program->state().engine.set_display(&spy);
 
     shell.fake_clock.set(QStringLiteral("2026-12-31 23:59:59"));
-    window->timer1_tick();  // the date of the load is not the date now: a roll-over too
+    window->tick_now();  // the date of the load is not the date now: a roll-over too
     spy.clock_when_shown.clear();
     waktu_str()[5] = "old";
 
     shell.fake_clock.set(QStringLiteral("2027-01-01 00:00:00.004"));
-    window->timer1_tick();
+    window->tick_now();
     program->state().engine.set_display(window);
 
-    EXPECT_EQ(get("Label2(0)")->caption(), QStringLiteral("01/01/2027"));
-    EXPECT_EQ(get("Label2(1)")->caption(), QStringLiteral("01/01/2027"));
+    EXPECT_EQ(window_text("dateLabel")->caption(), QStringLiteral("01/01/2027"));
+    EXPECT_EQ(window_text("dateLabel")->caption(), QStringLiteral("01/01/2027"));
     ASSERT_EQ(spy.clock_when_shown.size(), 6u) << "the six times of the new day";
     for (const QString& c : spy.clock_when_shown) EXPECT_EQ(c, QStringLiteral("11:59:59PM"));
-    EXPECT_EQ(get("Label3(1)")->caption(), QStringLiteral("12:00:00AM"));
+    EXPECT_EQ(window_text("clockLabel")->caption(), QStringLiteral("12:00:00AM"));
     EXPECT_EQ(waktu_str()[5].size(), 5u) << "the new day's ISYAK";
 
     // The same day again: nothing recomputed.
     spy.clock_when_shown.clear();
     program->state().engine.set_display(&spy);
     shell.fake_clock.set(QStringLiteral("2027-01-01 00:00:01"));
-    window->timer1_tick();
+    window->tick_now();
     program->state().engine.set_display(window);
     EXPECT_TRUE(spy.clock_when_shown.empty());
 }
@@ -149,7 +156,7 @@ TEST_F(MainWindowTick, AnAlertStartsAtItsPrayersMinuteForEveryPrayerButSyuruk) {
         int i;
         const char* time;
         const char* name;
-        double bar_top;  // lwaktu1(i) top - 20
+        double bar_top;  // the row's name's top - 20
     };
     const Case cases[] = {
         {0, "05:43", "Subuh", 1030},  {2, "13:11", "Zohor", 1645},   {3, "16:35", "Asar", 1960},
@@ -168,13 +175,13 @@ TEST_F(MainWindowTick, AnAlertStartsAtItsPrayersMinuteForEveryPrayerButSyuruk) {
         EXPECT_EQ(minit(), QString::fromLatin1(c.time).mid(3).toInt());
         EXPECT_EQ(shell.count("play_wave"), 1);
         EXPECT_EQ(program->state().alert_name, c.name);
-        Label* m = get("Label9");
+        Label* m = marquee();
         EXPECT_EQ(m->caption(), QStringLiteral("Sekarang masuk waktu %1 bagi Kuala Terengganu...")
                                     .arg(QLatin1String(c.name)));
         EXPECT_EQ(m->width_twips(), 100);
         EXPECT_EQ(m->left(), 2555);
-        EXPECT_EQ(bar()->top(), c.bar_top);
-        EXPECT_TRUE(bar()->isHidden()) << "the bar shows from the next tick";
+        EXPECT_EQ(PrayerTable::bar_box(c.i).top(), c.bar_top);
+        EXPECT_FALSE(bar_row()) << "the bar shows from the next tick";
         // Let it end before the next case.
         tick_at(QString::fromLatin1(c.time).left(3) + QStringLiteral("59:59"));
         EXPECT_EQ(flag(), 0);
@@ -185,7 +192,7 @@ TEST_F(MainWindowTick, AnAlertStartsAtItsPrayersMinuteForEveryPrayerButSyuruk) {
     tick_seconds(QStringLiteral("07:04:58"), 65);
     EXPECT_EQ(flag(), 0);
     EXPECT_EQ(shell.count("play_wave"), 0);
-    EXPECT_EQ(get("Label9")->caption(), QStringLiteral("Mesej biasa"));
+    EXPECT_EQ(marquee()->caption(), QStringLiteral("Mesej biasa"));
 }
 
 // Ticks that come late, skip a second, or come twice within one second: the
@@ -245,7 +252,7 @@ TEST_F(MainWindowTick, ATimeMovedToALaterMinuteStartsAgainButTheSameTimeNever) {
     tick_at(QStringLiteral("13:14:00"));
     EXPECT_EQ(shell.count("play_wave"), 2);
     EXPECT_EQ(minit(), 14);
-    EXPECT_EQ(get("Label9")->caption(), QStringLiteral("Sekarang masuk waktu Zohor bagi Kuantan..."));
+    EXPECT_EQ(marquee()->caption(), QStringLiteral("Sekarang masuk waktu Zohor bagi Kuantan..."));
 
     // Back to the first time, whose minute has passed: nothing to catch up.
     waktu_str()[2] = "13:11";
@@ -263,12 +270,12 @@ TEST_F(MainWindowTick, TheRowBlinksWhiteOnTheBarAndRedWithout) {
         SCOPED_TRACE(k);
         tick_at(QStringLiteral("16:35:%1").arg(k, 2, 10, QLatin1Char('0')));
         const bool shown = k % 2 == 1;
-        EXPECT_EQ(bar()->isHidden(), !shown);
+        EXPECT_EQ(bar_row(), shown ? std::optional<int>(3) : std::nullopt);
         const int32_t colour = shown ? kWhite : kRed;
-        EXPECT_EQ(row_label("waktu1", 3)->fore_colour(), colour);
-        EXPECT_EQ(row_label("lwaktu1", 3)->fore_colour(), colour);
-        EXPECT_EQ(row_label("waktu", 3)->fore_colour(), kBayang) << "the shadows keep theirs";
-        EXPECT_EQ(row_label("lwaktu1", 2)->fore_colour(), kLabel) << "other rows keep theirs";
+        EXPECT_EQ(prayer_time(3)->fore_colour(), colour);
+        EXPECT_EQ(prayer_name(3)->fore_colour(), colour);
+        EXPECT_EQ(prayer_time(3)->shadow_colour(), kBayang) << "the shadows keep theirs";
+        EXPECT_EQ(prayer_name(2)->fore_colour(), kLabel) << "other rows keep theirs";
     }
     EXPECT_EQ(shell.count("beep"), 0);
     EXPECT_EQ(shell.count("play_wave"), 0);
@@ -358,14 +365,14 @@ TEST_F(MainWindowTick, AnAlertEndsFiveMinutesOnOrAtTheTurnOfTheHour) {
         tick_at(QString::fromLatin1(c.first_off));
         EXPECT_EQ(flag(), 0);
         EXPECT_EQ(msg_show(), 0);
-        EXPECT_TRUE(bar()->isHidden());
-        EXPECT_EQ(row_label("waktu1", 2)->fore_colour(), kLabel);
-        EXPECT_EQ(row_label("lwaktu1", 2)->fore_colour(), kLabel);
-        EXPECT_EQ(row_label("waktu", 2)->fore_colour(), kBayang);
-        EXPECT_EQ(row_label("lwaktu", 2)->fore_colour(), kBayang);
-        EXPECT_EQ(get("Label9")->caption(), QStringLiteral("Mesej biasa"));
-        EXPECT_EQ(get("Label9")->left(), 2555);
-        EXPECT_EQ(get("Label9")->width_twips(), 100);
+        EXPECT_FALSE(bar_row());
+        EXPECT_EQ(prayer_time(2)->fore_colour(), kLabel);
+        EXPECT_EQ(prayer_name(2)->fore_colour(), kLabel);
+        EXPECT_EQ(prayer_time(2)->shadow_colour(), kBayang);
+        EXPECT_EQ(prayer_name(2)->shadow_colour(), kBayang);
+        EXPECT_EQ(marquee()->caption(), QStringLiteral("Mesej biasa"));
+        EXPECT_EQ(marquee()->left(), 2555);
+        EXPECT_EQ(marquee()->width_twips(), 100);
     }
 }
 
@@ -395,8 +402,8 @@ TEST_F(MainWindowTick, AnAlertWhoseEndWasSleptThroughEndsQuietly) {
         EXPECT_EQ(program->msg(), nullptr) << "no banner for MAGHRIB at 23:00";
         EXPECT_EQ(shell.count("stop_wave"), 1);
         EXPECT_EQ(shell.count("play_wave"), 0);
-        EXPECT_TRUE(bar()->isHidden());
-        EXPECT_EQ(row_label("waktu1", 4)->fore_colour(), kLabel);
+        EXPECT_FALSE(bar_row());
+        EXPECT_EQ(prayer_time(4)->fore_colour(), kLabel);
     }
 }
 
@@ -435,7 +442,7 @@ TEST_F(MainWindowTick, AWholeDayOfJitteryTicksStartsAndEndsEveryAlertOnce) {
 
     // From just before midnight, so that the day's times come from a roll-over.
     shell.fake_clock.set(QStringLiteral("2026-12-19 23:59:58.000"));
-    window->timer1_tick();
+    window->tick_now();
     platform::DateTime previous = shell.fake_clock.now();
     shell.fake_clock.set(QStringLiteral("2026-12-20 00:00:00.000"));
     for (int second = 0; second < 86400; ++second) {
@@ -449,7 +456,7 @@ TEST_F(MainWindowTick, AWholeDayOfJitteryTicksStartsAndEndsEveryAlertOnce) {
                                                     second % 60, ms});
             const int was_flag = flag();
             const int plays = shell.count("play_wave");
-            window->timer1_tick();
+            window->tick_now();
             const platform::DateTime now = shell.fake_clock.now();
             if (was_flag == 1 && flag() == 0 && !alerts.empty() && !alerts.back().ended) {
                 alerts.back().end = now;
@@ -503,9 +510,9 @@ void settle() {
 // else of a quiet window; hidden, it touches no label at all, and the clock
 // is right again the moment the window comes back.
 TEST_F(MainWindowTick, TheTickRepaintsOnlyWhatChangedAndNothingWhileHidden) {
-    Label* clock = get("Label3(1)");
-    Label* date = get("Label2(1)");
-    Label* row = row_label("waktu1", 2);
+    ShadowLabel* clock = window_text("clockLabel");
+    ShadowLabel* date = window_text("dateLabel");
+    ShadowLabel* row = prayer_time(2);
     tick_at(QStringLiteral("09:00:01"));
     settle();
     PaintCounter clock_paints(clock), date_paints(date), row_paints(row);
@@ -519,39 +526,38 @@ TEST_F(MainWindowTick, TheTickRepaintsOnlyWhatChangedAndNothingWhileHidden) {
     EXPECT_EQ(date_paints.paints, 0);
     EXPECT_EQ(row_paints.paints, 0);
 
-    window->tutup()->trigger();  // into the notification area
+    window->hide_action()->trigger();  // into the notification area
     ASSERT_TRUE(window->is_hidden());
     settle();
     clock_paints.paints = 0;
-    EXPECT_FALSE(window->timer2()->isActive()) << "no marquee while hidden";
+    EXPECT_FALSE(window->marquee_timer()->isActive()) << "no marquee while hidden";
     for (int k = 3; k < 9; ++k) tick_at(QStringLiteral("09:00:%1").arg(k, 2, 10, QLatin1Char('0')));
     settle();
     EXPECT_EQ(clock_paints.paints, 0);
     EXPECT_EQ(clock->caption(), QStringLiteral("09:00:02AM")) << "left alone while hidden";
 
     shell.fake_clock.set(kDay + QStringLiteral("09:00:09"));
-    window->tutup()->trigger();  // back
+    window->hide_action()->trigger();  // back
     EXPECT_EQ(clock->caption(), QStringLiteral("09:00:09AM")) << "right at once";
-    EXPECT_EQ(get("Label3(0)")->caption(), QStringLiteral("09:00:09AM"));
 }
 
 // ---- The scrolling message ------------------------------------------------------
 
 TEST_F(MainWindowTick, TheMessageRunsOutLeftwardsInACycleOfSixtyThreeTicks) {
-    Label* m = get("Label9");
+    Label* m = marquee();
     ASSERT_EQ(m->left(), 2555);
     ASSERT_EQ(m->width_twips(), 100);
     const double top = m->top();
     for (int cycle = 0; cycle < 2; ++cycle) {
         for (int step = 1; step <= 62; ++step) {
-            window->timer2_tick();
+            window->marquee_step();
             ASSERT_EQ(m->left(), 2555 - 100 * step) << step;
             ASSERT_EQ(m->left() + m->width_twips(), 2655) << "the right end stays at button(0)";
             ASSERT_EQ(m->top(), top);
         }
         EXPECT_EQ(m->left(), -3645);
         EXPECT_EQ(m->width_twips(), 6300);
-        window->timer2_tick();  // the 63rd tick: the restart
+        window->marquee_step();  // the 63rd tick: the restart
         EXPECT_EQ(m->left(), 2555);
         EXPECT_EQ(m->width_twips(), 100);
     }
@@ -574,7 +580,7 @@ TEST_F(MainWindowTick, AnotherTimeZoneIsToldOnceOnTheMessagesFirstRun) {
         shell.fake_clock.utc_offset = c.offset;
         ASSERT_NO_FATAL_FAILURE(load_main_window());
         const QString teks = QString::fromStdString(s().teks);
-        Label* m = get("Label9");
+        Label* m = marquee();
         EXPECT_EQ(window->showing_notice(), c.notice);
         EXPECT_EQ(m->caption(), c.notice ? forms::text::zone_notice(c.offset) : teks);
         // The notice is longer than a message's run of 63 steps: it goes on
@@ -582,7 +588,7 @@ TEST_F(MainWindowTick, AnotherTimeZoneIsToldOnceOnTheMessagesFirstRun) {
         const double width = m->caption_width_twips();
         int steps = 0;
         while (m->caption() != teks && steps < 1000) {
-            window->timer2_tick();
+            window->marquee_step();
             ++steps;
         }
         if (c.notice) {
@@ -594,20 +600,20 @@ TEST_F(MainWindowTick, AnotherTimeZoneIsToldOnceOnTheMessagesFirstRun) {
         EXPECT_EQ(m->left(), 2555);
         EXPECT_EQ(m->caption(), teks);
         EXPECT_FALSE(window->showing_notice());
-        for (int k = 0; k < 63; ++k) window->timer2_tick();
+        for (int k = 0; k < 63; ++k) window->marquee_step();
         EXPECT_EQ(m->caption(), teks) << "once only";
     }
 }
 
 TEST_F(MainWindowTick, AMessageSetWithoutRestartTakesItsWidthFromWhereItIs) {
-    Label* m = get("Label9");
-    for (int k = 0; k < 10; ++k) window->timer2_tick();
+    Label* m = marquee();
+    for (int k = 0; k < 10; ++k) window->marquee_step();
     ASSERT_EQ(m->left(), 1555);
     window->set_message_caption(QStringLiteral("Mesej baharu yang agak panjang"));
     EXPECT_EQ(m->left(), 1555);
     const double width = m->caption_width_twips();
     EXPECT_EQ(m->width_twips(), width);
-    window->timer2_tick();
+    window->marquee_step();
     EXPECT_EQ(m->left(), 1455);
     EXPECT_EQ(m->width_twips(), width + 100);
 }

@@ -35,16 +35,16 @@ protected:
         shell.clear_calls();
     }
 
-    Label* label9() { return get(QStringLiteral("Label9")); }
+    Label* message() { return marquee(); }
     void click_button(int i) { click(button(i)); }
 
-    /// The two ways of putting the window away: toolbar button 2, or the menu's tutup.
-    enum Hide { ByButton2, ByTutup };
+    /// The two ways of putting the window away: toolbar button 2, or the menu's first item.
+    enum Hide { ByButton2, ByMenu };
     void hide_by(Hide how) {
         if (how == ByButton2)
             click_button(2);
         else
-            window->tutup()->trigger();
+            window->hide_action()->trigger();
     }
 
     std::vector<std::string> ops() const {
@@ -54,26 +54,26 @@ protected:
     }
     void expect_hidden() {
         EXPECT_FALSE(window->isVisible());
-        EXPECT_EQ(window->tutup()->text(), kBuka);
+        EXPECT_EQ(window->hide_action()->text(), kBuka);
         EXPECT_TRUE(window->is_hidden());
-        EXPECT_FALSE(window->timer2()->isActive());
-        EXPECT_TRUE(window->timer1()->isActive()) << "the clock and the alerts go on";
+        EXPECT_FALSE(window->marquee_timer()->isActive());
+        EXPECT_TRUE(window->tick_timer()->isActive()) << "the clock and the alerts go on";
     }
     void expect_shown() {
         EXPECT_TRUE(window->isVisible());
         EXPECT_FALSE(window->isMinimized());
-        EXPECT_EQ(window->tutup()->text(), kSembunyi);
+        EXPECT_EQ(window->hide_action()->text(), kSembunyi);
         EXPECT_FALSE(window->is_hidden());
-        EXPECT_TRUE(window->timer2()->isActive());
-        EXPECT_TRUE(window->timer1()->isActive());
+        EXPECT_TRUE(window->marquee_timer()->isActive());
+        EXPECT_TRUE(window->tick_timer()->isActive());
     }
 };
 
 // ---- Hiding and restoring ---------------------------------------------------
 
 TEST_F(MainWindowTray, HiddenAndRestoredByEveryRoad) {
-    enum Restore { ByDoubleClick, ByTutupAgain, ByIconMenu };
-    // What had happened when tutup's caption changed: the order of each road.
+    enum Restore { ByDoubleClick, ByMenuAgain, ByIconMenu };
+    // What had happened when the menu's first item changed its caption: the order of each road.
     struct AtCaption {
         std::vector<std::string> ops;
         bool visible;
@@ -88,16 +88,16 @@ TEST_F(MainWindowTray, HiddenAndRestoredByEveryRoad) {
     const Case cases[] = {
         {"button 2, then a double-click", ByButton2, ByDoubleClick, "Waktu Solat"},
         {"button 2, then the icon's menu", ByButton2, ByIconMenu, "Waktu Solat"},
-        {"tutup, then tutup", ByTutup, ByTutupAgain, "Waktu solat"},
-        {"tutup, then the icon's menu", ByTutup, ByIconMenu, "Waktu solat"},
-        {"tutup, then a double-click", ByTutup, ByDoubleClick, "Waktu solat"},
+        {"the menu, then the menu", ByMenu, ByMenuAgain, "Waktu solat"},
+        {"the menu, then the icon's menu", ByMenu, ByIconMenu, "Waktu solat"},
+        {"the menu, then a double-click", ByMenu, ByDoubleClick, "Waktu solat"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reload();
         std::vector<AtCaption> at_caption;
-        QObject::connect(window->tutup(), &QAction::changed, window, [&] {
-            at_caption.push_back({ops(), window->isVisible(), window->timer2()->isActive()});
+        QObject::connect(window->hide_action(), &QAction::changed, window, [&] {
+            at_caption.push_back({ops(), window->isVisible(), window->marquee_timer()->isActive()});
         });
         // Twice round: once back, the window hides again at once.
         for (int round = 0; round < 2; ++round) {
@@ -130,12 +130,12 @@ TEST_F(MainWindowTray, HiddenAndRestoredByEveryRoad) {
                 case ByDoubleClick:
                     shell.tray_handler(platform::kTrayDoubleClick);
                     break;
-                case ByTutupAgain:
-                    window->tutup()->trigger();
+                case ByMenuAgain:
+                    window->hide_action()->trigger();
                     break;
                 case ByIconMenu:
                     shell.on_popup = [&](QMenu* m) {
-                        EXPECT_EQ(m, window->mnusub());
+                        EXPECT_EQ(m, window->menu());
                         for (QAction* a : m->actions())
                             if (a->isVisible()) offered.push_back(a->text());
                         m->actions().at(0)->trigger();
@@ -170,26 +170,26 @@ TEST_F(MainWindowTray, HiddenAndRestoredByEveryRoad) {
 }
 
 TEST_F(MainWindowTray, TheMessageStandsStillWhileHiddenAndGoesOnFromThere) {
-    for (int k = 0; k < 7; ++k) window->timer2_tick();
-    const double left = label9()->left(), width = label9()->width_twips();
+    for (int k = 0; k < 7; ++k) window->marquee_step();
+    const double left = message()->left(), width = message()->width_twips();
     ASSERT_EQ(left, 2555 - 7 * 100);
 
     click_button(2);
-    EXPECT_FALSE(window->timer2()->isActive());
+    EXPECT_FALSE(window->marquee_timer()->isActive());
     // Time passes while hidden: the clock ticks, the message does not move.
     for (int k = 0; k < 5; ++k) {
         shell.fake_clock.advance(1000);
-        window->timer1_tick();
+        window->tick_now();
     }
-    EXPECT_EQ(label9()->left(), left);
-    EXPECT_EQ(label9()->width_twips(), width);
+    EXPECT_EQ(message()->left(), left);
+    EXPECT_EQ(message()->width_twips(), width);
 
     shell.tray_handler(platform::kTrayDoubleClick);
-    EXPECT_TRUE(window->timer2()->isActive());
-    EXPECT_EQ(label9()->left(), left) << "no restart on restoring";
-    window->timer2_tick();
-    EXPECT_EQ(label9()->left(), left - 100);
-    EXPECT_EQ(label9()->width_twips(), width + 100);
+    EXPECT_TRUE(window->marquee_timer()->isActive());
+    EXPECT_EQ(message()->left(), left) << "no restart on restoring";
+    window->marquee_step();
+    EXPECT_EQ(message()->left(), left - 100);
+    EXPECT_EQ(message()->width_twips(), width + 100);
 }
 
 // ---- The icon's messages ------------------------------------------------------
@@ -224,7 +224,7 @@ TEST_F(MainWindowTray, MessagesArrivingWhileTheIconsMenuIsOpenAreTurnedAway) {
         shell.tray_handler(platform::kTrayContextMenu);
         // Neither a restore nor a second menu started inside this one.
         EXPECT_FALSE(window->isVisible());
-        EXPECT_EQ(window->tutup()->text(), kBuka);
+        EXPECT_EQ(window->hide_action()->text(), kBuka);
         // The menu closes without a choice.
     };
     shell.tray_handler(platform::kTrayContextMenu);
@@ -262,7 +262,7 @@ TEST_F(MainWindowTray, ClosingStopsTheClockAndDeletesTheIconByEveryRoad) {
         shell.clear_calls();
         switch (c.road) {
             case Button3: click_button(3); break;
-            case Keluar: window->keluar()->trigger(); break;
+            case Keluar: window->exit_action()->trigger(); break;
             case IconMenuKeluar:
                 // The menu's own event loop may let the window go before the
                 // menu returns.
@@ -276,7 +276,7 @@ TEST_F(MainWindowTray, ClosingStopsTheClockAndDeletesTheIconByEveryRoad) {
             case Desktop: window->close(); break;
         }
         if (program->main_window()) {
-            EXPECT_FALSE(window->timer1()->isActive());
+            EXPECT_FALSE(window->tick_timer()->isActive());
         }
         EXPECT_EQ(shell.count("tray_delete"), 1) << "also when no icon was added";
         EXPECT_FALSE(shell.tray_present);
@@ -295,12 +295,12 @@ TEST_F(MainWindowTray, ABannerStillOpenOutlivesTheMainWindow) {
     program->show_msg();
     forms::Msg* banner = program->msg();
     ASSERT_NE(banner, nullptr);
-    window->keluar()->trigger();
+    window->exit_action()->trigger();
     flush_deletes();
     EXPECT_EQ(program->main_window(), nullptr);
     EXPECT_EQ(program->msg(), banner);
     EXPECT_TRUE(banner->isVisible());
-    EXPECT_TRUE(banner->timer2()->isActive()) << "it closes by its own rule";
+    EXPECT_TRUE(banner->beep_timer()->isActive()) << "it closes by its own rule";
     EXPECT_FALSE(program->ended());
     EXPECT_FALSE(shell.tray_present);
 }
@@ -309,10 +309,10 @@ TEST_F(MainWindowTray, ABannerStillOpenOutlivesTheMainWindow) {
 //
 // Without a place for the icon the window is minimised instead, keeping its
 // task-bar entry; everything else is as when hidden. The task bar, or the
-// menu's tutup, brings it back.
+// menu's first item, brings it back.
 
 TEST_F(MainWindowTray, WithoutANotificationAreaTheWindowIsMinimisedAndComesBack) {
-    enum Restore { ByTaskBar, ByTutupAgain };
+    enum Restore { ByTaskBar, ByMenuAgain };
     struct Case {
         const char* name;
         Hide hide;
@@ -320,9 +320,9 @@ TEST_F(MainWindowTray, WithoutANotificationAreaTheWindowIsMinimisedAndComesBack)
     };
     const Case cases[] = {
         {"button 2, then the task bar", ByButton2, ByTaskBar},
-        {"button 2, then tutup", ByButton2, ByTutupAgain},
-        {"tutup, then the task bar", ByTutup, ByTaskBar},
-        {"tutup, then tutup", ByTutup, ByTutupAgain},
+        {"button 2, then the menu", ByButton2, ByMenuAgain},
+        {"the menu, then the task bar", ByMenu, ByTaskBar},
+        {"the menu, then the menu", ByMenu, ByMenuAgain},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -330,15 +330,15 @@ TEST_F(MainWindowTray, WithoutANotificationAreaTheWindowIsMinimisedAndComesBack)
         shell.tray_available_answer = false;
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(round);
-            for (int k = 0; k < 3; ++k) window->timer2_tick();
-            const double left = label9()->left();
+            for (int k = 0; k < 3; ++k) window->marquee_step();
+            const double left = message()->left();
             shell.clear_calls();
             hide_by(c.hide);
             EXPECT_TRUE(window->isMinimized());
-            EXPECT_EQ(window->tutup()->text(), kBuka);
+            EXPECT_EQ(window->hide_action()->text(), kBuka);
             EXPECT_TRUE(window->is_hidden());
-            EXPECT_FALSE(window->timer2()->isActive());
-            EXPECT_TRUE(window->timer1()->isActive());
+            EXPECT_FALSE(window->marquee_timer()->isActive());
+            EXPECT_TRUE(window->tick_timer()->isActive());
             EXPECT_EQ(shell.count("tray_add"), 0) << "no icon without a place for it";
             EXPECT_EQ(shell.count("set_task_list_visible"), 0) << "the task-bar entry is the way back";
 
@@ -346,9 +346,9 @@ TEST_F(MainWindowTray, WithoutANotificationAreaTheWindowIsMinimisedAndComesBack)
             if (c.restore == ByTaskBar)
                 window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
             else
-                window->tutup()->trigger();
+                window->hide_action()->trigger();
             expect_shown();
-            EXPECT_EQ(label9()->left(), left);
+            EXPECT_EQ(message()->left(), left);
             EXPECT_EQ(shell.count("set_task_list_visible"), 0);
             EXPECT_EQ(shell.count("tray_delete"), 1) << "the restore steps, as always";
         }
@@ -362,9 +362,9 @@ TEST_F(MainWindowTray, WithoutANotificationAreaTheAlarmStillOpensTheBanner) {
     click_button(2);
     ASSERT_TRUE(window->isMinimized());
     shell.fake_clock.set(QStringLiteral("2026-12-20 13:11:00"));
-    window->timer1_tick();
+    window->tick_now();
     shell.fake_clock.advance(1000);
-    window->timer1_tick();
+    window->tick_now();
     EXPECT_NE(program->msg(), nullptr);
     EXPECT_EQ(shell.count("beep"), 0);
 }
@@ -374,15 +374,15 @@ TEST_F(MainWindowTray, StateChangesWhileShownOrHiddenInTheTrayRestoreNothing) {
     window->showMinimized();
     window->showNormal();
     EXPECT_EQ(shell.count("tray_delete"), 0);
-    EXPECT_EQ(window->tutup()->text(), kSembunyi);
+    EXPECT_EQ(window->hide_action()->text(), kSembunyi);
 
     click_button(2);  // a notification area: hidden, not minimised
     shell.clear_calls();
     window->setWindowState(Qt::WindowMinimized);
     window->setWindowState(Qt::WindowNoState);
     EXPECT_TRUE(shell.calls.empty());
-    EXPECT_EQ(window->tutup()->text(), kBuka);
-    EXPECT_FALSE(window->timer2()->isActive());
+    EXPECT_EQ(window->hide_action()->text(), kBuka);
+    EXPECT_FALSE(window->marquee_timer()->isActive());
 }
 
 }  // namespace

@@ -46,14 +46,14 @@ protected:
     /// deletes have run.
     void expect_closed(Msg* m) {
         EXPECT_FALSE(m->isVisible());
-        EXPECT_FALSE(m->timer1()->isActive());
-        EXPECT_FALSE(m->timer2()->isActive());
+        EXPECT_FALSE(m->scroll_timer()->isActive());
+        EXPECT_FALSE(m->beep_timer()->isActive());
         flush_deletes();
         EXPECT_EQ(program->msg(), nullptr);
     }
 
     static Label* label(Msg* m, int i) {
-        return get<Label>(m, idx("Label1", i), Qt::FindChildrenRecursively);
+        return get<Label>(m, i == 0 ? "announcementShadow" : "announcement", Qt::FindChildrenRecursively);
     }
 };
 
@@ -79,10 +79,10 @@ TEST_F(BannerTest, LiesAlongTheBottomEdgeAcrossTheWholeScreen) {
         program->show_msg();
         Msg* m = program->msg();
         ASSERT_NE(m, nullptr);
-        Label* black = m->findChild<Label*>(QStringLiteral("Label1(0)"));
-        Label* white = m->findChild<Label*>(QStringLiteral("Label1(1)"));
-        auto* keluar = m->findChild<QToolButton*>(QStringLiteral("keluar"));
-        ASSERT_TRUE(black && white && keluar);
+        Label* black = m->findChild<Label*>(QStringLiteral("announcementShadow"));
+        Label* white = m->findChild<Label*>(QStringLiteral("announcement"));
+        auto* close_button = m->findChild<QToolButton*>(QStringLiteral("closeButton"));
+        ASSERT_TRUE(black && white && close_button);
 
         // One line of "Arial" 12 point bold, and the banner 1.3 times as high.
         QFont f(QStringLiteral("Arial"));
@@ -109,8 +109,8 @@ TEST_F(BannerTest, LiesAlongTheBottomEdgeAcrossTheWholeScreen) {
         EXPECT_DOUBLE_EQ(white->top(), 10);
 
         // Half a button's width between the close button and the right edge.
-        EXPECT_DOUBLE_EQ(m->width_twips() - m->keluar_left(), 472.5);
-        EXPECT_EQ(keluar->geometry(),
+        EXPECT_DOUBLE_EQ(m->width_twips() - m->close_left(), 472.5);
+        EXPECT_EQ(close_button->geometry(),
                   platform::twips_rect(c.screen.width() - 472.5, 0, 315, 315, c.tpp));
     }
 }
@@ -160,18 +160,18 @@ TEST_F(BannerTest, CarriesTheAnnouncementInBothLabels) {
         EXPECT_DOUBLE_EQ(l->width_twips(), l->caption_width_twips());
     }
 
-    // Front to back: keluar, the white text, the black copy.
-    auto* keluar = m->findChild<QToolButton*>(QStringLiteral("keluar"));
-    ASSERT_NE(keluar, nullptr);
+    // Front to back: close_button, the white text, the black copy.
+    auto* close_button = m->findChild<QToolButton*>(QStringLiteral("closeButton"));
+    ASSERT_NE(close_button, nullptr);
     QWidget* lane = black->parentWidget();
     ASSERT_EQ(white->parentWidget(), lane);
     EXPECT_LT(lane->children().indexOf(black), lane->children().indexOf(white));
     const QObjectList kids = m->children();
-    EXPECT_LT(kids.indexOf(lane == m ? white : lane), kids.indexOf(keluar));
-    EXPECT_TRUE(keluar->text().isEmpty());
-    EXPECT_FALSE(keluar->autoRaise());
-    if (QFile::exists(QStringLiteral(":/assets/keluar.png"))) {
-        EXPECT_FALSE(keluar->icon().isNull());
+    EXPECT_LT(kids.indexOf(lane == m ? white : lane), kids.indexOf(close_button));
+    EXPECT_TRUE(close_button->text().isEmpty());
+    EXPECT_FALSE(close_button->autoRaise());
+    if (QFile::exists(QStringLiteral(":/assets/close_button.png"))) {
+        EXPECT_FALSE(close_button->icon().isNull());
     }
 }
 
@@ -230,10 +230,10 @@ TEST_F(BannerTest, TheTextStaysLeftOfTheCloseButton) {
         program->state().alert_name = "Asar";
         program->state().cur_settings.bandar = c.bandar;
         Msg* m = open();
-        for (int k = 0; k < c.ticks; ++k) m->timer1_tick();
-        auto* keluar = m->findChild<QToolButton*>(QStringLiteral("keluar"));
-        ASSERT_NE(keluar, nullptr);
-        const QRect button = keluar->geometry();
+        for (int k = 0; k < c.ticks; ++k) m->scroll_step();
+        auto* close_button = m->findChild<QToolButton*>(QStringLiteral("closeButton"));
+        ASSERT_NE(close_button, nullptr);
+        const QRect button = close_button->geometry();
         const QImage shot = m->grab().toImage();
         ASSERT_EQ(shot.size(), m->size());
 
@@ -245,7 +245,7 @@ TEST_F(BannerTest, TheTextStaysLeftOfTheCloseButton) {
             }
         EXPECT_EQ(text_right, 0) << "text pixels right of the button's left edge";
         const double black_left = label(m, 0)->left();
-        const bool in_view = black_left < m->keluar_left();
+        const bool in_view = black_left < m->close_left();
         EXPECT_EQ(text_left > 0, in_view) << "the text shows left of the button once it is there";
         if (c.ticks == 3) EXPECT_FALSE(in_view);
         if (c.ticks >= 20) EXPECT_GT(black_left + label(m, 0)->width_twips(), m->width_twips());
@@ -254,10 +254,10 @@ TEST_F(BannerTest, TheTextStaysLeftOfTheCloseButton) {
 
 TEST_F(BannerTest, BothTimersRunFromLoad) {
     Msg* m = open();
-    EXPECT_TRUE(m->timer1()->isActive());
-    EXPECT_EQ(m->timer1()->interval(), 250);
-    EXPECT_TRUE(m->timer2()->isActive());
-    EXPECT_EQ(m->timer2()->interval(), 1000);
+    EXPECT_TRUE(m->scroll_timer()->isActive());
+    EXPECT_EQ(m->scroll_timer()->interval(), 250);
+    EXPECT_TRUE(m->beep_timer()->isActive());
+    EXPECT_EQ(m->beep_timer()->interval(), 1000);
 }
 
 // ---- Scrolling ----------------------------------------------------------------
@@ -279,8 +279,8 @@ TEST_F(BannerTest, ScrollsLeftAndComesBackOnlyAfterTheWholeTextHasPassed) {
         program->state().cur_settings.bandar = c.bandar;
         program->show_msg();
         Msg* m = program->msg();
-        Label* black = m->findChild<Label*>(QStringLiteral("Label1(0)"));
-        Label* white = m->findChild<Label*>(QStringLiteral("Label1(1)"));
+        Label* black = m->findChild<Label*>(QStringLiteral("announcementShadow"));
+        Label* white = m->findChild<Label*>(QStringLiteral("announcement"));
         ASSERT_TRUE(black && white);
         const double width = m->width_twips();
         const double text = black->width_twips();
@@ -291,7 +291,7 @@ TEST_F(BannerTest, ScrollsLeftAndComesBackOnlyAfterTheWholeTextHasPassed) {
         while (width - 150.0 * reset_tick >= -text) ++reset_tick;
 
         for (int k = 1; k <= reset_tick + 2; ++k) {
-            m->timer1_tick();
+            m->scroll_step();
             const double want = k < reset_tick ? width - 150.0 * k
                                 : k == reset_tick ? width
                                                   : width - 150.0 * (k - reset_tick);
@@ -329,7 +329,7 @@ TEST_F(BannerTest, BeepsEverySecondAndClosesAtMinutePlusFiveOrTheHoursTurn) {
         int ticks = 0;
         while (m->isVisible() && ticks < 400) {
             shell.fake_clock.advance(1000);
-            m->timer2_tick();
+            m->beep_tick();
             ++ticks;
             ASSERT_EQ(shell.count("beep"), ticks) << "one beep a tick, the last one too";
         }
@@ -342,15 +342,15 @@ TEST_F(BannerTest, BeepsEverySecondAndClosesAtMinutePlusFiveOrTheHoursTurn) {
 
 TEST_F(BannerTest, KeluarClosesIt) {
     Msg* m = open();
-    auto* keluar = m->findChild<QToolButton*>(QStringLiteral("keluar"));
-    ASSERT_NE(keluar, nullptr);
-    keluar->click();
+    auto* close_button = m->findChild<QToolButton*>(QStringLiteral("closeButton"));
+    ASSERT_NE(close_button, nullptr);
+    close_button->click();
     expect_closed(m);
 }
 
 TEST_F(BannerTest, ShowingAnOpenBannerAgainChangesNothing) {
     Msg* m = open(QStringLiteral("2026-12-20 10:02:00"));
-    for (int i = 0; i < 3; ++i) m->timer1_tick();
+    for (int i = 0; i < 3; ++i) m->scroll_step();
     const double left = label(m, 0)->left();
     const QString caption = label(m, 1)->caption();
     const QRect place = m->geometry();
@@ -371,10 +371,10 @@ TEST_F(BannerTest, ShowingAnOpenBannerAgainChangesNothing) {
 
     // Its five minutes still count from the first load.
     shell.fake_clock.set(QStringLiteral("2026-12-20 10:06:59"));
-    m->timer2_tick();
+    m->beep_tick();
     EXPECT_TRUE(m->isVisible());
     shell.fake_clock.set(QStringLiteral("2026-12-20 10:07:00"));
-    m->timer2_tick();
+    m->beep_tick();
     EXPECT_FALSE(m->isVisible());
 }
 

@@ -101,7 +101,7 @@ TEST_F(ProgramTest, EndsWhenTheLastLoadedWindowIsUnloaded) {
 
         if (c.banner) {
             // The banner beeps on and closes by its own rule; then it is over.
-            EXPECT_TRUE(program->msg()->timer2()->isActive());
+            EXPECT_TRUE(program->msg()->beep_timer()->isActive());
             unload(program->msg());
             EXPECT_TRUE(program->ended());
             EXPECT_EQ(finished, 1);
@@ -218,7 +218,7 @@ TEST_F(ProgramTest, AStartWithinAPrayersMinuteStillAlertsIt) {
             std::vector<platform::DateTime> starts;
             for (int k = 0; k < 75; ++k) {
                 shell.fake_clock.advance(1000);
-                w->timer1_tick();
+                w->tick_now();
                 if (w->alert() && (starts.empty() || starts.back() != w->alert()->started))
                     starts.push_back(w->alert()->started);
             }

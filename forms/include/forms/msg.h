@@ -28,15 +28,15 @@ public:
     /// starts both timers and shows it. Program::show_msg runs it once.
     void load();
 
-    /// Timer1 (250 ms): both texts 150 twips further left; back to their
+    /// Every 250 ms: both texts 150 twips further left; back to their
     /// starting places once the whole black copy has passed the left edge.
-    void timer1_tick();
-    /// Timer2 (1000 ms): a beep, then the banner closes once the clock's
+    void scroll_step();
+    /// Every second: a beep, then the banner closes once the clock's
     /// minute is five past the start minute or the hour has turned.
-    void timer2_tick();
+    void beep_tick();
 
-    QTimer* timer1() { return timer1_; }
-    QTimer* timer2() { return timer2_; }
+    QTimer* scroll_timer() { return scroll_timer_; }
+    QTimer* beep_timer() { return beep_timer_; }
 
     /// Minute (0..59) and hour (0..23) of the clock when the banner loaded.
     int start_minit = 0;
@@ -48,7 +48,7 @@ public:
     double width_twips() const { return width_; }
     double height_twips() const { return height_; }
     /// Left edge of the close button, in twips of the banner.
-    double keluar_left() const { return keluar_left_; }
+    double close_left() const { return close_left_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -65,12 +65,12 @@ private:
     Program& program_;
     double tpp_;
     QWidget* lane_ = nullptr;         // the texts run in it, up to the close button
-    std::array<Label*, 2> label1_{};  // [0] black copy behind, [1] white text in front
-    QToolButton* keluar_ = nullptr;
-    QTimer* timer1_ = nullptr;
-    QTimer* timer2_ = nullptr;
+    std::array<Label*, 2> texts_{};  // [0] black copy behind, [1] white text in front
+    QToolButton* close_button_ = nullptr;
+    QTimer* scroll_timer_ = nullptr;
+    QTimer* beep_timer_ = nullptr;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-    double keluar_left_ = 0;
+    double close_left_ = 0;
 };
 
 }  // namespace forms

@@ -19,8 +19,8 @@ enum class TrayRoad {
 
 /// One step of a road.
 enum class TrayStep {
-    caption_open,   // the menu item tutup reads "&Buka": the window counts as hidden
-    caption_hide,   // tutup reads "&Sembunyi" again
+    mark_hidden,    // the window counts as hidden: the menu's first item reads "&Buka"
+    mark_shown,     // the window counts as shown: the item reads "&Sembunyi" again
     add_icon,       // the icon, with the road's tip
     stop_message,   // the message stands still
     start_message,  // the message goes on from where it stood
