@@ -34,43 +34,6 @@ std::int64_t local_ms(const platform::DateTime& t) {
     return day_number(t) * kDayMs + ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.millisecond;
 }
 
-std::optional<int> minute_of_day(std::string_view s) {
-    auto digit = [&](size_t i) { return s[i] >= '0' && s[i] <= '9'; };
-    if (s.size() != 5 || s[2] != ':' || !digit(0) || !digit(1) || !digit(3) || !digit(4)) return {};
-    const int h = (s[0] - '0') * 10 + (s[1] - '0');
-    const int m = (s[3] - '0') * 10 + (s[4] - '0');
-    if (h > 23 || m > 59) return {};
-    return h * 60 + m;
-}
-
-PrayerPosition prayer_position(const platform::DateTime& now, DayTextsView times) {
-    const int minute = now.hour * 60 + now.minute;
-    std::optional<hisab::Prayer> current, first, last;
-    for (int i = 0; i < hisab::kPrayerCount; ++i) {
-        const std::optional<int> m = minute_of_day(times[static_cast<size_t>(i)]);
-        if (!m) continue;
-        const auto p = static_cast<hisab::Prayer>(i);
-        if (!first) first = p;
-        last = p;
-        if (*m <= minute) current = p;
-    }
-    if (!first) return {};
-    PrayerPosition pos;
-    pos.current = current ? *current : *last;
-    pos.next = *first;
-    bool after = false;
-    for (int i = 0; i < hisab::kPrayerCount; ++i) {
-        if (!minute_of_day(times[static_cast<size_t>(i)])) continue;
-        if (after) {
-            pos.next = static_cast<hisab::Prayer>(i);
-            break;
-        }
-        after = current && i == *current;
-    }
-    if (!current) pos.next = *first;
-    return pos;
-}
-
 void AlertPlanner::reset(const platform::DateTime& today) {
     previous_ms_.reset();
     day_ = day_number(today);
@@ -104,7 +67,7 @@ std::int64_t AlertPlanner::end_ms() const {
                     floor_to(started, kHourMs) + kHourMs);
 }
 
-TickPlan AlertPlanner::tick(const platform::DateTime& now, DayTextsView times, TickMode mode) {
+TickPlan AlertPlanner::tick(const platform::DateTime& now, const DayMinutes& times, TickMode mode) {
     TickPlan plan;
     const std::int64_t n = local_ms(now);
 
@@ -114,7 +77,7 @@ TickPlan AlertPlanner::tick(const platform::DateTime& now, DayTextsView times, T
         if (n < end + kCatchUpSeconds * 1000LL) {
             plan.blink = true;
             plan.step_prayer = running_->prayer;
-            if (mode.reminder == Reminder::Alarm && !running_->banner_shown) {
+            if (mode.reminder == settings::Alarm && !running_->banner_shown) {
                 if (mode.hidden) {
                     plan.open_banner = true;
                     running_->banner_shown = true;
@@ -133,15 +96,15 @@ TickPlan AlertPlanner::tick(const platform::DateTime& now, DayTextsView times, T
 
     const std::int64_t today = day_number(now);
     for (const hisab::Prayer p : kAlertPrayers) {
-        const std::optional<int> minute = minute_of_day(times[static_cast<size_t>(p)]);
-        if (!minute || !due(n, today * kDayMs + *minute * kMinuteMs)) continue;
-        const Given key{today, p, *minute};
+        const int minute = static_cast<int>(times[static_cast<size_t>(p)].count());
+        if (minute < 0 || minute >= kMinutesPerDay.count() || !due(n, today * kDayMs + minute * kMinuteMs)) continue;
+        const Given key{today, p, minute};
         // The latest given lie at the back, where a repeat would find its own.
         if (std::find(given_.rbegin(), given_.rend(), key) != given_.rend()) continue;
         if (given_.size() == kMemoryAlerts) given_.pop_front();
         given_.push_back(key);
         plan.start = p;
-        plan.play_azan = mode.reminder == Reminder::Azan;
+        plan.play_azan = mode.reminder == settings::Azan;
         running_ = RunningAlert{p, now, false};
     }
 

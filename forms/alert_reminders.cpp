@@ -14,7 +14,7 @@ void ReminderPlanner::reset() {
     given_.clear();
 }
 
-std::vector<hisab::Prayer> ReminderPlanner::tick(const platform::DateTime& now, DayTextsView times, AwalView awal) {
+std::vector<hisab::Prayer> ReminderPlanner::tick(const platform::DateTime& now, const DayMinutes& times, AwalView awal) {
     std::vector<hisab::Prayer> due;
     const std::int64_t n = local_ms(now);
     const std::int64_t day = (n - ((n % kDayMs) + kDayMs) % kDayMs) / kDayMs;
@@ -22,9 +22,9 @@ std::vector<hisab::Prayer> ReminderPlanner::tick(const platform::DateTime& now, 
     std::erase_if(given_, [day](const Given& g) { return g.day != day; });
     for (std::size_t i = 0; i < kAlertPrayers.size(); ++i) {
         const hisab::Prayer p = kAlertPrayers[i];
-        const std::optional<int> prayer_minute = minute_of_day(times[static_cast<std::size_t>(p)]);
-        if (awal[i] <= 0 || !prayer_minute || *prayer_minute < awal[i]) continue;
-        const int minute = *prayer_minute - awal[i];
+        const int prayer_minute = static_cast<int>(times[static_cast<std::size_t>(p)].count());
+        if (awal[i] <= 0 || prayer_minute >= kMinutesPerDay.count() || prayer_minute < awal[i]) continue;
+        const int minute = prayer_minute - awal[i];
         const std::int64_t start = day * kDayMs + minute * kMinuteMs;
         const std::int64_t end = start + kMinuteMs;
         const bool within = n >= start && n < end;

@@ -47,7 +47,7 @@ QString key_of(int slot) {
 
 }  // namespace
 
-AlertsDialog::AlertsDialog(Program& program, const settings::AlertSettings& alerts, int16_t mode, QWidget* parent)
+AlertsDialog::AlertsDialog(Program& program, const settings::AlertSettings& alerts, settings::Peringatan mode, QWidget* parent)
     : QDialog(parent), program_(program), initial_(alerts), mode_(mode) {
     setObjectName(QStringLiteral("alerts"));
     setWindowTitle(tr("Peringatan setiap waktu"));

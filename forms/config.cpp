@@ -507,7 +507,7 @@ void Config::form_load() {
     for (int i = 0; i < 3; ++i) {
         QRadioButton* o = options_[static_cast<size_t>(i)];
         o->setAutoExclusive(false);
-        o->setChecked(i == s.peringatan);
+        o->setChecked(i == static_cast<int>(s.peringatan));
         o->setAutoExclusive(true);
     }
 
@@ -606,7 +606,7 @@ void Config::swatch_click(int which) {
     }
 }
 
-void Config::option_click(int i) { flg_reminder = static_cast<int16_t>(i); }
+void Config::option_click(int i) { flg_reminder = static_cast<settings::Peringatan>(i); }
 
 void Config::negeri_click() {
     const int num = list_negeri_->currentIndex();

@@ -16,6 +16,7 @@
 #include "forms/main_window_layout.h"
 #include "forms/main_window_text.h"
 #include "forms/prayer_table.h"
+#include "forms/today_text.h"
 #include "forms/program.h"
 #include "forms/start_at_login.h"
 #include "gazetteer/lookup.h"
@@ -144,6 +145,11 @@ void MainWindow::load(bool hidden) {
     // The notification-area icon's messages come to this window.
     tray_busy_ = false;
     install_tray_handler();
+    // The icon's tip gives the next prayer and the day's times: renewed when
+    // the model of today changes (once a minute at most).
+    connect(&program_.state().today, &TodayModel::changed, this, [this] {
+        if (tray_road_) program_.shell().tray_set_tip(tray_tip_text(*tray_road_));
+    });
 
     // Start at login, as tetapan.ini records it.
     renew_start_at_login(program_.state());
@@ -202,14 +208,13 @@ void MainWindow::show_clock(const platform::DateTime& now) {
     clock_->set_caption(text::clock(now, shell.am_text(), shell.pm_text()));
 }
 
-DayTextsView MainWindow::day_texts() const {
-    return DayTextsView(program_.state().engine.waktu_str.data(), hisab::kPrayerCount);
-}
+const DayMinutes& MainWindow::today_minutes() const { return program_.state().engine.minutes; }
 
 void MainWindow::tick_now() { tick(program_.shell().clock().now()); }
 
 void MainWindow::tick(const platform::DateTime& now) {
     platform::Shell& shell = program_.shell();
+    program_.state().today.refresh(now);
 
     // 1. A new day: the date, and the new day's times.
     if (planner_.new_day(now)) {
@@ -225,15 +230,15 @@ void MainWindow::tick(const platform::DateTime& now) {
     // alarm (beeps on the ticks, or the banner when hidden), the files are
     // started with the alert and the ticks only blink. The only alert a step
     // is for is the one running.
-    Reminder reminder = Reminder::Tiada;
+    settings::Peringatan reminder = settings::Tiada;
     if (const std::optional<RunningAlert>& running = planner_.running()) {
         switch (alert_sound(running->prayer).kind) {
-            case settings::SoundKind::beep: reminder = Reminder::Alarm; break;
-            case settings::SoundKind::tiada: reminder = Reminder::Tiada; break;
-            default: reminder = Reminder::Azan; break;
+            case settings::SoundKind::beep: reminder = settings::Alarm; break;
+            case settings::SoundKind::tiada: reminder = settings::Tiada; break;
+            default: reminder = settings::Azan; break;
         }
     }
-    const TickPlan plan = planner_.tick(now, day_texts(), {reminder, is_hidden()});
+    const TickPlan plan = planner_.tick(now, today_minutes(), {reminder, is_hidden()});
 
     // 3. An alert in progress: the alarm, and one blink phase.
     if (plan.open_banner) program_.show_msg();
@@ -250,7 +255,7 @@ void MainWindow::tick(const platform::DateTime& now) {
     // 6. The reminders before the prayers.
     std::array<int, kAlertPrayers.size()> awal{};
     for (std::size_t i = 0; i < awal.size(); ++i) awal[i] = program_.state().prefs.alerts.prayers[i].awal;
-    for (const hisab::Prayer p : reminders_.tick(now, day_texts(), awal)) remind(p);
+    for (const hisab::Prayer p : reminders_.tick(now, today_minutes(), awal)) remind(p);
 }
 
 settings::AlertSound MainWindow::alert_sound(hisab::Prayer p) const {
@@ -262,7 +267,7 @@ void MainWindow::remind(hisab::Prayer p) {
     AppState& st = program_.state();
     const std::optional<int> slot = settings::alert_slot(p);
     if (!slot) return;
-    program_.notice().remind(text::prayer_name(p), QString::fromStdString(st.engine.waktu_str[static_cast<size_t>(p)]),
+    program_.notice().remind(text::prayer_name(p), today_text::time(st.engine.minutes[static_cast<size_t>(p)], settings::FormatMasa::jam24),
                              QString::fromStdString(st.cur_settings.bandar),
                              st.prefs.alerts.prayers[static_cast<size_t>(*slot)].awal);
     program_.sounds().play_reminder();
@@ -284,7 +289,7 @@ void MainWindow::start_alert(hisab::Prayer p) {
     after_notice_.reset();
     marquee_->set_caption(text::announcement(name, QString::fromStdString(s.bandar)));
     const bool azan = program_.sounds().play_alert(alert_sound(p));
-    program_.notice().begin(name, QString::fromStdString(st.engine.waktu_str[static_cast<size_t>(p)]),
+    program_.notice().begin(name, today_text::time(st.engine.minutes[static_cast<size_t>(p)], settings::FormatMasa::jam24),
                             QString::fromStdString(s.bandar), azan);
     marquee_->set_width_twips(kMarqueeStep);
     st.alert_name = name.toStdString();

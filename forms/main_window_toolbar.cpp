@@ -13,6 +13,7 @@
 #include "forms/controls.h"
 #include "forms/main_window.h"
 #include "forms/program.h"
+#include "forms/today_text.h"
 #include "forms/tray_roads.h"
 #include "platform/fonts.h"
 
@@ -135,7 +136,10 @@ void MainWindow::set_visibility(WindowVisibility v) {
     hide_action_->setText(v == WindowVisibility::hidden ? tr(kOpen) : tr(kHide));
 }
 
-QString MainWindow::tray_tip_text(TrayRoad road) { return tr(tray_tip(road)); }
+QString MainWindow::tray_tip_text(TrayRoad road) const {
+    const AppState& st = program_.state();
+    return today_text::tray_tip(tr(tray_tip(road)), st.today.facts(), st.prefs.format_masa);
+}
 
 void MainWindow::hide_by_toolbar() { take_road(TrayRoad::hide_by_toolbar); }
 void MainWindow::hide_by_menu() { take_road(TrayRoad::hide_by_menu); }

@@ -21,6 +21,7 @@ namespace forms {
 AppState::AppState(platform::Shell& shell_)
     : shell(shell_), engine(shell_.clock(), cur_settings) {
     engine.set_official(&official);
+    engine.set_model(&today);
 }
 
 std::string AppState::config_path() const {
@@ -168,6 +169,20 @@ void Program::load_main_window(bool hidden) {
         notify(*pending_notice_);
         pending_notice_.reset();
     }
+    if (official_hint_due_ && main_window_ && !ended_) say_official_hint();
+}
+
+void Program::say_official_hint() {
+    official_hint_due_ = false;
+    // The message line holds one notice at a time: behind another one (the
+    // computer's time zone) it waits for a later start.
+    if (main_window_->showing_notice()) return;
+    main_window_->show_notice(tr("Waktu solat rasmi JAKIM boleh dipilih dalam Tetapan (Kaedah: JAKIM)."));
+    // Remembered by the file whose absence brought it: tetapan.ini with the
+    // settings in force, the clock's own method among them, as the dialog
+    // would save them. Only tetapan.ini, which was not there; vorel.ini is
+    // left as it is. Should the write fail, it is said again next time.
+    settings::save_preferences(state_.preferences_path(), state_.prefs, state_.save_fault);
 }
 
 void Program::bring_forward() {
@@ -202,9 +217,11 @@ void Program::load_settings() {
     state_.cur_settings = loaded.settings;
     state_.prefs = loaded.prefs;
     state_.shell.set_sound_volume(state_.prefs.alerts.kelantangan);
+    state_.today.set_hijri_correction(state_.prefs.koreksi_hijri);
     platform::use_language(settings::bahasa_text(state_.prefs.bahasa));
     pending_notice_.reset();
     if (loaded.notice) pending_notice_ = QString::fromStdString(*loaded.notice);
+    official_hint_due_ = loaded.official_hint;
     const hisab::Method chosen = chosen_method(state_.cur_settings, state_.prefs);
     const hisab::Method method = usable_method(chosen, state_.cur_settings, today());
     state_.engine.set_method(method);
@@ -236,6 +253,8 @@ bool Program::apply_settings(const settings::Settings& next, const settings::Pre
     const bool alerts_changed = next_prefs.alerts != state_.prefs.alerts;
     state_.prefs = next_prefs;
     state_.shell.set_sound_volume(state_.prefs.alerts.kelantangan);
+    state_.today.set_hijri_correction(state_.prefs.koreksi_hijri);
+    state_.today.refresh(state_.shell.clock().now());
     // Every window takes the language at once (QEvent::LanguageChange).
     platform::use_language(settings::bahasa_text(state_.prefs.bahasa));
     // A file chosen anew (or again) is told of again should it fail.

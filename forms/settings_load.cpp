@@ -1,6 +1,7 @@
 #include "forms/settings_load.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QString>
 
 #include <initializer_list>
@@ -153,6 +154,16 @@ LoadedSettings load_settings(const std::string& config_path, const std::string& 
     out.settings = stored.settings;
     out.prefs = stored.prefs;
     const settings::ConfigReport& report = stored.config;
+    // Whatever stands in tetapan.ini's place (a folder too) counts as there:
+    // only a user who never had one is new to it.
+    const bool prefs_there = QFileInfo::exists(QString::fromStdString(prefs_path)) ||
+                             QFileInfo(QString::fromStdString(prefs_path)).isSymLink();
+    const bool config_there = report.access != settings::ConfigReport::Access::missing;
+    out.new_user = !config_there && !prefs_there;
+    out.official_hint = config_there && !prefs_there;
+    // Most of Malaysia prays by JAKIM's times: a new user starts with them,
+    // in the zone of the start-up town (the zone follows the town).
+    if (out.new_user) out.prefs.kaedah = settings::Kaedah::jakim;
     const bool fallback = stored.place_fallback;
 
     std::vector<std::string> notices;

@@ -21,9 +21,12 @@ bool WaktuToday::compute_waktu(int latd, int latm, int longd, int longm) {
     cur_settings_.longd = settings::coord_text(longd);
     cur_settings_.longm = settings::coord_text(longm);
     today_ = std::move(times);
-    for (int i = 0; i < hisab::kPrayerCount; ++i) {
-        waktu_str[static_cast<std::size_t>(i)] = today_->waktu_str(i);
+    minutes = day_minutes(*today_);
+    for (int i = 0; i < hisab::kPrayerCount; ++i)
         if (display_ != nullptr) display_->show_waktu(i, today_->caption(i));
+    if (model_ != nullptr) {
+        model_->set_source(engine_source(official_, *place, method_));
+        model_->refresh(now);
     }
     return true;
 }

@@ -20,6 +20,133 @@
     </message>
 </context>
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Ahad</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Isnin</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Selasa</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Rabu</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Khamis</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Jumaat</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Sabtu</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Januari</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Februari</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Mei</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Julai</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>Ogos</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Oktober</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Disember</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Muharam</source>
+        <translation>Muharam</translation>
+    </message>
+    <message>
+        <source>Safar</source>
+        <translation>Safar</translation>
+    </message>
+    <message>
+        <source>Rabiulawal</source>
+        <translation>Rabiulawal</translation>
+    </message>
+    <message>
+        <source>Rabiulakhir</source>
+        <translation>Rabiulakhir</translation>
+    </message>
+    <message>
+        <source>Jamadilawal</source>
+        <translation>Jamadilawal</translation>
+    </message>
+    <message>
+        <source>Jamadilakhir</source>
+        <translation>Jamadilakhir</translation>
+    </message>
+    <message>
+        <source>Rejab</source>
+        <translation>Rejab</translation>
+    </message>
+    <message>
+        <source>Syaaban</source>
+        <translation>Syaaban</translation>
+    </message>
+    <message>
+        <source>Ramadan</source>
+        <translation>Ramadan</translation>
+    </message>
+    <message>
+        <source>Syawal</source>
+        <translation>Syawal</translation>
+    </message>
+    <message>
+        <source>Zulkaedah</source>
+        <translation>Zulkaedah</translation>
+    </message>
+    <message>
+        <source>Zulhijah</source>
+        <translation>Zulhijah</translation>
+    </message>
+</context>
+<context>
     <name>Prayer</name>
     <message>
         <source>Subuh</source>
@@ -193,6 +320,48 @@
     <message>
         <source>Tetapan baru tetap digunakan sehingga program ditutup; fail lama tidak berubah.</source>
         <translation>The new settings stay in use until the program is closed; the old files are unchanged.</translation>
+    </message>
+</context>
+<context>
+    <name>Today</name>
+    <message numerus="yes">
+        <source>%n jam</source>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minit</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>hours, then minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 dalam %2</source>
+        <comment>the next prayer, then the time left</comment>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 %4</source>
+        <comment>weekday, day, month, year</comment>
+        <translation>%1, %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>Hijri day, month, year</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a prayer, then its time</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -616,6 +785,10 @@
         <translation>Location</translation>
     </message>
     <message>
+        <source>Jadual waktu solat</source>
+        <translation>Prayer times</translation>
+    </message>
+    <message>
         <source>Mesej</source>
         <translation>Message</translation>
     </message>
@@ -675,10 +848,6 @@
         <source>Waktu solat</source>
         <translation>Prayer times</translation>
     </message>
-    <message>
-        <source>Jadual waktu solat</source>
-        <translation>Prayer times</translation>
-    </message>
 </context>
 <context>
     <name>forms::Msg</name>
@@ -712,6 +881,10 @@
     <message>
         <source>muat turun lain sedang berjalan</source>
         <translation>another download is running</translation>
+    </message>
+    <message>
+        <source>Waktu solat rasmi JAKIM boleh dipilih dalam Tetapan (Kaedah: JAKIM).</source>
+        <translation>JAKIM&apos;s official prayer times can be chosen in the Settings (Method: JAKIM).</translation>
     </message>
 </context>
 <context>
@@ -846,54 +1019,6 @@
     <message>
         <source>waktu tidak dapat dikira bagi lokasi dan tarikh itu</source>
         <translation>the times cannot be computed for that location and date</translation>
-    </message>
-    <message>
-        <source>Januari</source>
-        <translation>January</translation>
-    </message>
-    <message>
-        <source>Februari</source>
-        <translation>February</translation>
-    </message>
-    <message>
-        <source>Mac</source>
-        <translation>March</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>Mei</source>
-        <translation>May</translation>
-    </message>
-    <message>
-        <source>Jun</source>
-        <translation>June</translation>
-    </message>
-    <message>
-        <source>Julai</source>
-        <translation>July</translation>
-    </message>
-    <message>
-        <source>Ogos</source>
-        <translation>August</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>Oktober</source>
-        <translation>October</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>Disember</source>
-        <translation>December</translation>
     </message>
     <message>
         <source>Nota: &quot;-&quot; bermaksud matahari tidak sampai ke sudut waktu itu pada hari itu.</source>

@@ -13,6 +13,7 @@
 
 #include "gazetteer/gazetteer.h"
 #include "hisab/qibla.h"
+#include "i18n/calendar_words.h"
 #include "i18n/prayer_names.h"
 #include "jadual/words.h"
 
@@ -21,14 +22,6 @@ namespace {
 
 // The text table's words are the user's language; the other formats are
 // for programs and keep theirs in every language.
-constexpr std::array<const char*, 12> kBulan = {
-    QT_TRANSLATE_NOOP("jadual", "Januari"), QT_TRANSLATE_NOOP("jadual", "Februari"),
-    QT_TRANSLATE_NOOP("jadual", "Mac"),     QT_TRANSLATE_NOOP("jadual", "April"),
-    QT_TRANSLATE_NOOP("jadual", "Mei"),     QT_TRANSLATE_NOOP("jadual", "Jun"),
-    QT_TRANSLATE_NOOP("jadual", "Julai"),   QT_TRANSLATE_NOOP("jadual", "Ogos"),
-    QT_TRANSLATE_NOOP("jadual", "September"), QT_TRANSLATE_NOOP("jadual", "Oktober"),
-    QT_TRANSLATE_NOOP("jadual", "November"), QT_TRANSLATE_NOOP("jadual", "Disember")};
-
 // Each prayer's name as shown (table heading, calendar event), and in lower
 // case as a key (header rows, JSON, event identifiers).
 std::string_view prayer_shown(std::size_t i) { return hisab::prayer_name(static_cast<hisab::Prayer>(i)); }
@@ -46,7 +39,7 @@ constexpr const char* kNoTimeNote =
 constexpr const char* kTimeZone = "Asia/Kuala_Lumpur";
 constexpr const char* kUidDomain = "waktusolat.github.io";
 
-std::string bulan_name(int month) { return words(kBulan[static_cast<std::size_t>(month - 1)]); }
+std::string bulan_name(int month) { return i18n::month_name(month).toStdString(); }
 
 std::string period_text(Period period, Date start) {
     switch (period) {

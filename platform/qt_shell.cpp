@@ -389,6 +389,11 @@ void QtShell::tray_delete() {
     if (tray_) tray_->hide();
 }
 
+void QtShell::tray_set_tip(const QString& tip) {
+    // The same tip again would still be sent to the desktop.
+    if (tray_ && tray_->isVisible() && tray_->toolTip() != tip) tray_->setToolTip(tip);
+}
+
 void QtShell::set_tray_handler(std::function<void(int message)> handler) {
     tray_handler_ = std::move(handler);
     tray_icon();

@@ -224,7 +224,7 @@ bool take_location(std::string_view line, Settings& s) {
     return true;
 }
 
-enum class Kind { Number16, Number32, Text, Location };
+enum class Kind { Number16, Number32, Mode, Text, Location };
 
 struct Key {
     std::string_view word;  // lower case
@@ -243,7 +243,7 @@ const std::array<Key, 9> kKeys = {{
     {"label", "Label", Kind::Number32, nullptr, &Settings::label},
     {"mesej", "Mesej", Kind::Number32, nullptr, &Settings::mesej},
     {"bayang", "Bayang", Kind::Number32, nullptr, &Settings::bayang},
-    {"peringatan", "Peringatan", Kind::Number16, &Settings::peringatan, nullptr},
+    {"peringatan", "Peringatan", Kind::Mode},
     {"teks", "Teks", Kind::Text},
     {"lokasi", "Lokasi", Kind::Location},
 }};
@@ -281,6 +281,13 @@ void apply_line(std::string_view line, Settings& s, Tally& tally) {
         switch (key.kind) {
             case Kind::Number16: taken = take_number(value, s.*key.field16); break;
             case Kind::Number32: taken = take_number(value, s.*key.field32); break;
+            case Kind::Mode: {
+                // Any 16-bit number: one that is no mode is kept as read.
+                auto n = static_cast<int16_t>(s.peringatan);
+                taken = take_number(value, n);
+                s.peringatan = static_cast<Peringatan>(n);
+                break;
+            }
             case Kind::Text: s.teks = cp1252_to_utf8(value); break;
             case Kind::Location: taken = take_location(line, s); break;
         }
@@ -362,7 +369,7 @@ std::optional<std::string> format_config(const Settings& s) {
     out.append("Label=").append(number_text(s.label)).append(eol);
     out.append("Mesej=").append(number_text(s.mesej)).append(eol);
     out.append("Bayang=").append(number_text(s.bayang)).append(eol);
-    out.append("Peringatan=").append(number_text(s.peringatan)).append(eol);
+    out.append("Peringatan=").append(number_text(static_cast<int16_t>(s.peringatan))).append(eol);
     out.append("Teks=").append(*teks).append(eol);
     out.append("Lokasi=").append(*negeri).append(",").append(*bandar).append(",");
     out.append(*latd).append(",").append(*latm).append(",");

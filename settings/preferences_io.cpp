@@ -126,7 +126,7 @@ std::optional<int> alert_slot(hisab::Prayer p) {
     return std::nullopt;
 }
 
-AlertSound mode_sound(int16_t peringatan) {
+AlertSound mode_sound(Peringatan peringatan) {
     switch (peringatan) {
         case Alarm: return {SoundKind::beep, {}};
         case Tiada: return {SoundKind::tiada, {}};
@@ -134,7 +134,7 @@ AlertSound mode_sound(int16_t peringatan) {
     }
 }
 
-AlertSound alert_sound(const AlertSettings& a, int slot, int16_t peringatan) {
+AlertSound alert_sound(const AlertSettings& a, int slot, Peringatan peringatan) {
     if (slot < 0 || slot >= kAlertPrayerCount) return mode_sound(peringatan);
     const std::optional<AlertSound>& own = a.prayers[static_cast<std::size_t>(slot)].sound;
     return own ? *own : mode_sound(peringatan);

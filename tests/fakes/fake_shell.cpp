@@ -70,6 +70,11 @@ void FakeShell::tray_add(const QIcon&, const QString& tip) {
     tray_tip = tip;
 }
 
+void FakeShell::tray_set_tip(const QString& tip) {
+    calls.push_back({"tray_set_tip", tip, nullptr, false});
+    if (tray_present) tray_tip = tip;
+}
+
 void FakeShell::tray_delete() {
     calls.push_back({"tray_delete", {}, nullptr, false});
     tray_present = false;

@@ -18,6 +18,7 @@
 #include <memory>
 #include <utility>
 
+#include "day_minutes_text.h"
 #include "forms/controls.h"
 #include "forms/main_window.h"
 #include "forms/main_window_layout.h"

@@ -6,19 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "day_minutes_text.h"
 #include "forms/alert_planner.h"
 
 namespace {
 
 using forms::AlertPlanner;
-using forms::DayTexts;
-using forms::Reminder;
+using forms::DayMinutes;
+using day_minutes_text::hhmm;
 using forms::TickMode;
 using forms::TickPlan;
 using platform::DateTime;
 
 // A day of times, ZOHOR at 13:11 and ISYAK at 20:36.
-const DayTexts kDay = {"05:43", "07:05", "13:11", "16:35", "19:21", "20:36"};
+using DayTexts = std::array<std::string_view, hisab::kPrayerCount>;
+const DayTexts kDayTexts = {"05:43", "07:05", "13:11", "16:35", "19:21", "20:36"};
+const DayMinutes kDay = day_minutes_text::day(kDayTexts);
 
 /// "YYYY-MM-DD hh:mm:ss[.zzz]" to a reading.
 DateTime at(const std::string& s) {
@@ -56,13 +59,13 @@ struct Case {
     const char* name;
     TickMode mode;
     std::vector<Tick> ticks;
-    DayTexts times = kDay;
+    DayTexts times = kDayTexts;
 };
 
-constexpr TickMode kAzan{Reminder::Azan, false};
-constexpr TickMode kTiada{Reminder::Tiada, false};
-constexpr TickMode kAlarmShown{Reminder::Alarm, false};
-constexpr TickMode kAlarmHidden{Reminder::Alarm, true};
+constexpr TickMode kAzan{settings::Azan, false};
+constexpr TickMode kTiada{settings::Tiada, false};
+constexpr TickMode kAlarmShown{settings::Alarm, false};
+constexpr TickMode kAlarmHidden{settings::Alarm, true};
 
 TEST(AlertPlanner, EachTickIsToldWhatToDo) {
     const std::vector<Case> cases = {
@@ -73,9 +76,9 @@ TEST(AlertPlanner, EachTickIsToldWhatToDo) {
         {"minute jumped over, landing a minute past it", kAzan, {{"13:10:59.5", ""}, {"13:13:00.0", ""}}},
         {"first tick of the run just past the minute", kAzan, {{"13:12:10", ""}, {"13:12:11", ""}}},
         {"SYURUK only shows its time", kAzan, {{"07:04:59", ""}, {"07:05:00", ""}, {"07:05:01", ""}}},
-        {"24:00 and broken times never alert", kAzan,
-         {{"2026-12-20 23:59:59", ""}, {"2026-12-21 00:00:00", ""}, {"2026-12-21 13:11:00", ""}},
-         {"05:43", "07:05", "1:11", "", "19:21", "24:00"}},
+        {"24:00 never alerts, today or at the next midnight", kAzan,
+         {{"2026-12-20 23:59:59", ""}, {"2026-12-21 00:00:00", ""}, {"2026-12-21 00:00:30", ""}},
+         {"05:43", "07:05", "13:11", "16:35", "19:21", "24:00"}},
 
         {"alarm shown beeps from the next tick", kAlarmShown,
          {{"13:11:00", "S2"}, {"13:11:01", "bB"}, {"13:11:02", "bB"}}},
@@ -119,7 +122,7 @@ TEST(AlertPlanner, EachTickIsToldWhatToDo) {
             std::string when = t.at;
             if (when.size() < 19) when = "2026-12-20 " + when;
             SCOPED_TRACE(when);
-            EXPECT_EQ(letters(planner.tick(at(when), c.times, c.mode)), t.expect);
+            EXPECT_EQ(letters(planner.tick(at(when), day_minutes_text::day(c.times), c.mode)), t.expect);
         }
     }
 }
@@ -211,8 +214,8 @@ TEST(AlertPlanner, ATimeMovedToAnotherMinuteIsANewTime) {
     AlertPlanner planner;
     planner.reset(at("2026-12-20 00:00:00"));
     EXPECT_TRUE(planner.tick(at("2026-12-20 13:11:00"), kDay, kTiada).start);
-    DayTexts moved = kDay;
-    moved[2] = "13:14";
+    DayMinutes moved = kDay;
+    moved[2] = hhmm("13:14");
     EXPECT_FALSE(planner.tick(at("2026-12-20 13:13:59"), moved, kTiada).start);
     EXPECT_TRUE(planner.tick(at("2026-12-20 13:14:00"), moved, kTiada).start);
     // Back to the first time, whose minute has passed: nothing to catch up.
@@ -245,26 +248,10 @@ TEST(AlertPlanner, CurrentAndNextPrayerFollowTheDaysTimes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.at);
-        const forms::PrayerPosition pos = forms::prayer_position(at(std::string("2026-12-20 ") + c.at), kDay);
+        const forms::NowNext pos =
+            forms::now_next(kDay, kDay[hisab::SUBUH], forms::day_minute(at(std::string("2026-12-20 ") + c.at)));
         EXPECT_EQ(pos.current, c.current);
         EXPECT_EQ(pos.next, c.next);
-    }
-    // A row without a time is passed over.
-    DayTexts gap = kDay;
-    gap[3] = "";
-    EXPECT_EQ(forms::prayer_position(at("2026-12-20 17:00:00"), gap),
-              (forms::PrayerPosition{hisab::ZOHOR, hisab::MAGHRIB}));
-}
-
-TEST(AlertPlanner, MinuteOfDayReadsOnlyTheTwentyFourHourDial) {
-    const std::vector<std::pair<const char*, std::optional<int>>> cases = {
-        {"00:00", 0},  {"13:11", 791},      {"23:59", 1439},    {"24:00", std::nullopt},
-        {"1:11", {}},  {"", {}},            {"13:60", {}},      {"ab:cd", {}},
-        {"13.11", {}}, {"13:11 ", {}},
-    };
-    for (const auto& [text, minute] : cases) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(forms::minute_of_day(text), minute);
     }
 }
 

@@ -1,5 +1,6 @@
 // When the reminders before the prayers come, over readings of the clock:
 // within their minute, after a jump over it, never twice, never for none.
+#include "day_minutes_text.h"
 #include "forms/alert_reminders.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace {
 using forms::ReminderPlanner;
 
 // 2026-12-20 at Kuala Lumpur, as the window holds the times.
-const forms::DayTexts kTimes = {"05:58", "07:17", "13:13", "16:36", "19:09", "20:23"};
+const forms::DayMinutes kTimes = day_minutes_text::day({"05:58", "07:17", "13:13", "16:36", "19:09", "20:23"});
 // Subuh 0, Zohor 10 minutes, Asar 0, Maghrib 60, Isyak 5.
 constexpr std::array<int, 5> kAwal = {0, 10, 0, 60, 5};
 
@@ -59,7 +60,7 @@ TEST(AlertReminders, OncePerDayEvenWithTheClockSetBackAndAgainTheNextDay) {
 
 TEST(AlertReminders, AReminderThatWouldFallBeforeMidnightIsNotGiven) {
     ReminderPlanner r;
-    const forms::DayTexts early = {"00:20", "07:17", "13:13", "16:36", "19:09", "20:23"};
+    const forms::DayMinutes early = day_minutes_text::day({"00:20", "07:17", "13:13", "16:36", "19:09", "20:23"});
     const std::array<int, 5> awal = {30, 0, 0, 0, 0};
     int given = 0;
     for (int m = 0; m < 24 * 60; ++m) given += static_cast<int>(r.tick(at(m / 60, m % 60, 0), early, awal).size());

@@ -28,7 +28,7 @@
 namespace {
 
 using forms::AlertPlanner;
-using forms::DayTexts;
+using forms::DayMinutes;
 using forms::kAlertPrayers;
 using forms::local_ms;
 using platform::DateTime;
@@ -50,7 +50,7 @@ std::int64_t day_of(std::int64_t ms) { return ms >= 0 ? ms / kDay : (ms - kDay +
 
 /// A day's times for the town, computed once per date.
 struct Day {
-    DayTexts texts;
+    DayMinutes minutes{};
     std::array<std::int64_t, hisab::kPrayerCount> start_ms{};  // each prayer's minute, in local_ms
 };
 
@@ -75,7 +75,7 @@ private:
         Day out;
         for (int i = 0; i < hisab::kPrayerCount; ++i) {
             const auto u = static_cast<size_t>(i);
-            out.texts[u] = times->waktu_str(i);
+            out.minutes[u] = forms::day_minute(times->minute[u]);
             out.start_ms[u] = day * kDay + (times->minute[u].hour * 60 + times->minute[u].minute) * kMinute;
         }
         return days_.emplace(day, out).first->second;
@@ -131,7 +131,7 @@ Figures run_year(std::int64_t from, std::int64_t to, std::vector<Jump> jumps, st
     // The program loads at `from`: today's times.
     planner.reset(from_ms(from));
     std::int64_t table_day = day_of(from);
-    DayTexts times = table.of(table_day).texts;
+    DayMinutes times = table.of(table_day).minutes;
 
     // What should happen, kept apart from the planner: each (date, prayer)
     // that ought to alert, and the starts seen.
@@ -196,7 +196,7 @@ Figures run_year(std::int64_t from, std::int64_t to, std::vector<Jump> jumps, st
             if (planner.new_day(now)) {
                 ++f.recomputed;
                 table_day = today;
-                times = table.of(today).texts;
+                times = table.of(today).minutes;
             }
             if (table_day != today) ++f.wrong_table;
 
@@ -214,12 +214,12 @@ Figures run_year(std::int64_t from, std::int64_t to, std::vector<Jump> jumps, st
                 for (int i = 0; i < hisab::kPrayerCount; ++i)
                     if (day.start_ms[static_cast<size_t>(i)] <= r) current = static_cast<hisab::Prayer>(i);
                 const hisab::Prayer next = static_cast<hisab::Prayer>((current + 1) % hisab::kPrayerCount);
-                const forms::PrayerPosition pos = forms::prayer_position(now, times);
+                const forms::NowNext pos = forms::now_next(times, times[hisab::SUBUH], forms::day_minute(now));
                 if (pos.current != current || pos.next != next) ++f.wrong_position;
                 after_jump = false;
             }
 
-            const forms::TickPlan plan = planner.tick(now, times, {forms::Reminder::Alarm, false});
+            const forms::TickPlan plan = planner.tick(now, times, {settings::Alarm, false});
             if ((plan.blink || plan.beep) && alert_end && r >= *alert_end + AlertPlanner::kCatchUpSeconds * kSecond)
                 ++f.stale;
             if (plan.end_alert) {

@@ -189,7 +189,7 @@ TEST_F(AlertsDialogTest, ListenPlaysTheChosenSoundEveryTimeAndStops) {
 
 TEST_F(AlertsDialogTest, ListeningDuringAnAlertsCallEndsThatCallsNotification) {
     program->state().cur_settings.peringatan = settings::Azan;
-    program->state().engine.waktu_str[2] = "13:11";
+    program->state().engine.minutes[2] = day_minutes_text::hhmm("13:11");
     shell.fake_clock.set(QStringLiteral("2026-12-20 13:11:00"));
     window->tick_now();
     ASSERT_TRUE(program->notice().azan_playing());

@@ -66,10 +66,14 @@ class ConfigTest : public FormTest {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(FormTest::SetUp());
+        // A user of the clock's own method (a new user would start with JAKIM's).
+        ASSERT_NO_FATAL_FAILURE(write(prefs_path(), kOwnMethod));
         ASSERT_NO_FATAL_FAILURE(load_main_window());
         shell.clear_calls();
     }
 
+    /// tetapan.ini as the fixture starts with it.
+    static constexpr const char* kOwnMethod = "[waktu]\nkaedah=asal\n";
     settings::Settings& s() { return program->state().cur_settings; }
     gazetteer::Selection& sel() { return program->state().selection; }
     QString ini_path() const { return QDir(dir.path()).filePath("vorel.ini"); }
@@ -242,11 +246,12 @@ TEST_F(ConfigTest, FillsTheOtherControlsFromTheRecord) {
 
 TEST_F(ConfigTest, TicksTheOptionOfTheReminderMode) {
     struct Case {
-        int16_t peringatan;
+        settings::Peringatan peringatan;
         int ticked;  // -1: none
     };
-    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{7, -1}, Case{-1, -1}}) {
-        SCOPED_TRACE(c.peringatan);
+    for (const Case c : {Case{settings::Azan, 0}, Case{settings::Alarm, 1}, Case{settings::Tiada, 2},
+                         Case{settings::Peringatan{7}, -1}, Case{settings::Peringatan{-1}, -1}}) {
+        SCOPED_TRACE(static_cast<int>(c.peringatan));
         s().peringatan = c.peringatan;
         Config d(*program, window);
         for (int i = 0; i < 3; ++i) {
@@ -539,7 +544,7 @@ TEST_F(ConfigTest, OkTakesAppliesAndWritesEverything) {
     EXPECT_EQ(closing.result, QDialog::Accepted);
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(s().latar_belakang, 3);
-    EXPECT_EQ(s().peringatan, 0);
+    EXPECT_EQ(s().peringatan, settings::Azan);
     EXPECT_EQ(s().tarikh_masa, 1);
     EXPECT_EQ(s().label, 2);
     EXPECT_EQ(s().mesej, 3);
@@ -611,7 +616,7 @@ TEST_F(ConfigTest, OkWithAChangedLocationTakesBoxesAndNames) {
         settings::Settings scratch;
         forms::WaktuToday reference(shell.clock(), scratch);
         ASSERT_TRUE(reference.compute_waktu(c.numbers[0], c.numbers[1], c.numbers[2], c.numbers[3]));
-        EXPECT_EQ(program->state().engine.waktu_str, reference.waktu_str);
+        EXPECT_EQ(program->state().engine.minutes, reference.minutes);
     }
 }
 
@@ -624,10 +629,9 @@ TEST_F(ConfigTest, SameTextsFromAnotherTownDoNotCountAsChanged) {
     }
     ASSERT_EQ(s().bandar, "Johor Baharu");
     const QString title_before = title();
-    const auto times_before = program->state().engine.waktu_str;
-
+    
     // Move the times away, so that a computation would show.
-    program->state().engine.waktu_str[0] = "xx:xx";
+    program->state().engine.minutes[0] = forms::DayMinute{-1};
     {
         Config d(*program, window);
         EXPECT_EQ(bandar(d)->currentText(), "Johor Baharu");
@@ -637,7 +641,7 @@ TEST_F(ConfigTest, SameTextsFromAnotherTownDoNotCountAsChanged) {
     EXPECT_EQ(s().negeri, "Johor");
     EXPECT_EQ(s().bandar, "Johor Baharu");
     EXPECT_EQ(title(), title_before);
-    EXPECT_EQ(program->state().engine.waktu_str[0], "xx:xx") << "no new computation";
+    EXPECT_EQ(program->state().engine.minutes[0], forms::DayMinute{-1}) << "no new computation";
     EXPECT_EQ(file_line(9), "Lokasi=Johor,Johor Baharu, 2, 2, 103, 19");
 }
 
@@ -813,7 +817,7 @@ TEST_F(ConfigTest, OkWithJakimComputesTheZonesTimesAndShowsTheZone) {
                                            {hisab::Kaedah::jakim, "JHR02"});
     ASSERT_TRUE(official);
     for (int i = 0; i < hisab::kPrayerCount; ++i)
-        EXPECT_EQ(program->state().engine.waktu_str[static_cast<size_t>(i)], official->waktu_str(i)) << i;
+        EXPECT_EQ(day_minutes_text::text(program->state().engine.minutes[static_cast<size_t>(i)]), official->waktu_str(i)) << i;
     EXPECT_EQ(title().toStdString(), "Bagi Johor Baharu, Johor \u00B7 JAKIM JHR02");
 
     // Back to the clock's own method: its times and its title as always.
@@ -825,7 +829,7 @@ TEST_F(ConfigTest, OkWithJakimComputesTheZonesTimesAndShowsTheZone) {
     }
     const auto asal = hisab::day_times(*hisab::Place::from_dm(2, 2, 103, 19), {2026, 12, 20});
     for (int i = 0; i < hisab::kPrayerCount; ++i)
-        EXPECT_EQ(program->state().engine.waktu_str[static_cast<size_t>(i)], asal->waktu_str(i)) << i;
+        EXPECT_EQ(day_minutes_text::text(program->state().engine.minutes[static_cast<size_t>(i)]), asal->waktu_str(i)) << i;
     EXPECT_EQ(title().toStdString(), "Bagi Johor Baharu" + std::string(kTitleTail));
 }
 
@@ -1076,7 +1080,7 @@ TEST_F(ConfigTest, EveryOtherWayOutChangesNothing) {
         EXPECT_EQ(title(), title_before);
         EXPECT_NE(marquee()->caption(), "Lain");
         EXPECT_FALSE(QFile::exists(ini_path()));
-        EXPECT_FALSE(QFile::exists(prefs_path()));
+        EXPECT_EQ(read(prefs_path()), kOwnMethod) << "as it was";
         EXPECT_EQ(program->state().prefs, settings::Preferences{});
     }
     // What was changed and cancelled is gone at the next opening.
@@ -1117,21 +1121,21 @@ protected:
 TEST_F(OfficialTest, TheClockShowsAStoredDayAsPublished) {
     forms::WaktuToday& engine = program->state().engine;
     ASSERT_TRUE(engine.compute_waktu(3, 9, 101, 42));
-    const auto computed = engine.waktu_str;
+    const auto computed = engine.minutes;
     ASSERT_TRUE(program->state().official.merge("WLY01", 2026, {published()}, {}).empty());
     for (int again = 0; again < 3; ++again) {
         ASSERT_TRUE(engine.compute_waktu(3, 9, 101, 42));
         const std::vector<std::string> want = {"06:00", "07:11", "13:09", "16:33", "19:05", "20:19"};
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(engine.waktu_str[static_cast<std::size_t>(i)], want[i]) << i;
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(day_minutes_text::text(engine.minutes[static_cast<std::size_t>(i)]), want[i]) << i;
     }
     // The clock's own method is not the official table.
     engine.set_method({});
     ASSERT_TRUE(engine.compute_waktu(3, 9, 101, 42));
-    EXPECT_NE(engine.waktu_str[0], "06:00");
+    EXPECT_NE(day_minutes_text::text(engine.minutes[0]), "06:00");
     // Another zone is computed.
     engine.set_method({hisab::Kaedah::jakim, "WLY02"});
     ASSERT_TRUE(engine.compute_waktu(3, 9, 101, 42));
-    EXPECT_NE(engine.waktu_str, computed);
+    EXPECT_NE(engine.minutes, computed);
 }
 
 TEST_F(OfficialTest, TheDialogSaysWhetherThisYearsTableIsThere) {

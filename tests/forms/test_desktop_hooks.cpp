@@ -30,10 +30,10 @@ protected:
 
     settings::Settings& s() { return program->state().cur_settings; }
     /// Loads the main window with ZOHOR at 13:11 and ticks at its minute.
-    void alert_at_zohor(int16_t mode, bool hidden = false) {
+    void alert_at_zohor(settings::Peringatan mode, bool hidden = false) {
         ASSERT_NO_FATAL_FAILURE(load_main_window());
         s().peringatan = mode;
-        program->state().engine.waktu_str[2] = "13:11";
+        program->state().engine.minutes[2] = day_minutes_text::hhmm("13:11");
         if (hidden) window->hide_action()->trigger();  // into the notification area
         shell.clear_calls();
         shell.fake_clock.set(kDay + "13:11:00");
@@ -52,7 +52,7 @@ protected:
 TEST_F(DesktopHooks, EveryAlertHasANotificationWithAButtonWhileTheCallToPrayerPlays) {
     struct Case {
         const char* what;
-        int16_t mode;
+        settings::Peringatan mode;
         int wave_devices;
         QString action;
     };
@@ -130,13 +130,13 @@ TEST_F(DesktopHooks, TheStopControlsComeWithEachCallToPrayerOfADayAndTheNext) {
     for (int n = 0; n < 10; ++n) {
         SCOPED_TRACE(n);
         const QString day = QStringLiteral("2026-12-%1 ").arg(20 + n / 5);
-        auto& times = program->state().engine.waktu_str;
+        auto& times = program->state().engine.minutes;
         const std::array<size_t, 5> rows = {0, 2, 3, 4, 5};
-        for (size_t i = 0; i < rows.size(); ++i) times[rows[i]] = minutes[i];
+        for (size_t i = 0; i < rows.size(); ++i) times[rows[i]] = day_minutes_text::hhmm(minutes[i]);
         shell.fake_clock.set(day + minutes[static_cast<size_t>(n % 5)] + ":00");
         window->tick_now();
         // The new day's times came from the engine: set them again.
-        for (size_t i = 0; i < rows.size(); ++i) times[rows[i]] = minutes[i];
+        for (size_t i = 0; i < rows.size(); ++i) times[rows[i]] = day_minutes_text::hhmm(minutes[i]);
         if (!program->notice().azan_playing()) {
             shell.fake_clock.set(day + minutes[static_cast<size_t>(n % 5)] + ":01");
             window->tick_now();

@@ -125,6 +125,8 @@ protected:
 };
 
 TEST_F(Language, ChosenInTheDialogItRewordsTheWindowsAtOnceAndBackAgainEveryTime) {
+    // The clock's own method, whose title the words hold.
+    ASSERT_NO_FATAL_FAILURE(write_prefs("[waktu]\nkaedah=asal\n"));
     ASSERT_NO_FATAL_FAILURE(load_main_window());
     expect_main_window(kMalay);
     for (int round = 0; round < 10; ++round) {
@@ -192,7 +194,7 @@ TEST_F(Language, HiddenInTheTrayTheMenuAndTheIconsTipFollowTheLanguage) {
         ASSERT_NO_FATAL_FAILURE(choose(english ? kEnglish : kMalay));
         EXPECT_TRUE(window->is_hidden());
         EXPECT_EQ((window->hide_action()->text()).toStdString(), english ? "&Open" : "&Buka");
-        EXPECT_EQ((shell.tray_tip).toStdString(), english ? "Prayer times" : "Waktu solat");
+        EXPECT_EQ(shell.tray_tip_title().toStdString(), english ? "Prayer times" : "Waktu solat");
     }
     // The menu's open still opens it, in whichever language it reads.
     window->hide_action()->trigger();

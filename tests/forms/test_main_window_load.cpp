@@ -34,11 +34,12 @@ public:
 };
 
 std::array<std::string, 6> reference_captions(const platform::DateTime& day, int latd, int latm,
-                                              int longd, int longm) {
+                                              int longd, int longm, const hisab::Method& method = {}) {
     platform::FixedClock clock(day);
     settings::Settings s;
     Captions c;
     forms::WaktuToday e(clock, s, &c);
+    e.set_method(method);
     EXPECT_TRUE(e.compute_waktu(latd, latm, longd, longm));
     return c.shown;
 }
@@ -47,8 +48,8 @@ class MainWindowLoad : public FormTest {
 protected:
     MainWindowLoad() : FormTest(QStringLiteral("2026-12-20 21:05:07.250")) {}
 
-    void write_settings(const QByteArray& bytes) {
-        QFile f(QDir(dir.path()).filePath(QStringLiteral("vorel.ini")));
+    void write_settings(const QByteArray& bytes, const char* name = "vorel.ini") {
+        QFile f(QDir(dir.path()).filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
@@ -67,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(MainWindowLoad, WithoutASettingsFileStartsInKualaLumpurWithTheDefaults) {
+TEST_F(MainWindowLoad, WithoutASettingsFileStartsInKualaLumpurWithTheDefaultsAndJakimsTimes) {
     // Whatever the record held before, the load starts from the default location.
     settings::Settings& s = program->state().cur_settings;
     s.bandar = "Kuantan";
@@ -77,9 +78,12 @@ TEST_F(MainWindowLoad, WithoutASettingsFileStartsInKualaLumpurWithTheDefaults) {
     EXPECT_FALSE(program->ended());
     EXPECT_EQ(s.negeri, "W. Persekutuan");
     EXPECT_EQ(s.bandar, "Kuala Lumpur");
-    EXPECT_EQ(caption("locationLabel"), QStringLiteral("Bagi Kuala Lumpur dan kawasan yang sewaktu dengannya"));
-    expect_times(reference_captions(shell.fake_clock.now(), 3, 9, 101, 42));
-    EXPECT_EQ(program->state().engine.waktu_str[2].size(), 5u);
+    // A new user is given JAKIM's method in the zone of the default town.
+    EXPECT_EQ(program->state().engine.method(), (hisab::Method{hisab::Kaedah::jakim, "WLY01"}));
+    EXPECT_EQ(caption("locationLabel"), QString::fromUtf8("Bagi Kuala Lumpur, W. Persekutuan \u00B7 JAKIM WLY01"));
+    expect_times(reference_captions(shell.fake_clock.now(), 3, 9, 101, 42, {hisab::Kaedah::jakim, "WLY01"}));
+    EXPECT_TRUE(program->state().engine.today());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty()) << "nothing written until the user saves";
 
     EXPECT_EQ(caption("dateLabel"), QStringLiteral("20/12/2026"));
     EXPECT_EQ(caption("clockLabel"), QStringLiteral("09:05:07PM"));
@@ -130,12 +134,13 @@ TEST_F(MainWindowLoad, ASettingsFileSetsPictureColoursMessageAndLocation) {
         "LatarBelakang=3\r\nTarikh/Masa=255\r\nTajuk=65280\r\nLabel=16711680\r\nMesej=0\r\n"
         "Bayang=8421504\r\nPeringatan=0\r\nTeks=Selamat datang\r\n"
         "Lokasi=Johor,Johor Baharu,2,2,103,19\r\n");
+    write_settings("[waktu]\nkaedah=asal\n", "tetapan.ini");
     MainWindow* w = load();
     ASSERT_NE(w, nullptr);
     const settings::Settings& s = program->state().cur_settings;
     EXPECT_EQ(s.negeri, "Johor");
     EXPECT_EQ(s.bandar, "Johor Baharu");
-    EXPECT_EQ(s.peringatan, 0);
+    EXPECT_EQ(s.peringatan, settings::Azan);
     EXPECT_EQ(caption("locationLabel"), QStringLiteral("Bagi Johor Baharu dan kawasan yang sewaktu dengannya"));
     expect_times(reference_captions(shell.fake_clock.now(), 2, 2, 103, 19));
     EXPECT_NE(reference_captions(shell.fake_clock.now(), 2, 2, 103, 19),
@@ -171,7 +176,7 @@ TEST_F(MainWindowLoad, ASecondCopyShowsItsMessageAndEndsWithoutStartingAnything)
         EXPECT_FALSE(w->tick_timer()->isActive());
         EXPECT_FALSE(w->marquee_timer()->isActive());
     }
-    EXPECT_TRUE(program->state().engine.waktu_str[0].empty()) << "no times computed";
+    EXPECT_FALSE(program->state().engine.today()) << "no times computed";
     flush_deletes();
     EXPECT_EQ(program->main_window(), nullptr);
 }

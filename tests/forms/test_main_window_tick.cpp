@@ -48,7 +48,7 @@ protected:
     }
 
     settings::Settings& s() { return program->state().cur_settings; }
-    std::array<std::string, 7>& waktu_str() { return program->state().engine.waktu_str; }
+    forms::DayMinutes& minutes() { return program->state().engine.minutes; }
 
     /// The row the bar lies behind; none while it is hidden.
     std::optional<int> bar_row() { return table()->bar_row(); }
@@ -127,7 +127,7 @@ TEST_F(MainWindowTick, ANewDayChangesTheDateAndRecomputesTheTimesBeforeTheClock)
     shell.fake_clock.set(QStringLiteral("2026-12-31 23:59:59"));
     window->tick_now();  // the date of the load is not the date now: a roll-over too
     spy.clock_when_shown.clear();
-    waktu_str()[5] = "old";
+    minutes()[5] = forms::DayMinute{-1};
 
     shell.fake_clock.set(QStringLiteral("2027-01-01 00:00:00.004"));
     window->tick_now();
@@ -138,7 +138,7 @@ TEST_F(MainWindowTick, ANewDayChangesTheDateAndRecomputesTheTimesBeforeTheClock)
     ASSERT_EQ(spy.clock_when_shown.size(), 6u) << "the six times of the new day";
     for (const QString& c : spy.clock_when_shown) EXPECT_EQ(c, QStringLiteral("11:59:59PM"));
     EXPECT_EQ(window_text("clockLabel")->caption(), QStringLiteral("12:00:00AM"));
-    EXPECT_EQ(waktu_str()[5].size(), 5u) << "the new day's ISYAK";
+    EXPECT_NE(minutes()[5], forms::DayMinute{-1}) << "the new day's ISYAK";
 
     // The same day again: nothing recomputed.
     spy.clock_when_shown.clear();
@@ -164,7 +164,7 @@ TEST_F(MainWindowTick, AnAlertStartsAtItsPrayersMinuteForEveryPrayerButSyuruk) {
     };
     s().peringatan = settings::Azan;
     s().bandar = "Kuala Terengganu";
-    waktu_str() = {"05:43", "07:05", "13:11", "16:35", "19:21", "20:36", ""};
+    minutes() = day_minutes_text::day({"05:43", "07:05", "13:11", "16:35", "19:21", "20:36"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         shell.clear_calls();
@@ -223,7 +223,7 @@ TEST_F(MainWindowTick, EachAlertStartsOnceOnTheFirstTickWithinItsMinute) {
         SCOPED_TRACE(c.name);
         reload();
         s().peringatan = settings::Azan;
-        waktu_str()[2] = "13:11";
+        minutes()[2] = day_minutes_text::hhmm("13:11");
         int started_at = -1;
         for (size_t k = 0; k < c.ticks.size(); ++k) {
             const int before = shell.count("play_wave");
@@ -238,7 +238,7 @@ TEST_F(MainWindowTick, EachAlertStartsOnceOnTheFirstTickWithinItsMinute) {
 
 TEST_F(MainWindowTick, ATimeMovedToALaterMinuteStartsAgainButTheSameTimeNever) {
     s().peringatan = settings::Azan;
-    waktu_str()[2] = "13:11";
+    minutes()[2] = day_minutes_text::hhmm("13:11");
     tick_at(QStringLiteral("13:11:00"));
     ASSERT_EQ(shell.count("play_wave"), 1);
 
@@ -248,14 +248,14 @@ TEST_F(MainWindowTick, ATimeMovedToALaterMinuteStartsAgainButTheSameTimeNever) {
 
     // A new place whose ZOHOR comes three minutes later: its own alert, afresh.
     s().bandar = "Kuantan";
-    waktu_str()[2] = "13:14";
+    minutes()[2] = day_minutes_text::hhmm("13:14");
     tick_at(QStringLiteral("13:14:00"));
     EXPECT_EQ(shell.count("play_wave"), 2);
     EXPECT_EQ(minit(), 14);
     EXPECT_EQ(marquee()->caption(), QStringLiteral("Sekarang masuk waktu Zohor bagi Kuantan..."));
 
     // Back to the first time, whose minute has passed: nothing to catch up.
-    waktu_str()[2] = "13:11";
+    minutes()[2] = day_minutes_text::hhmm("13:11");
     tick_seconds(QStringLiteral("13:14:01"), 5);
     EXPECT_EQ(shell.count("play_wave"), 2);
 }
@@ -264,7 +264,7 @@ TEST_F(MainWindowTick, ATimeMovedToALaterMinuteStartsAgainButTheSameTimeNever) {
 
 TEST_F(MainWindowTick, TheRowBlinksWhiteOnTheBarAndRedWithout) {
     s().peringatan = settings::Tiada;
-    waktu_str()[3] = "16:35";
+    minutes()[3] = day_minutes_text::hhmm("16:35");
     tick_at(QStringLiteral("16:35:00"));
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE(k);
@@ -284,7 +284,7 @@ TEST_F(MainWindowTick, TheRowBlinksWhiteOnTheBarAndRedWithout) {
 TEST_F(MainWindowTick, EachReminderModeSoundsAndShowsAsItShould) {
     struct Case {
         const char* name;
-        int16_t mode;
+        settings::Peringatan mode;
         bool hidden_at_start;
         int play_wave;  // at the start tick
         int beeps;      // over the three ticks after it
@@ -302,7 +302,7 @@ TEST_F(MainWindowTick, EachReminderModeSoundsAndShowsAsItShould) {
         SCOPED_TRACE(c.name);
         reload();
         s().peringatan = c.mode;
-        waktu_str()[2] = "13:11";
+        minutes()[2] = day_minutes_text::hhmm("13:11");
         if (c.hidden_at_start) hide_to_tray();
         tick_at(QStringLiteral("13:11:00"));
         EXPECT_EQ(shell.count("play_wave"), c.play_wave);
@@ -317,7 +317,7 @@ TEST_F(MainWindowTick, EachReminderModeSoundsAndShowsAsItShould) {
 
 TEST_F(MainWindowTick, AlarmHiddenDuringTheAlertOpensTheBannerOnceAndStopsTheBeeping) {
     s().peringatan = settings::Alarm;
-    waktu_str()[4] = "19:21";
+    minutes()[4] = day_minutes_text::hhmm("19:21");
     tick_at(QStringLiteral("19:21:00"));
     tick_seconds(QStringLiteral("19:21:01"), 2);
     EXPECT_EQ(shell.count("beep"), 2);
@@ -357,7 +357,7 @@ TEST_F(MainWindowTick, AnAlertEndsFiveMinutesOnOrAtTheTurnOfTheHour) {
         SCOPED_TRACE(c.start);
         reload();
         s().peringatan = settings::Tiada;
-        waktu_str()[2] = c.start;
+        minutes()[2] = day_minutes_text::hhmm(c.start);
         tick_at(QString::fromLatin1(c.start) + QStringLiteral(":00"));
         tick_at(QStringLiteral("%1:01").arg(QLatin1String(c.start)));  // the bar shows
         tick_at(QString::fromLatin1(c.last_on));
@@ -381,7 +381,7 @@ TEST_F(MainWindowTick, AnAlertEndsFiveMinutesOnOrAtTheTurnOfTheHour) {
 TEST_F(MainWindowTick, AnAlertWhoseEndWasSleptThroughEndsQuietly) {
     struct Case {
         const char* name;
-        int16_t mode;
+        settings::Peringatan mode;
         bool hidden;
     };
     const Case cases[] = {{"azan", settings::Azan, false},
@@ -391,7 +391,7 @@ TEST_F(MainWindowTick, AnAlertWhoseEndWasSleptThroughEndsQuietly) {
         SCOPED_TRACE(c.name);
         reload();
         s().peringatan = c.mode;
-        waktu_str()[4] = "19:21";
+        minutes()[4] = day_minutes_text::hhmm("19:21");
         if (c.hidden) hide_to_tray();
         tick_at(QStringLiteral("19:21:00.400"));
         ASSERT_EQ(flag(), 1);
@@ -409,7 +409,7 @@ TEST_F(MainWindowTick, AnAlertWhoseEndWasSleptThroughEndsQuietly) {
 
 TEST_F(MainWindowTick, TheBannersAlertStateIsResetAtTheEnd) {
     s().peringatan = settings::Alarm;
-    waktu_str()[0] = "05:43";
+    minutes()[0] = day_minutes_text::hhmm("05:43");
     hide_to_tray();
     tick_seconds(QStringLiteral("05:43:00"), 2);
     ASSERT_EQ(msg_show(), 1);
@@ -468,7 +468,7 @@ TEST_F(MainWindowTick, AWholeDayOfJitteryTicksStartsAndEndsEveryAlertOnce) {
         }
     }
 
-    const auto& times = waktu_str();
+    const auto& times = minutes();
     ASSERT_EQ(alerts.size(), 5u);
     const int order[5] = {0, 2, 3, 4, 5};
     for (size_t k = 0; k < alerts.size(); ++k) {
@@ -476,7 +476,7 @@ TEST_F(MainWindowTick, AWholeDayOfJitteryTicksStartsAndEndsEveryAlertOnce) {
         SCOPED_TRACE(a.ind);
         EXPECT_EQ(a.ind, order[k]);
         const QString minute = forms::text::minute(a.start);
-        EXPECT_EQ(minute.toStdString(), times[static_cast<size_t>(a.ind)]);
+        EXPECT_EQ(minute.toStdString(), day_minutes_text::text(times[static_cast<size_t>(a.ind)]));
         ASSERT_TRUE(a.ended);
         // Due five minutes after the minute began, or at the next hour.
         const int start_minute_ms = (a.start.hour * 60 + a.start.minute) * 60000;

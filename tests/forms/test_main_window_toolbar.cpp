@@ -272,7 +272,7 @@ TEST_F(MainWindowToolbar, HideFromTheBackgroundMenuHidesAtOnce) {
     press(under(300, 2000), Qt::RightButton);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->hide_action()->text(), QStringLiteral("&Buka"));
-    EXPECT_EQ(shell.tray_tip, QStringLiteral("Waktu solat"));
+    EXPECT_EQ(shell.tray_tip_title(), QStringLiteral("Waktu solat"));
 }
 
 }  // namespace

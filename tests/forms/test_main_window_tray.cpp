@@ -109,7 +109,7 @@ TEST_F(MainWindowTray, HiddenAndRestoredByEveryRoad) {
             EXPECT_EQ(ops(), (std::vector<std::string>{"tray_add", "set_task_list_visible"}));
             expect_task_list_off(window);
             EXPECT_TRUE(shell.tray_present);
-            EXPECT_EQ(shell.tray_tip, QString::fromLatin1(c.tip));
+            EXPECT_EQ(shell.tray_tip_title(), QString::fromLatin1(c.tip));
             ASSERT_EQ(at_caption.size(), 1u);
             if (c.hide == ByButton2) {
                 // The caption first, then the icon, the message, the window.
@@ -358,7 +358,7 @@ TEST_F(MainWindowTray, WithoutANotificationAreaTheWindowIsMinimisedAndComesBack)
 TEST_F(MainWindowTray, WithoutANotificationAreaTheAlarmStillOpensTheBanner) {
     shell.tray_available_answer = false;
     program->state().cur_settings.peringatan = settings::Alarm;
-    program->state().engine.waktu_str[2] = "13:11";
+    program->state().engine.minutes[2] = day_minutes_text::hhmm("13:11");
     click_button(2);
     ASSERT_TRUE(window->isMinimized());
     shell.fake_clock.set(QStringLiteral("2026-12-20 13:11:00"));

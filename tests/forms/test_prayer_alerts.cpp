@@ -35,7 +35,7 @@ protected:
 
     /// vorel.ini with reminder mode `mode` and tetapan.ini with `prefs`
     /// (none when empty), then the main window's load.
-    void start(int16_t mode, const QByteArray& prefs, bool hidden = false) {
+    void start(settings::Peringatan mode, const QByteArray& prefs, bool hidden = false) {
         settings::Settings s;
         s.peringatan = mode;
         ASSERT_TRUE(settings::save_config(dir.filePath("vorel.ini").toStdString(), s));
@@ -51,7 +51,7 @@ protected:
     }
     /// The prayer's "HH:MM" today as the window holds it.
     QString time_of(hisab::Prayer p) const {
-        return QString::fromStdString(program->state().engine.waktu_str[static_cast<size_t>(p)]);
+        return QString::fromStdString(day_minutes_text::text(program->state().engine.minutes[static_cast<size_t>(p)]));
     }
     /// A tick at `hhmm` plus `seconds` on the day `day` ("YYYY-MM-DD ").
     void tick_at(const QString& day, const QString& hhmm, int seconds = 0) {
@@ -116,7 +116,7 @@ TEST_F(PrayerAlerts, EachPrayerPlaysItsOwnSoundTenAlertsInARow) {
 
 TEST_F(PrayerAlerts, TheModeStaysTheDefaultOfEveryPrayerWithoutASoundOfItsOwn) {
     struct Case {
-        int16_t mode;
+        settings::Peringatan mode;
         QByteArray prefs;
         std::map<hisab::Prayer, std::vector<QString>> waves;  // prayers not named play nothing
         std::vector<hisab::Prayer> beeping;
@@ -135,7 +135,7 @@ TEST_F(PrayerAlerts, TheModeStaysTheDefaultOfEveryPrayerWithoutASoundOfItsOwn) {
          {hisab::ISYAK}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.prefs.toStdString() + " mode " + std::to_string(c.mode));
+        SCOPED_TRACE(c.prefs.toStdString() + " mode " + std::to_string(static_cast<int>(c.mode)));
         reload();
         ASSERT_NO_FATAL_FAILURE(start(c.mode, c.prefs));
         EXPECT_TRUE(notices.empty());

@@ -194,7 +194,7 @@ TEST_F(ProgramTest, CreditsClosedByTheDesktopStillHandOverToTheMainWindow) {
 TEST_F(ProgramTest, AStartWithinAPrayersMinuteStillAlertsIt) {
     ASSERT_NE(start(), nullptr);
     const QString day = QStringLiteral("2026-12-20 ");
-    const QString zohor = QString::fromStdString(program->state().engine.waktu_str[hisab::ZOHOR]);
+    const QString zohor = QString::fromStdString(day_minutes_text::text(program->state().engine.minutes[hisab::ZOHOR]));
     ASSERT_EQ(zohor.size(), 5);
     enum class Road { CreditsOk, CreditsTimedOut, Hidden };
     for (const Road road : {Road::CreditsOk, Road::CreditsTimedOut, Road::Hidden}) {
@@ -290,7 +290,7 @@ TEST_F(StartupSettingsTest, OldLocationsAreUsedCorrectedAndTheFileStaysAsItWas) 
         const auto times = hisab::day_times(*hisab::Place::from_dm(std::stoi(c.want[2]), std::stoi(c.want[3]),
                                                                    std::stoi(c.want[4]), std::stoi(c.want[5])),
                                             {2026, 12, 20});
-        EXPECT_EQ(program->state().engine.waktu_str[0], times->waktu_str(0)) << "computed at the corrected point";
+        EXPECT_EQ(day_minutes_text::text(program->state().engine.minutes[0]), times->waktu_str(0)) << "computed at the corrected point";
     }
 }
 
@@ -369,13 +369,49 @@ TEST_F(StartupSettingsTest, TetapanIniChoosesTheMethodAndAnUnknownZoneIsToldOnce
         const auto want = hisab::day_times(*hisab::Place::from_dm(2, 2, 103, 19), {2026, 12, 20}, c.method);
         ASSERT_TRUE(want);
         for (int i = 0; i < hisab::kPrayerCount; ++i)
-            EXPECT_EQ(program->state().engine.waktu_str[static_cast<size_t>(i)], want->waktu_str(i)) << i;
+            EXPECT_EQ(day_minutes_text::text(program->state().engine.minutes[static_cast<size_t>(i)]), want->waktu_str(i)) << i;
         // The nine-line file is missing most keys: that is told, and only once.
         ASSERT_EQ(notices.size(), 1u);
         if (c.notice) {
             EXPECT_TRUE(notices[0].contains(QString::fromUtf8(c.notice))) << notices[0].toStdString();
         }
-        EXPECT_EQ(read("tetapan.ini"), c.prefs.isEmpty() ? QByteArray("<none>") : c.prefs);
+        if (c.prefs.isEmpty()) {
+            // Written once the window said the official times can be chosen.
+            EXPECT_TRUE(read("tetapan.ini").contains("\n[waktu]\nkaedah=asal\n")) << read("tetapan.ini").toStdString();
+        } else {
+            EXPECT_EQ(read("tetapan.ini"), c.prefs);
+        }
+    }
+}
+
+TEST_F(StartupSettingsTest, AUserOfTheClocksOwnMethodIsToldOnceThatTheOfficialTimesCanBeChosen) {
+    const QByteArray file = "LatarBelakang= 2 \r\nTarikh/Masa= 0 \r\nTajuk= 1 \r\nLabel= 1 \r\nMesej= 1 \r\n"
+                            "Bayang= 0 \r\nPeringatan= 1 \r\nTeks=Selamat datang\r\n"
+                            "Lokasi=Perak,Ipoh , 4, 36, 101, 5\r\n";
+    const QString hint = QStringLiteral("Waktu solat rasmi JAKIM boleh dipilih dalam Tetapan (Kaedah: JAKIM).");
+    write("vorel.ini", file);
+    // Behind the notice of another time zone it waits, and nothing is written.
+    shell.fake_clock.utc_offset = 0;
+    start_catching();
+    EXPECT_EQ(program->state().engine.method(), hisab::Method{});
+    ASSERT_TRUE(program->main_window()->showing_notice());
+    EXPECT_NE(program->main_window()->findChild<forms::Label*>(QStringLiteral("marquee"))->caption(), hint);
+    EXPECT_EQ(read("tetapan.ini"), "<none>");
+
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        reload();
+        start_catching();
+        EXPECT_TRUE(notices.empty());
+        EXPECT_EQ(program->state().engine.method(), hisab::Method{}) << "the method the user had";
+        const QString line = program->main_window()->findChild<forms::Label*>(QStringLiteral("marquee"))->caption();
+        EXPECT_EQ(program->main_window()->showing_notice(), run == 0);
+        EXPECT_EQ(line, run == 0 ? hint : QStringLiteral("Selamat datang"));
+        // Remembered in the file whose absence brought it; vorel.ini as it was.
+        const settings::PreferencesRead p = settings::read_preferences(dir.filePath("tetapan.ini").toStdString());
+        EXPECT_TRUE(p.ok);
+        EXPECT_EQ(p.prefs, settings::Preferences{});
+        EXPECT_EQ(read("vorel.ini"), file);
     }
 }
 
@@ -393,7 +429,7 @@ TEST_F(StartupSettingsTest, AZoneWithoutOfficialTimesTodayGivesWayToTheMethodAtT
     EXPECT_EQ(program->state().engine.method(), want);
     const auto times = hisab::day_times(ipoh, {2026, 12, 20}, want);
     ASSERT_TRUE(times);
-    EXPECT_EQ(program->state().engine.waktu_str[0], times->waktu_str(0));
+    EXPECT_EQ(day_minutes_text::text(program->state().engine.minutes[0]), times->waktu_str(0));
     if (tabled) {
         EXPECT_TRUE(notices.empty());
     } else {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "day_minutes_text.h"
 #include "forms/waktu_today.h"
 #include "hisab/times.h"
 
@@ -45,8 +46,7 @@ using Calls = std::vector<std::pair<int, std::string>>;
 TEST_F(ComputeWaktu, KualaLumpurFifteenthSeptember1998) {
     ASSERT_TRUE(engine.compute_waktu(3, 9, 101, 42));
     const std::vector<std::string> expected = {"05:48", "07:05", "13:11", "16:10", "19:12", "20:22"};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(engine.waktu_str[i], expected[i]) << i;
-    EXPECT_EQ(engine.waktu_str[6], "");
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(day_minutes_text::text(engine.minutes[i]), expected[i]) << i;
     EXPECT_EQ(display.calls,
               (Calls{{0, "5:48"}, {1, "7:05"}, {2, "1:11"}, {3, "4:10"}, {4, "7:12"}, {5, "8:22"}}));
     ASSERT_TRUE(engine.today());
@@ -61,16 +61,16 @@ TEST_F(ComputeWaktu, StoresTheCoordinatesAsGivenAndSeventyFiveMinutesAreOneDegre
     EXPECT_EQ(cur_settings.longd, "101");
     EXPECT_EQ(cur_settings.longm, "42");
     const auto via_minutes = engine.today()->hours;
-    const auto texts = engine.waktu_str;
+    const auto texts = engine.minutes;
     ASSERT_TRUE(engine.compute_waktu(3, 15, 101, 42));
     EXPECT_EQ(engine.today()->hours, via_minutes);
-    EXPECT_EQ(engine.waktu_str, texts);
+    EXPECT_EQ(engine.minutes, texts);
     EXPECT_EQ(cur_settings.latd, "3");
 }
 
 TEST_F(ComputeWaktu, PartOutsideByteRangeChangesNothing) {
     ASSERT_TRUE(engine.compute_waktu(3, 9, 101, 42));
-    const auto texts_before = engine.waktu_str;
+    const auto texts_before = engine.minutes;
     const auto hours_before = engine.today()->hours;
     const settings::Settings settings_before = cur_settings;
     const Calls calls_before = display.calls;
@@ -87,7 +87,7 @@ TEST_F(ComputeWaktu, PartOutsideByteRangeChangesNothing) {
     for (const auto& c : cases) {
         const auto where = ::testing::Message() << c.latd << " " << c.latm << " " << c.longd << " " << c.longm;
         EXPECT_FALSE(engine.compute_waktu(c.latd, c.latm, c.longd, c.longm)) << where;
-        EXPECT_EQ(engine.waktu_str, texts_before) << where;
+        EXPECT_EQ(engine.minutes, texts_before) << where;
         EXPECT_EQ(engine.today()->hours, hours_before) << where;
         EXPECT_EQ(cur_settings, settings_before) << where;
         EXPECT_EQ(display.calls, calls_before) << where;
@@ -119,7 +119,7 @@ TEST(ComputeWaktuDate, DateNotInTheCalendarChangesNothing) {
     EXPECT_FALSE(engine.compute_waktu(4, 0, 100, 0));
     EXPECT_EQ(cur_settings, settings_before);
     EXPECT_TRUE(display.calls.empty());
-    EXPECT_EQ(engine.waktu_str[0], "");
+    EXPECT_EQ(engine.minutes, forms::DayMinutes{});
     EXPECT_FALSE(engine.today());
 }
 
@@ -129,8 +129,8 @@ TEST(ComputeWaktuDate, FallbackTimesReadAsTheMinuteAfterTheStartingTime) {
     FakeDisplay display;
     WaktuToday engine{clock, cur_settings, &display};
     ASSERT_TRUE(engine.compute_waktu(60, 0, 10, 0));
-    EXPECT_EQ(engine.waktu_str[hisab::SUBUH], "04:01");
-    EXPECT_EQ(engine.waktu_str[hisab::ISYAK], "20:01");
+    EXPECT_EQ(day_minutes_text::text(engine.minutes[hisab::SUBUH]), "04:01");
+    EXPECT_EQ(day_minutes_text::text(engine.minutes[hisab::ISYAK]), "20:01");
     EXPECT_EQ(display.calls[hisab::SUBUH].second, "4:01");
     EXPECT_EQ(display.calls[hisab::ISYAK].second, "8:01");
 }
@@ -143,9 +143,9 @@ TEST(ComputeWaktuMethod, TheMethodIsHandedToTheEngine) {
     ASSERT_TRUE(engine.compute_waktu(3, 9, 101, 42));
     // A method the engine gives no times for leaves the last ones standing.
     engine.set_method({hisab::Kaedah::jakim, "NOSUCHZONE"});
-    const auto texts = engine.waktu_str;
+    const auto texts = engine.minutes;
     EXPECT_FALSE(engine.compute_waktu(3, 9, 101, 42));
-    EXPECT_EQ(engine.waktu_str, texts);
+    EXPECT_EQ(engine.minutes, texts);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace settings {
 inline void PrintTo(const Settings& s, std::ostream* os) {
     *os << "{latar_belakang=" << s.latar_belakang << " tarikh_masa=" << s.tarikh_masa
         << " tajuk=" << s.tajuk << " label=" << s.label << " mesej=" << s.mesej
-        << " bayang=" << s.bayang << " peringatan=" << s.peringatan << " teks=\"" << s.teks
+        << " bayang=" << s.bayang << " peringatan=" << static_cast<int16_t>(s.peringatan) << " teks=\"" << s.teks
         << "\" lokasi=\"" << s.negeri << "|" << s.bandar << "|" << s.latd << "|" << s.latm
         << "|" << s.longd << "|" << s.longm << "\"}";
 }

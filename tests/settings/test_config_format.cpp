@@ -58,14 +58,14 @@ TEST(ParseConfig, KeysAreLowerCasePrefixesAtTheStartOfTheLine) {
         {"Tarikh-Masa=5", nothing},
         {"bAyAnG=9", [](Settings& s) { s.bayang = 9; }},
         {"Mesej=1", [](Settings& s) { s.mesej = 1; }},
-        {"Peringatan=7", [](Settings& s) { s.peringatan = 7; }},
+        {"Peringatan=7", [](Settings& s) { s.peringatan = Peringatan{7}; }},
         {"Warna=5\r\n=5\r\n\r\n", nothing},
         {"Tajuk=1\r\nTajuk=2", [](Settings& s) { s.tajuk = 2; }},
         {"Tajuk=1\r\nTajuk=x", [](Settings& s) { s.tajuk = 1; }},
         {"Lokasi=Perak,Ipoh,4,35,101,5\r\nPeringatan=0\r\nTeks=t\r\nBayang=6\r\nMesej=5\r\n"
          "Label=4\r\nTajuk=3\r\nTarikh/Masa=2\r\nLatarBelakang=1\r\n",
          [](Settings& s) {
-             s = Settings{1, 2, 3, 4, 5, 6, 0, "t", "Perak", "Ipoh", "4", "35", "101", "5"};
+             s = Settings{1, 2, 3, 4, 5, 6, Azan, "t", "Perak", "Ipoh", "4", "35", "101", "5"};
          }},
     });
 }
@@ -162,7 +162,8 @@ TEST(ParseConfig, NumbersRoundHalfToEvenAndMustFit) {
     for (const NumberCase& c : cases) {
         SCOPED_TRACE("value \"" + c.value + "\"");
         EXPECT_EQ(read("Mesej=" + c.value).mesej, c.as32.value_or(start_record().mesej));
-        EXPECT_EQ(read("Peringatan=" + c.value).peringatan, c.as16.value_or(start_record().peringatan));
+        EXPECT_EQ(static_cast<int16_t>(read("Peringatan=" + c.value).peringatan),
+                  c.as16.value_or(static_cast<int16_t>(start_record().peringatan)));
     }
 }
 
@@ -320,7 +321,7 @@ TEST(FormatConfig, NumbersHaveASignPlaceAndATrailingBlank) {
         {[](Settings& s) { s.bayang = -5; }, 5, "Bayang=-5 "},
         {[](Settings& s) { s.tajuk = std::numeric_limits<int32_t>::min(); }, 2, "Tajuk=-2147483648 "},
         {[](Settings& s) { s.label = std::numeric_limits<int32_t>::max(); }, 3, "Label= 2147483647 "},
-        {[](Settings& s) { s.peringatan = -32768; }, 6, "Peringatan=-32768 "},
+        {[](Settings& s) { s.peringatan = Peringatan{-32768}; }, 6, "Peringatan=-32768 "},
         {[](Settings& s) { s.latar_belakang = 0; }, 0, "LatarBelakang= 0 "},
         // Start-up coordinates, whole numbers, are their plain digits.
         {nothing, 8, "Lokasi=W. Persekutuan,Kuala Lumpur,3,9,101,42"},
@@ -357,8 +358,8 @@ TEST(FormatConfig, ReadingBackGivesTheSameRecord) {
     const std::vector<Settings> records = {
         Settings{},
         Settings{1, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), -5, 0, 255,
-                 -32768, "", "", "", "0", "0", "0", "0"},
-        Settings{3, 1, 2, 3, 4, 5, 32767, "Sekarang=waktu, \xE2\x82\xAC caf\xC3\xA9 \xC2\x81 ",
+                 Peringatan{-32768}, "", "", "", "0", "0", "0", "0"},
+        Settings{3, 1, 2, 3, 4, 5, Peringatan{32767}, "Sekarang=waktu, \xE2\x82\xAC caf\xC3\xA9 \xC2\x81 ",
                  " Pulau Pinang\xC2\xA0", "Georgetown ", " 5", "025", "100 ", " 20 "},
     };
     for (const Settings& s : records) {

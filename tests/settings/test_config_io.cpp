@@ -32,7 +32,7 @@ namespace {
 
 // A record in which every field differs from the reader defaults.
 Settings changed_record() {
-    return Settings{3, 1, 2, 3, 4, 5, 0, "lama", "Johor", "Keluang ", " 2", " 2", " 103", " 19"};
+    return Settings{3, 1, 2, 3, 4, 5, Azan, "lama", "Johor", "Keluang ", " 2", " 2", " 103", " 19"};
 }
 
 // The reader defaults over `s`'s location.
@@ -88,7 +88,7 @@ TEST_F(ConfigFile, WithoutAFileTheDefaultsHoldAndTheLocationStays) {
     // The defaults and start-up location in full.
     Settings s;
     get_config(u8(at("missing.ini")), s);
-    EXPECT_EQ(s, (Settings{2, 0, 16777088, 16777215, 65535, 0, 1,
+    EXPECT_EQ(s, (Settings{2, 0, 16777088, 16777215, 65535, 0, Alarm,
                            "Kerjakanlah sembahyang dan tunaikan zakat...", "W. Persekutuan",
                            "Kuala Lumpur", "3", "9", "101", "42"}));
 }

@@ -307,13 +307,13 @@ TEST(PreferencesAlerts, TheModeDecidesForEveryPrayerWithoutASoundOfItsOwn) {
     a.prayers[1].sound = file_sound("/a/zohor.ogg");
     a.prayers[4].sound = AlertSound{SoundKind::tiada, {}};
     struct Case {
-        int16_t mode;
+        settings::Peringatan mode;
         SoundKind others;
     };
     // 7: a number no option stands for, which has always played the call to prayer.
     for (const Case c : {Case{Azan, SoundKind::azan}, Case{Alarm, SoundKind::beep}, Case{Tiada, SoundKind::tiada},
-                         Case{7, SoundKind::azan}}) {
-        SCOPED_TRACE(c.mode);
+                         Case{Peringatan{7}, SoundKind::azan}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
         for (const int slot : {0, 2, 3}) EXPECT_EQ(alert_sound(a, slot, c.mode), (AlertSound{c.others, {}}));
         EXPECT_EQ(alert_sound(a, 1, c.mode), file_sound("/a/zohor.ogg"));
         EXPECT_EQ(alert_sound(a, 4, c.mode).kind, SoundKind::tiada);

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <span>
-#include <string>
-#include <string_view>
 
 #include "hisab/times.h"
 #include "platform/clock.h"
+#include "forms/day_minutes.h"
+#include "settings/preferences.h"
+#include "settings/settings.h"
 
 namespace forms {
 
@@ -20,35 +20,13 @@ namespace forms {
 /// dial (no time zone), so that readings compare across midnight and months.
 std::int64_t local_ms(const platform::DateTime& t);
 
-/// "HH:MM" of the 24-hour dial to its minute of the day (0..1439); nothing for
-/// any other text, 24:00 included (the clock never shows it).
-std::optional<int> minute_of_day(std::string_view hhmm);
-
-/// The prayers that raise an alert, in the order of the day; SYURUK only shows its time.
-inline constexpr std::array<hisab::Prayer, 5> kAlertPrayers = {hisab::SUBUH, hisab::ZOHOR, hisab::ASAR,
-                                                               hisab::MAGHRIB, hisab::ISYAK};
-
-/// Today's six times as the window holds them: "HH:MM" by prayer index.
-using DayTexts = std::array<std::string, hisab::kPrayerCount>;
-/// The same six, wherever they are kept.
-using DayTextsView = std::span<const std::string, hisab::kPrayerCount>;
-
-/// The prayer whose time has come last (before SUBUH: last night's ISYAK) and
-/// the one that comes next, by the six times of the day; rows without a
-/// valid time are passed over.
-struct PrayerPosition {
-    hisab::Prayer current = hisab::ISYAK;
-    hisab::Prayer next = hisab::SUBUH;
-    friend bool operator==(const PrayerPosition&, const PrayerPosition&) = default;
-};
-PrayerPosition prayer_position(const platform::DateTime& now, DayTextsView times);
-
-/// The reminder mode of the settings: what an alert sounds like.
-enum class Reminder { Azan, Alarm, Tiada };
+/// The prayers that raise an alert, in the order of the day (the alerts'
+/// settings are kept in this order); SYURUK only shows its time.
+using settings::kAlertPrayers;
 
 /// How the window stands while it ticks.
 struct TickMode {
-    Reminder reminder = Reminder::Azan;
+    settings::Peringatan reminder = settings::Azan;
     /// Hidden in the notification area (or minimised for want of one).
     bool hidden = false;
 };
@@ -120,8 +98,9 @@ public:
     /// noted, so each new date answers true once.
     bool new_day(const platform::DateTime& now);
 
-    /// One tick at `now` with today's times.
-    TickPlan tick(const platform::DateTime& now, DayTextsView times, TickMode mode);
+    /// One tick at `now` with today's times (a time of 24:00 or later
+    /// raises no alert: no clock reads it).
+    TickPlan tick(const platform::DateTime& now, const DayMinutes& times, TickMode mode);
 
     const std::optional<RunningAlert>& running() const { return running_; }
 

@@ -27,7 +27,7 @@ public:
     void reset();
 
     /// The prayers whose reminder is due on the tick at `now`.
-    std::vector<hisab::Prayer> tick(const platform::DateTime& now, DayTextsView times, AwalView awal);
+    std::vector<hisab::Prayer> tick(const platform::DateTime& now, const DayMinutes& times, AwalView awal);
 
 private:
     struct Given {

@@ -30,7 +30,7 @@ class AlertsDialog : public QDialog {
 public:
     /// Filled from `alerts`; `mode` is the reminder mode the settings dialog
     /// holds, which gives the prayers without a sound of their own theirs.
-    AlertsDialog(Program& program, const settings::AlertSettings& alerts, int16_t mode, QWidget* parent);
+    AlertsDialog(Program& program, const settings::AlertSettings& alerts, settings::Peringatan mode, QWidget* parent);
     /// Stops a sound it plays and gives the program its volume back.
     ~AlertsDialog() override;
 
@@ -72,7 +72,7 @@ private:
 
     Program& program_;
     const settings::AlertSettings initial_;
-    const int16_t mode_;
+    const settings::Peringatan mode_;
     std::array<Row, settings::kAlertPrayerCount> rows_{};
     QSlider* volume_slider_ = nullptr;
     QSpinBox* volume_box_ = nullptr;

@@ -84,7 +84,7 @@ public:
     int16_t imgidx = 2;
     /// Reminder mode chosen: 0 "Azan", 1 "Alarm", 2 "Tiada" (or a mode read
     /// from the file that no option stands for).
-    int16_t flg_reminder = 1;
+    settings::Peringatan flg_reminder = settings::Alarm;
 
     /// Dialog size in twips, the thin frame around the client area included.
     double width_twips() const;

@@ -229,7 +229,7 @@ private:
     /// item says what it does next: "&Buka" while hidden, else "&Sembunyi".
     void set_visibility(WindowVisibility v);
     /// The icon's tip for `road`, in the program's language.
-    static QString tray_tip_text(TrayRoad road);
+    QString tray_tip_text(TrayRoad road) const;
     void hide_by_toolbar();
     void hide_by_menu();
     /// The menu's restore and the icon's double-click: the same steps in
@@ -266,7 +266,7 @@ private:
     /// The clock from `now`.
     void show_clock(const platform::DateTime& now);
     /// Today's six times as the engine holds them.
-    DayTextsView day_texts() const;
+    const DayMinutes& today_minutes() const;
     /// The marquee back at its start just left of the toolbar, 100 twips wide.
     void restart_message();
 

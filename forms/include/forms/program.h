@@ -12,6 +12,7 @@
 #include <string>
 
 #include "gazetteer/gazetteer.h"
+#include "forms/today_model.h"
 #include "forms/waktu_today.h"
 #include "rasmi/fetch.h"
 #include "rasmi/store.h"
@@ -42,6 +43,9 @@ struct AppState {
     /// JAKIM's own tables, as imported or fetched; the engine reads them.
     rasmi::Store official;
     WaktuToday engine;  // reads shell.clock(), writes cur_settings
+    /// Today as the windows and the tray show it, fed by `engine`'s
+    /// computations and refreshed on the main window's tick.
+    TodayModel today;
     std::string alert_name;
     gazetteer::Selection selection;  // select_negeri, select_bandar
 
@@ -100,6 +104,11 @@ public:
     /// The start-up read of both settings files into the module state, over
     /// the start-up location it holds, and the sound's volume from them. Writes nothing. What was wrong with the
     /// files is told once, without waiting, when the main window has shown.
+    /// With neither file the method is JAKIM's in the start-up town's zone.
+    /// With vorel.ini alone the clock's own method stays, and once the main
+    /// window has loaded its message line says that the official times can
+    /// be chosen; tetapan.ini is then written with the settings in force
+    /// (the method the user had), so that it is said once only.
     void load_settings();
     /// The settings the dialog hands back on OK: they become the program's,
     /// the times are computed afresh when the place or the method changed,
@@ -150,6 +159,10 @@ private:
     std::unique_ptr<AlertSounds> sounds_;
     /// Told once the main window shows.
     std::optional<QString> pending_notice_;
+    /// The message line is to say, once, that the official times can be
+    /// chosen (a vorel.ini without tetapan.ini).
+    bool official_hint_due_ = false;
+    void say_official_hint();
     std::optional<platform::DateTime> start_asked_;
     QPointer<MainWindow> main_window_;
     QPointer<Intro> intro_;

@@ -21,6 +21,13 @@ struct LoadedSettings {
     /// What was wrong with the files and what stands in its place, in the program's language
     /// (UTF-8); nothing when there is nothing to tell.
     std::optional<std::string> notice;
+    /// Neither file was there: a new user, who is given JAKIM's method in
+    /// the zone of the start-up town (`prefs` says so; nothing is written).
+    bool new_user = false;
+    /// vorel.ini was there without tetapan.ini: a user of the clock from
+    /// before the official method, who keeps the clock's own method and is
+    /// told once that the official times can be chosen.
+    bool official_hint = false;
 };
 
 /// Reads both files as `settings::read_stored` does and words what it met.
@@ -29,6 +36,8 @@ struct LoadedSettings {
 /// before the town list was corrected is used corrected (the file stays as it
 /// is until the user saves). A zone that JAKIM does not have gives way to the
 /// town's zone; a zone picked for another town than the stored one, too.
+/// With neither file, the method is JAKIM's in the town's zone (the
+/// timetable tool keeps its own default: it does not read through here).
 LoadedSettings load_settings(const std::string& config_path, const std::string& prefs_path,
                              const settings::Settings& start);
 

@@ -8,6 +8,7 @@
 
 #include "hisab/times.h"
 #include "platform/clock.h"
+#include "forms/today_model.h"
 #include "rasmi/store.h"
 #include "settings/settings.h"
 
@@ -35,22 +36,26 @@ public:
     /// The official tables (may be null): with the JAKIM method, a day they
     /// hold is shown as published.
     void set_official(const rasmi::Store* official) { official_ = official; }
+    /// The model of today (may be null): each computation hands it its
+    /// place, method and tables and refreshes it with the same reading.
+    void set_model(TodayModel* model) { model_ = model; }
 
     /// Today's six times for the given degrees and minutes (north, east):
     /// stores the four numbers into `cur_settings` (as their text form),
-    /// fills `waktu_str` and hands the six captions to the display.
+    /// fills `minutes` and hands the six captions to the display.
     ///
     /// A part outside 0..255, or a clock date the engine gives no times for
     /// (not a day of the calendar, which a real clock never reads), changes
-    /// nothing at all (`waktu_str`, `cur_settings` and the display keep what
+    /// nothing at all (`minutes`, `cur_settings` and the display keep what
     /// they had) and returns false. Returns true when the times were computed.
     bool compute_waktu(int latd, int latm, int longd, int longm);
 
     /// The times of the last computation (nothing before the first one).
     const std::optional<hisab::DayTimes>& today() const { return today_; }
 
-    /// Today's times as "HH:MM", index 0..6 (0..5 written).
-    std::array<std::string, 7> waktu_str;
+    /// Today's times as minutes of the day, by prayer (all 0 before the
+    /// first computation): what the alerts are given by.
+    DayMinutes minutes{};
 
 private:
     const platform::Clock& clock_;
@@ -58,6 +63,7 @@ private:
     WaktuDisplay* display_;
     hisab::Method method_;
     const rasmi::Store* official_ = nullptr;
+    TodayModel* model_ = nullptr;
     std::optional<hisab::DayTimes> today_;
 };
 

@@ -160,6 +160,7 @@ public:
     /// area appears later.
     void tray_add(const QIcon& icon, const QString& tip) override;
     void tray_delete() override;
+    void tray_set_tip(const QString& tip) override;
     /// Messages reach the handler from the event loop, after the click that
     /// caused them has been handled. A click and the double-click after it
     /// give exactly one kTrayDoubleClick for each time the icon was added

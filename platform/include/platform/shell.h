@@ -84,6 +84,9 @@ public:
     virtual void tray_add(const QIcon& icon, const QString& tip) = 0;
     /// Removes the icon; removing a missing icon changes nothing.
     virtual void tray_delete() = 0;
+    /// The shown icon's tip, its picture and place left as they are; no
+    /// icon, nothing changes.
+    virtual void tray_set_tip(const QString& tip) = 0;
     /// Where the icon's mouse messages (TrayMessage numbers) go.
     virtual void set_tray_handler(std::function<void(int message)> handler) = 0;
     /// The menu the icon offers itself where the desktop draws the icon's menu

@@ -97,9 +97,9 @@ struct AlertSettings {
 /// The sound vorel.ini's reminder mode (`Settings::peringatan`) gives every
 /// prayer without one of its own: "Alarm" the beep, "Tiada" none, and "Azan"
 /// (or a number that is no mode, which has always played it) the call to prayer.
-AlertSound mode_sound(int16_t peringatan);
+AlertSound mode_sound(Peringatan peringatan);
 /// The sound of prayer `slot`'s alert: its own, else the mode's.
-AlertSound alert_sound(const AlertSettings& a, int slot, int16_t peringatan);
+AlertSound alert_sound(const AlertSettings& a, int slot, Peringatan peringatan);
 
 /// A sound as tetapan.ini names it: "azan", "azan-subuh", "beep", "tiada"
 /// (any case, blanks around them allowed), or an absolute path. Nothing for

@@ -10,8 +10,12 @@
 
 namespace settings {
 
-/// Reminder modes of `peringatan`.
-enum Peringatan : int16_t { Azan = 0, Alarm = 1, Tiada = 2 };
+/// The reminder mode, vorel.ini's "Peringatan": what an alert sounds like for
+/// a prayer without a sound of its own, and what the alert planner is told.
+/// A number the file holds that is no mode is kept as it is (the file is
+/// written back byte for byte) and sounds as Azan, as it always has.
+enum class Peringatan : int16_t { Azan = 0, Alarm = 1, Tiada = 2 };
+using enum Peringatan;
 
 /// The one settings record (`cur_settings`). Colours are 0x00BBGGRR.
 ///
@@ -25,7 +29,7 @@ struct Settings {
     int32_t label = 16777215;     // 0xFFFFFF
     int32_t mesej = 65535;        // 0x00FFFF
     int32_t bayang = 0;
-    int16_t peringatan = 1;
+    Peringatan peringatan = Alarm;
     std::string teks = "Kerjakanlah sembahyang dan tunaikan zakat...";
     std::string negeri = "W. Persekutuan";
     std::string bandar = "Kuala Lumpur";

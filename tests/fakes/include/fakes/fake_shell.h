@@ -63,6 +63,8 @@ public:
     std::function<void(int)> tray_handler;
     bool tray_present = false;
     QString tray_tip;
+    /// The tip's first line: how the window was put away.
+    QString tray_tip_title() const { return tray_tip.section(QLatin1Char('\n'), 0, 0); }
     /// Called in place of a menu's own wait for a choice (may be empty).
     std::function<void(QMenu*)> on_popup;
     /// The menu attached to the icon (set_tray_menu), null when none.
@@ -104,6 +106,7 @@ public:
     bool tray_available() override { return tray_available_answer; }
     void tray_add(const QIcon& icon, const QString& tip) override;
     void tray_delete() override;
+    void tray_set_tip(const QString& tip) override;
     void set_tray_handler(std::function<void(int)> handler) override;
     void set_tray_menu(QMenu* menu) override;
     void popup_menu(QMenu* menu) override;
