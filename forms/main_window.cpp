@@ -23,6 +23,8 @@
 #include "forms/program.h"
 #include "forms/settings_load.h"
 #include "forms/start_at_login.h"
+#include "forms/today_model.h"
+#include "forms/today_text.h"
 #include "platform/colour.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
@@ -163,6 +165,17 @@ void MainWindow::build_texts() {
     connect(table_, &TwipsWidget::mouse_down, this,
             [this](Qt::MouseButton b, double, double) { background_mouse_down(b); });
     connect(table_, &TwipsWidget::mouse_move, this, [this](double, double) { background_mouse_move(); });
+
+    // Today at a glance, beside the table, in a smaller face; shown once the
+    // model of today has something to say.
+    const QFont small = font_of("Arial", kGlancePoints, true);
+    for (auto [label, spec] : {std::pair{&imsak_, &kImsak}, std::pair{&countdown_, &kCountdown},
+                               std::pair{&date_line_, &kDateLine}}) {
+        *label = make(*spec);
+        (*label)->set_label_font(small);
+        (*label)->hide();
+    }
+    connect(&program_.state().today, &TodayModel::changed, this, &MainWindow::show_today);
 
     // The scrolling message; its place and width are set at load.
     marquee_ = new Label(this, QStringLiteral("marquee"), tpp_x_);
@@ -325,6 +338,10 @@ void MainWindow::apply_colours() {
     location_->set_fore_colour(s.tajuk);
     for (const PrayerRow& r : table_->rows())
         for (ShadowLabel* l : {r.name, r.time}) l->set_fore_colour(s.label);
+    // The glance: the prayers' lines as the rows, the date line as the title.
+    imsak_->set_fore_colour(s.label);
+    countdown_->set_fore_colour(s.label);
+    date_line_->set_fore_colour(s.tajuk);
     marquee_->set_fore_colour(s.mesej);
     for (ShadowLabel* l : shadowed_texts()) l->set_shadow_colour(s.bayang);
 }
@@ -332,6 +349,7 @@ void MainWindow::apply_colours() {
 std::vector<ShadowLabel*> MainWindow::shadowed_texts() const {
     std::vector<ShadowLabel*> all = {title_, date_, clock_, location_};
     for (const PrayerRow& r : table_->rows()) all.insert(all.end(), {r.name, r.time});
+    all.insert(all.end(), {imsak_, countdown_, date_line_});
     return all;
 }
 
@@ -375,6 +393,7 @@ void MainWindow::retranslate() {
     // announcement of an alert in progress.
     if (!loaded_) return;
     set_location_title();
+    show_today();
     if (!tip_->isHidden() && lit_) show_tip(*lit_);
     if (tray_road_) add_icon(tray_tip_text(*tray_road_));
     if (const std::optional<RunningAlert>& running = planner_.running(); running && !after_notice_) {
@@ -384,9 +403,42 @@ void MainWindow::retranslate() {
     }
 }
 
-void MainWindow::show_waktu(int i, const std::string& caption) {
+QString MainWindow::row_time(int i) const {
+    const AppState& st = program_.state();
+    return today_text::time(st.engine.minutes[static_cast<size_t>(i)], st.prefs.format_masa);
+}
+
+void MainWindow::show_waktu(int i, const std::string&) {
+    // The engine's caption is the 12-hour one; the row follows the chosen format.
     if (i < 0 || i >= PrayerTable::kRowCount) return;
-    table_->row(i).time->set_caption(QString::fromStdString(caption));
+    table_->row(i).time->set_caption(row_time(i));
+}
+
+void MainWindow::show_today() {
+    const AppState& st = program_.state();
+    if (st.engine.today())
+        for (int i = 0; i < PrayerTable::kRowCount; ++i) table_->row(i).time->set_caption(row_time(i));
+    const std::optional<TodayFacts>& f = st.today.facts();
+    for (ShadowLabel* l : {imsak_, countdown_, date_line_}) l->setVisible(f.has_value());
+    table_->mark_current(f ? std::optional<int>(static_cast<int>(f->now_next.current)) : std::nullopt);
+    // A screen reader hears which row is the prayer of now.
+    for (int i = 0; i < PrayerTable::kRowCount; ++i) {
+        const QString now = table_->current_row() == i ? tr("Waktu sekarang") : QString();
+        for (ShadowLabel* l : {table_->row(i).name, table_->row(i).time})
+            if (l->accessibleDescription() != now) l->setAccessibleDescription(now);
+    }
+    if (!f) return;
+
+    countdown_->set_caption(today_text::countdown(f->now_next));
+    // The date line breaks after the weekday and between the two calendars
+    // to fit beside the table; it reads as one line.
+    QString civil = today_text::civil_date(f->date, f->weekday);
+    if (const qsizetype comma = civil.indexOf(QLatin1String(", ")); comma > 0) civil[comma + 1] = QLatin1Char('\n');
+    date_line_->set_caption(f->hijri ? civil + QLatin1Char('\n') + today_text::hijri_date(*f->hijri) : civil);
+    const QString line = today_text::date_line(*f);
+    if (date_line_->accessibleName() != line) date_line_->setAccessibleName(line);
+    imsak_->set_caption(tr("Imsak %1").arg(today_text::time(f->imsak, st.prefs.format_masa)));
+    imsak_->setVisible(imsak_shown(f->hijri, st.prefs.imsak_setiap_hari));
 }
 
 }  // namespace forms

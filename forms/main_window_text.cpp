@@ -19,7 +19,9 @@ QString date(const platform::DateTime& t) {
            QStringLiteral("%1").arg(t.year, 4, 10, QLatin1Char('0'));
 }
 
-QString clock(const platform::DateTime& t, const QString& am, const QString& pm) {
+QString clock(const platform::DateTime& t, const QString& am, const QString& pm, settings::FormatMasa format) {
+    if (format == settings::FormatMasa::jam24)
+        return two(t.hour) + QLatin1Char(':') + two(t.minute) + QLatin1Char(':') + two(t.second);
     const int h12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
     return two(h12) + QLatin1Char(':') + two(t.minute) + QLatin1Char(':') + two(t.second) +
            (t.hour < 12 ? am : pm);

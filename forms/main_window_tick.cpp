@@ -119,6 +119,8 @@ void MainWindow::load(bool hidden) {
     // sound fallback for whatever they hold).
     program_.load_settings();
     apply_settings();
+    // The clock in the format the settings chose.
+    show_clock(shell.clock().now());
 
     // 10.
     set_location_title();
@@ -205,7 +207,7 @@ void MainWindow::on_tick_timer() {
 
 void MainWindow::show_clock(const platform::DateTime& now) {
     platform::Shell& shell = program_.shell();
-    clock_->set_caption(text::clock(now, shell.am_text(), shell.pm_text()));
+    clock_->set_caption(text::clock(now, shell.am_text(), shell.pm_text(), program_.state().prefs.format_masa));
 }
 
 const DayMinutes& MainWindow::today_minutes() const { return program_.state().engine.minutes; }

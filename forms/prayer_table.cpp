@@ -38,6 +38,19 @@ void PrayerTable::show_bar(std::optional<int> i) {
     update();
 }
 
+void PrayerTable::mark_current(std::optional<int> i) {
+    if (i && (*i < 0 || *i >= kRowCount)) i.reset();
+    if (i == current_row_) return;
+    current_row_ = i;
+    update();
+}
+
+QRectF PrayerTable::mark_box(int i) {
+    // The two cells and the line around them.
+    const double top = kCellTop + kCellPitch * i;
+    return {kColumns[0].left - 15, top - 15, kColumns[1].right - kColumns[0].left + 30, kCellHeight + 30};
+}
+
 void PrayerTable::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // Everything in the window's pixels, moved to the table's own.
@@ -58,6 +71,23 @@ void PrayerTable::paintEvent(QPaintEvent*) {
             line(col.left, top, col.right, top, kFrameDark);
             line(col.left, bottom, col.right, bottom, kFrameLight);
             line(col.right_edge, bottom, col.right_edge, top, kFrameLight);
+        }
+    }
+    // The current prayer's cells framed over their own lines, two pixels wide.
+    if (current_row_) {
+        const double top = kCellTop + kCellPitch * *current_row_;
+        const double bottom = top + kCellHeight;
+        const QColor mark = platform::from_bgr(kCurrentMark);
+        for (const Column& col : kColumns) {
+            const QRect outer = platform::twips_rect(col.left, top, col.right - col.left, bottom - top, tpp_)
+                                    .adjusted(0, 0, 1, 1);
+            for (int k = 0; k < 2; ++k) {
+                const QRect r = outer.adjusted(k, k, -k, -k);
+                p.fillRect(QRect(r.left(), r.top(), r.width(), 1), mark);
+                p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), mark);
+                p.fillRect(QRect(r.left(), r.top(), 1, r.height()), mark);
+                p.fillRect(QRect(r.right(), r.top(), 1, r.height()), mark);
+            }
         }
     }
 }

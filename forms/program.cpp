@@ -262,6 +262,8 @@ bool Program::apply_settings(const settings::Settings& next, const settings::Pre
 
     if (main_window_) {
         main_window_->apply_colours();
+        // The time format and the Imsak choice change what the window shows of today.
+        main_window_->show_today();
         main_window_->set_message_caption(QString::fromStdString(cur.teks));
         if (title_changed) main_window_->set_location_title();
     }

@@ -848,6 +848,14 @@
         <source>Waktu solat</source>
         <translation>Prayer times</translation>
     </message>
+    <message>
+        <source>Waktu sekarang</source>
+        <translation>Current prayer</translation>
+    </message>
+    <message>
+        <source>Imsak %1</source>
+        <translation>Imsak %1</translation>
+    </message>
 </context>
 <context>
     <name>forms::Msg</name>

@@ -170,6 +170,9 @@ TEST_F(Accessibility, TheMainWindowReadsItsTextsInOrderAndEachOnce) {
     QStringList want = {QStringLiteral("Waktu Solat"), window_text("dateLabel")->caption(), window_text("clockLabel")->caption(),
                         window_text("locationLabel")->caption(), QStringLiteral("Jadual waktu solat")};
     for (int i = 0; i < 6; ++i) want << prayer_name(i)->caption() << prayer_time(i)->caption();
+    // Today at a glance (Imsak only in Ramadan): the date line as one line.
+    want << QStringLiteral("Zohor dalam 4 jam 13 minit")
+         << QString::fromUtf8("Ahad, 20 Disember 2026 \u00B7 10 Rejab 1448");
     want << marquee()->caption();
     want << QStringLiteral("Tetapan") << QStringLiteral("Bantuan") << QStringLiteral("Sembunyi")
          << QStringLiteral("Keluar");
@@ -179,6 +182,13 @@ TEST_F(Accessibility, TheMainWindowReadsItsTextsInOrderAndEachOnce) {
     EXPECT_EQ(want[5], QStringLiteral("SUBUH"));
     EXPECT_NE(want[6], QStringLiteral("0:00"));
     EXPECT_EQ(want[15], QStringLiteral("ISYAK"));
+    // The prayer whose time it is says so (at nine in the morning, SYURUK's
+    // time has come), and no other row does.
+    for (int i = 0; i < 6; ++i) {
+        const QString now = i == 1 ? QStringLiteral("Waktu sekarang") : QString();
+        for (forms::ShadowLabel* l : {prayer_name(i), prayer_time(i)})
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Description), now) << i;
+    }
     // A text and its shadow are one object, read as one static text.
     QAccessibleInterface* date = QAccessible::queryAccessibleInterface(window_text("dateLabel"));
     ASSERT_NE(date, nullptr);

@@ -78,7 +78,8 @@ TEST_F(MainWindowLayout, ControlsAreStackedBackToFront) {
         if (o->isWidgetType() && !static_cast<QWidget*>(o)->isWindow() && !o->objectName().isEmpty())
             order.push_back(o->objectName());
     const std::vector<QString> want = {"background",  "titleLabel",     "dateLabel",  "clockLabel",
-                                       "locationLabel", "prayerTable",  "marquee",    "tip",
+                                       "locationLabel", "prayerTable",  "imsakLabel", "countdownLabel",
+                                       "dateLineLabel", "marquee",     "tip",
                                        "settingsButton", "helpButton",  "hideButton", "exitButton",
                                        "iconPicture",  "stopAzanButton"};
     EXPECT_EQ(order, want);
@@ -110,6 +111,10 @@ TEST_F(MainWindowLayout, TextsHaveTheirPlacesFontsAndSizeRules) {
         cases.push_back({prayer_name(i), 1215, kRowNameTops[i], -1, -1, "Arial", 9, false});
         cases.push_back({prayer_time(i), 2640, kRowTimeTops[i], -1, -1, "Arial", 9, false});
     }
+    // Today at a glance, smaller, in the room left and right of the table.
+    cases.push_back({window_text("imsakLabel"), 45, 1035, 840, 480, "Arial", 7, true});
+    cases.push_back({window_text("countdownLabel"), 45, 1650, 840, 1230, "Arial", 7, true});
+    cases.push_back({window_text("dateLineLabel"), 3615, 1035, 900, 1845, "Arial", 7, true});
     for (const Case& c : cases) {
         ASSERT_NE(c.label, nullptr);
         SCOPED_TRACE(c.label->objectName().toStdString());
@@ -270,6 +275,7 @@ TEST_F(MainWindowLayout, TheTablePaintsItsFrameInTwoGreysWithTheAlertBarBehindIt
         }
     };
     EXPECT_FALSE(table()->bar_row().has_value()) << "no bar at start";
+    table()->mark_current(std::nullopt);
     check(window->grab().toImage());
 
     // The bar spans both cells of its row, behind the frame's lines.
@@ -286,6 +292,26 @@ TEST_F(MainWindowLayout, TheTablePaintsItsFrameInTwoGreysWithTheAlertBarBehindIt
     }
     table()->show_bar(std::nullopt);
     EXPECT_NE(pixel(window->grab().toImage(), 2240, PrayerTable::bar_box(5).top() + 30), blue);
+
+    // The current prayer's two cells framed in yellow over their lines (the
+    // bar of an alert included); the other rows keep their greys.
+    const QColor yellow(0xFF, 0xFF, 0);
+    for (int row : {0, 3, 5}) {
+        SCOPED_TRACE(row);
+        table()->mark_current(row);
+        table()->show_bar(row);
+        const QImage shot = window->grab().toImage();
+        const double top = tops[row], bottom = bottoms[row];
+        for (const Column& c : {Column{960, 2220, 2205}, Column{2265, 3525, 3510}}) {
+            EXPECT_EQ(pixel(shot, c.left, (top + bottom) / 2), yellow);
+            EXPECT_EQ(pixel(shot, (c.left + c.right) / 2, top), yellow);
+            EXPECT_EQ(pixel(shot, (c.left + c.right) / 2, bottom), yellow);
+            EXPECT_EQ(pixel(shot, c.right, (top + bottom) / 2), yellow);
+        }
+        const int other = row == 0 ? 1 : 0;
+        EXPECT_EQ(pixel(shot, 960, (tops[other] + bottoms[other]) / 2), dark);
+        EXPECT_EQ(pixel(shot, 2240, top + 30), blue) << "the bar stays";
+    }
 }
 
 TEST_F(MainWindowLayout, ToolbarTipIconBoxBarAndMenu) {
@@ -342,6 +368,8 @@ TEST_F(MainWindowLayout, ApplyingColoursChangesEveryTextOfTheFiveGroupsAndNeverT
         {"locationLabel", s.tajuk},
     };
     for (int i = 0; i < 6; ++i) want[row_key(i) + "Name"] = want[row_key(i) + "Time"] = s.label;
+    want["imsakLabel"] = want["countdownLabel"] = s.label;
+    want["dateLineLabel"] = s.tajuk;
     int texts = 0;
     for (ShadowLabel* l : window->findChildren<ShadowLabel*>()) {
         SCOPED_TRACE(l->objectName().toStdString());
@@ -351,7 +379,7 @@ TEST_F(MainWindowLayout, ApplyingColoursChangesEveryTextOfTheFiveGroupsAndNeverT
         want.erase(l->objectName());
         ++texts;
     }
-    EXPECT_EQ(texts, 16) << "sixteen texts and their shadows";
+    EXPECT_EQ(texts, 19) << "nineteen texts and their shadows";
     EXPECT_TRUE(want.empty());
     EXPECT_EQ(marquee()->fore_colour(), s.mesej);
     EXPECT_EQ(tip->fore_colour(), tip_colour);

@@ -221,15 +221,17 @@ TEST_F(MainWindowToolbar, OnlyARightPressOnTheBackgroundPopsUpTheMenu) {
         bool popup;
     };
     const Row rows[] = {
-        {"background, right", at(300, 2000), "background", Qt::RightButton, true},
+        {"background, right", at(300, 3000), "background", Qt::RightButton, true},
         // The table passes a press between its rows on as the background takes it.
         {"inside the table frame, right", at(2240, 1500), "prayerTable", Qt::RightButton, true},
-        {"background, left", at(300, 2000), "background", Qt::LeftButton, false},
-        {"background, middle", at(300, 2000), "background", Qt::MiddleButton, false},
+        {"background, left", at(300, 3000), "background", Qt::LeftButton, false},
+        {"background, middle", at(300, 3000), "background", Qt::MiddleButton, false},
         {"prayer name, right", on([this] { return prayer_name(2); }), "zohorName", Qt::RightButton, false},
         {"prayer time, right", on([this] { return prayer_time(4); }), "maghribTime", Qt::RightButton, false},
         {"message, right", on([this] { return marquee(); }), "marquee", Qt::RightButton, false},
         {"location title, right", on([this] { return window_text("locationLabel"); }), "locationLabel", Qt::RightButton,
+         false},
+        {"countdown, right", on([this] { return window_text("countdownLabel"); }), "countdownLabel", Qt::RightButton,
          false},
         {"toolbar button, right", on([this] { return button(1); }), "helpButton", Qt::RightButton, false},
     };
@@ -261,7 +263,7 @@ TEST_F(MainWindowToolbar, KeluarFromTheMenuClosesTheWindow) {
         // returns to the press that opened it.
         flush_deletes();
     };
-    press(under(300, 2000), Qt::RightButton);
+    press(under(300, 3000), Qt::RightButton);
     EXPECT_EQ(shell.count("tray_delete"), 1);
     EXPECT_EQ(program->main_window(), nullptr);
     EXPECT_TRUE(program->ended());
@@ -269,7 +271,7 @@ TEST_F(MainWindowToolbar, KeluarFromTheMenuClosesTheWindow) {
 
 TEST_F(MainWindowToolbar, HideFromTheBackgroundMenuHidesAtOnce) {
     shell.on_popup = [](QMenu* m) { m->actions().at(0)->trigger(); };
-    press(under(300, 2000), Qt::RightButton);
+    press(under(300, 3000), Qt::RightButton);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->hide_action()->text(), QStringLiteral("&Buka"));
     EXPECT_EQ(shell.tray_tip_title(), QStringLiteral("Waktu solat"));

@@ -126,6 +126,14 @@ public:
     /// at construction, and again at each change of language.
     void retranslate();
 
+    /// Today at a glance as the model of today has it: the current prayer's
+    /// row marked, the next prayer and the time left, the weekday with the
+    /// date and the Hijri date, Imsak (in Ramadan, or every day when
+    /// chosen), and the rows' times in the chosen format. Drawn when the model
+    /// changes (a new minute at most once a minute), the language or the
+    /// settings do.
+    void show_today();
+
     /// The engine hands over row i's time caption.
     void show_waktu(int i, const std::string& caption) override;
 
@@ -166,6 +174,8 @@ public:
     QPushButton* stop_azan_button() { return stop_azan_button_; }
     /// The table of the six prayers.
     PrayerTable* prayer_table() { return table_; }
+    /// Row i's time as the rows show it, in the chosen format.
+    QString row_time(int i) const;
 
     // ---- Events of the toolbar, the tip, the menu, the icon and closing ----
     // The controls' signals arrive here (a control array's handler receives
@@ -206,7 +216,7 @@ private:
     void build_stop_controls();
     void show_stop_controls(bool playing);
     /// Every text that has a shadow: the title, the date, the clock, the
-    /// location and the rows' names and times.
+    /// location, the rows' names and times, and the glance beside the table.
     std::vector<ShadowLabel*> shadowed_texts() const;
     /// Names and roles for a screen reader; the decoration left out.
     void describe_for_screen_readers();
@@ -286,6 +296,9 @@ private:
     ShadowLabel* clock_ = nullptr;
     ShadowLabel* location_ = nullptr;
     PrayerTable* table_ = nullptr;
+    ShadowLabel* imsak_ = nullptr;
+    ShadowLabel* countdown_ = nullptr;
+    ShadowLabel* date_line_ = nullptr;
     Label* marquee_ = nullptr;
     Label* tip_ = nullptr;
     std::array<PictureButton*, 4> buttons_{};

@@ -83,6 +83,19 @@ inline constexpr double kMessageHeight = 195;
 /// line left of the toolbar, as tall as the toolbar's buttons.
 inline constexpr double kStopLeft = 480, kStopTop = 3030, kStopWidth = 1800, kStopHeight = 285;
 
+// ---- Today at a glance, beside the table ---------------------------------------------
+
+/// The current prayer's two cells are framed in this colour.
+inline constexpr int32_t kCurrentMark = 0x00FFFF;  // yellow
+/// The glance's texts are smaller than the window's others.
+inline constexpr double kGlancePoints = 7;
+/// Imsak, left of the table beside SUBUH (in Ramadan, or every day when chosen).
+inline constexpr ShadowText kImsak = {"imsakLabel", {45, 1035, 840, 480}, false, true, ""};
+/// The next prayer and the time left to it, left of the table below Imsak.
+inline constexpr ShadowText kCountdown = {"countdownLabel", {45, 1650, 840, 1230}, false, true, ""};
+/// The weekday, the date and the Hijri date, right of the table.
+inline constexpr ShadowText kDateLine = {"dateLineLabel", {3615, 1035, 900, 1845}, false, true, ""};
+
 // ---- Frame ---------------------------------------------------------------------
 
 /// A line one pixel wide from (x1, y1) to (x2, y2).

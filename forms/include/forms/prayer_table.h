@@ -38,12 +38,20 @@ public:
     /// The bar's box in twips of the window's client area, for row `i`.
     static QRectF bar_box(int i);
 
+    /// Frames the cells of row `i`, the prayer whose time it is (none: no
+    /// row); the alert's bar and blink lie over it.
+    void mark_current(std::optional<int> i);
+    std::optional<int> current_row() const { return current_row_; }
+    /// The box the mark of row `i` takes, in twips of the window's client area.
+    static QRectF mark_box(int i);
+
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     std::array<PrayerRow, kRowCount> rows_{};
     std::optional<int> bar_row_;
+    std::optional<int> current_row_;
 };
 
 }  // namespace forms
