@@ -291,6 +291,18 @@ void ShadowLabel::set_shadow_size(double width, double height) {
     apply_geometry();
 }
 
+void ShadowLabel::set_shadow_offset(double dx, double dy) {
+    shadow_dx_ = dx;
+    shadow_dy_ = dy;
+    apply_geometry();
+}
+
+void ShadowLabel::set_shadow_back_colour(int32_t bgr) {
+    if (bgr == shadow_back_) return;
+    shadow_back_ = bgr;
+    update();
+}
+
 void ShadowLabel::apply_geometry() {
     // Both boxes as the window's client area places them, then in the
     // pixels of the widget that holds the label.
@@ -365,6 +377,7 @@ void ShadowLabel::draw_caption(QPainter& p, const QRect& box, bool wrap) {
 void ShadowLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setFont(font());
+    if (shadow_back_ >= 0) p.fillRect(shadow_box_, from_bgr(shadow_back_));
     // The shadow first, so that the text lies in front of it.
     const std::array<std::pair<const QRect*, int32_t>, 2> parts = {{{&shadow_box_, shadow_}, {&text_box_, fore_}}};
     for (const auto& [box, colour] : parts) {

@@ -27,7 +27,7 @@ constexpr int32_t kBlack = 0x000000;
 constexpr int32_t kWhite = 0xFFFFFF;
 constexpr double kKeluarSize = 315;   // the close button is square
 constexpr double kStep = 150;         // twips a scroll tick
-constexpr double kShadowOffset = 10;  // the black copy: 10 right of and 10 above the white text
+constexpr double kShadowOffset = 10;  // the black shadow: 10 right of and 10 above the white text
 
 QFont banner_font() { return platform::window_font(QStringLiteral("Arial"), 12, true); }
 
@@ -48,23 +48,20 @@ Msg::Msg(Program& program, QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    // Created back to front: the black copy, the white text over it, the
-    // close button over both. The texts run in a lane of their own that ends
+    // Created back to front: the text with its shadow, the close button over it. The texts run in a lane of their own that ends
     // at the button's left edge: they pass under the button and never show
     // on its right. The lane shows the window's blue through.
     lane_ = new Panel(this);
     lane_->setObjectName(QStringLiteral("textLane"));
     lane_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    for (int i = 0; i < 2; ++i) {
-        auto* l = new Label(lane_, QString::fromLatin1(i == 0 ? "announcementShadow" : "announcement"), tpp_);
-        l->set_label_font(banner_font());
-        l->set_auto_size(true);
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        texts_[static_cast<size_t>(i)] = l;
-    }
-    texts_[0]->set_fore_colour(kBlack);
-    texts_[0]->set_back_colour(kBlue);
-    texts_[1]->set_fore_colour(kWhite);
+    text_ = new ShadowLabel(lane_, QStringLiteral("announcement"), tpp_);
+    text_->set_label_font(banner_font());
+    text_->set_auto_size(true);
+    text_->set_shadow_offset(kShadowOffset, -kShadowOffset);
+    text_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    text_->set_fore_colour(kWhite);
+    text_->set_shadow_colour(kBlack);
+    text_->set_shadow_back_colour(kBlue);
 
     close_button_ = new QToolButton(this);
     close_button_->setObjectName(QStringLiteral("closeButton"));
@@ -90,9 +87,8 @@ Msg::Msg(Program& program, QWidget* parent)
 
 void Msg::describe_for_screen_readers() {
     // Without a title bar the banner has no title to be read by; the white
-    // text reads as the announcement, its black copy only decorates.
+    // text reads as the announcement, once.
     setAccessibleName(tr("Masuk waktu solat"));
-    set_decorative(texts_[0]);
     close_button_->setAccessibleName(tr("Tutup"));
 }
 
@@ -113,7 +109,7 @@ void Msg::load() {
     // frame the outer size is the client size.
     const QSizeF screen = shell.screen_size_twips();
     left_ = 0;
-    height_ = 1.3 * texts_[0]->height_twips();
+    height_ = 1.3 * text_->height_twips();
     width_ = screen.width();
 
     // 6. The announcement, the same in both labels.
@@ -124,7 +120,7 @@ void Msg::load() {
     setGeometry(platform::twips_rect(left_, top_, width_, height_, tpp_));
 
     // 8.-9. Both texts start beyond the right edge.
-    place_texts();
+    place_text();
 
     // 10. Half a button's width between the button and the right edge.
     close_left_ = width_ - 1.5 * kKeluarSize;
@@ -143,28 +139,24 @@ void Msg::retranslate() {
     if (const MainWindow* f = program_.main_window(); f && f->alert()) name = text::prayer_name(f->alert()->prayer);
     const QString text = tr("Sekarang masuk waktu %1 bagi %2 dan kawasan yang sewaktu dengannya...")
                              .arg(name, text::town_word(QString::fromStdString(state.cur_settings.bandar)));
-    texts_[0]->set_caption(text);
-    texts_[1]->set_caption(text);
+    text_->set_caption(text);
 }
 
 void Msg::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::LanguageChange && texts_[0]) retranslate();
+    if (e->type() == QEvent::LanguageChange && text_) retranslate();
     QWidget::changeEvent(e);
 }
 
-void Msg::place_texts() {
-    texts_[0]->move_twips(width_, 0);
-    texts_[1]->move_twips(width_ - kShadowOffset, kShadowOffset);
+void Msg::place_text() {
+    // The shadow's left edge at the right edge, its top at the top.
+    text_->move_twips(width_ - kShadowOffset, kShadowOffset);
 }
 
 void Msg::scroll_step() {
-    Label* black = texts_[0];
-    Label* white = texts_[1];
-    black->set_left(black->left() - kStep);
-    white->set_left(white->left() - kStep);
-    // Only once the whole black copy has left on the left does the text come
-    // in again from the right, however long it is.
-    if (black->left() < -black->width_twips()) place_texts();
+    text_->move_twips(text_->left() - kStep, text_->top());
+    // Only once the whole black shadow has left on the left does the text
+    // come in again from the right, however long it is.
+    if (text_->shadow_left() < -text_->shadow_width_twips()) place_text();
 }
 
 void Msg::beep_tick() {

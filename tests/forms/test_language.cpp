@@ -172,7 +172,7 @@ TEST_F(Language, TheBannerOfAnAlertRewordsItsAnnouncement) {
     program->show_msg();
     ASSERT_NE(program->msg(), nullptr);
     const auto text = [this] {
-        return get<Label>(program->msg(), "announcement", Qt::FindChildrenRecursively)->caption().toStdString();
+        return get<forms::ShadowLabel>(program->msg(), "announcement", Qt::FindChildrenRecursively)->caption().toStdString();
     };
     const std::string malay = "Sekarang masuk waktu Zohor bagi Kuala Lumpur dan kawasan yang sewaktu dengannya...";
     EXPECT_EQ(text(), malay);

@@ -181,7 +181,7 @@ private:
 };
 
 /// A text with its shadow: the same text in the shadow colour, kOffset twips
-/// right of and below it, both painted by this one label, so that a screen
+/// right of and below it (or as set), both painted by this one label, so that a screen
 /// reader reads the text once (Qt's own label interface: its text is its
 /// name). Its place and size are those of the text, in twips of the window's
 /// client area, whatever widget holds it; the label's own pixels cover the
@@ -204,11 +204,12 @@ public:
     double height_twips() const { return height_; }
     double twips_per_pixel() const { return tpp_; }
 
-    /// The shadow's box: kOffset right of and below the text's, as large as
-    /// the text's unless given a fixed size of its own.
+    /// The shadow's box: kOffset right of and below the text's (or `dx`, `dy`
+    /// from it), as large as the text's unless given a fixed size of its own.
     void set_shadow_size(double width, double height);
-    double shadow_left() const { return left_ + kOffset; }
-    double shadow_top() const { return top_ + kOffset; }
+    void set_shadow_offset(double dx, double dy);
+    double shadow_left() const { return left_ + shadow_dx_; }
+    double shadow_top() const { return top_ + shadow_dy_; }
     double shadow_width_twips() const { return shadow_size_ ? shadow_size_->width() : width_; }
     double shadow_height_twips() const { return shadow_size_ ? shadow_size_->height() : height_; }
 
@@ -220,6 +221,10 @@ public:
     int32_t fore_colour() const { return fore_; }
     void set_shadow_colour(int32_t bgr);
     int32_t shadow_colour() const { return shadow_; }
+    /// An opaque back behind the shadow's box in this colour; -1 (the
+    /// default) for none.
+    void set_shadow_back_colour(int32_t bgr);
+    int32_t shadow_back_colour() const { return shadow_back_; }
 
     void set_label_font(const QFont& font);
     void set_auto_size(bool on);
@@ -249,6 +254,8 @@ private:
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     double tpp_;
     std::optional<QSizeF> shadow_size_;
+    double shadow_dx_ = kOffset, shadow_dy_ = kOffset;
+    int32_t shadow_back_ = -1;
     // The two boxes in the label's own pixels.
     QRect text_box_, shadow_box_;
     int32_t fore_ = 0;

@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-#include <array>
 
 class QCloseEvent;
 class QTimer;
@@ -13,8 +12,8 @@ class QToolButton;
 
 namespace forms {
 
-class Label;
 class Program;
+class ShadowLabel;
 
 class Msg : public QWidget {
     Q_OBJECT
@@ -28,8 +27,8 @@ public:
     /// starts both timers and shows it. Program::show_msg runs it once.
     void load();
 
-    /// Every 250 ms: both texts 150 twips further left; back to their
-    /// starting places once the whole black copy has passed the left edge.
+    /// Every 250 ms: the text 150 twips further left; back to its starting
+    /// place once the whole of its black shadow has passed the left edge.
     void scroll_step();
     /// Every second: a beep, then the banner closes once the clock's
     /// minute is five past the start minute or the hour has turned.
@@ -55,17 +54,18 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    /// The announcement in both labels, in the program's language.
+    /// The announcement, in the program's language.
     void retranslate();
     /// Names and roles for a screen reader; the decoration left out.
     void describe_for_screen_readers();
-    /// Both texts at their places beyond the right edge.
-    void place_texts();
+    /// The text at its place beyond the right edge.
+    void place_text();
 
     Program& program_;
     double tpp_;
     QWidget* lane_ = nullptr;         // the texts run in it, up to the close button
-    std::array<Label*, 2> texts_{};  // [0] black copy behind, [1] white text in front
+    /// White, its black shadow 10 twips right of and above it on the banner's blue.
+    ShadowLabel* text_ = nullptr;
     QToolButton* close_button_ = nullptr;
     QTimer* scroll_timer_ = nullptr;
     QTimer* beep_timer_ = nullptr;
