@@ -148,10 +148,13 @@ void MainWindow::load(bool hidden) {
     tray_busy_ = false;
     install_tray_handler();
     // The icon's tip gives the next prayer and the day's times: renewed when
-    // the model of today changes (once a minute at most).
-    connect(&program_.state().today, &TodayModel::changed, this, [this] {
+    // the model of today changes (once a minute at most) and when the
+    // settings do (the time format).
+    const auto renew_tip = [this] {
         if (tray_road_) program_.shell().tray_set_tip(tray_tip_text(*tray_road_));
-    });
+    };
+    connect(&program_.state().today, &TodayModel::changed, this, renew_tip);
+    connect(&program_, &Program::settings_changed, this, renew_tip);
 
     // Start at login, as tetapan.ini records it.
     renew_start_at_login(program_.state());

@@ -267,6 +267,7 @@ bool Program::apply_settings(const settings::Settings& next, const settings::Pre
         main_window_->set_message_caption(QString::fromStdString(cur.teks));
         if (title_changed) main_window_->set_location_title();
     }
+    emit settings_changed();
 
     const std::string config_path = state_.config_path();
     const std::string prefs_path = state_.preferences_path();

@@ -49,12 +49,15 @@ void TodayModel::set_hijri_correction(int days) {
 bool TodayModel::refresh(const platform::DateTime& now) {
     const hisab::Date date{now.year, now.month, now.day};
     const DayMinute minute = day_minute(now);
-    const bool new_day = stale_ || !facts_ || facts_->date != date;
-    if (!new_day && facts_->minute == minute) return false;
+    // A day the source gave nothing for is not asked again until the date,
+    // the source or the correction changes.
+    const bool new_day = stale_ || computed_for_ != date;
+    if (!new_day && (!facts_ || facts_->minute == minute)) return false;
 
     std::optional<TodayFacts> next = facts_;
     if (new_day) {
         stale_ = false;
+        computed_for_ = date;
         next = compute_day(date);
     }
     if (next) {

@@ -418,6 +418,21 @@ std::string hijri_text(const HijriDate& h) {
     return std::to_string(h.year) + "-" + two_digits(h.month) + "-" + two_digits(h.day);
 }
 
+std::optional<HijriDate> hijri_from_text(std::string_view s) {
+    if (s.size() != 10 || s[4] != '-' || s[7] != '-') return std::nullopt;
+    int parts[3] = {0, 0, 0};
+    const std::size_t starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
+    for (int k = 0; k < 3; ++k) {
+        for (std::size_t i = starts[k]; i < starts[k] + lengths[k]; ++i) {
+            if (s[i] < '0' || s[i] > '9') return std::nullopt;
+            parts[k] = parts[k] * 10 + (s[i] - '0');
+        }
+    }
+    const HijriDate h{parts[0], parts[1], parts[2]};
+    if (h.month < 1 || h.month > 12 || h.day < 1 || h.day > 30) return std::nullopt;
+    return h;
+}
+
 std::string_view month_name(int month) {
     return month >= 1 && month <= 12 ? kMonthNames[static_cast<std::size_t>(month - 1)] : std::string_view{};
 }

@@ -74,14 +74,19 @@ void report_stored(const rasmi::Store& store, const rasmi::Table& table, std::st
            "\n";
 }
 
+// The official tables are kept in the user's data folder: without one
+// (no desktop names it) there is nowhere to keep them, which `err` is told.
+bool store_has_folder(const rasmi::Store& store, std::string& err) {
+    if (!store.dir().empty()) return true;
+    err += "jadual: " +
+           words(QT_TRANSLATE_NOOP("jadual", "folder data pengguna tidak diketahui; jadual rasmi tidak dapat disimpan")) +
+           "\n";
+    return false;
+}
+
 int import_table(const std::string& file, const Environment& env, std::string& out, std::string& err) {
     const rasmi::Store store(env.official_dir);
-    if (store.dir().empty()) {
-        err += "jadual: " +
-               words(QT_TRANSLATE_NOOP("jadual", "folder data pengguna tidak diketahui; jadual rasmi tidak dapat disimpan")) +
-               "\n";
-        return kExitFailure;
-    }
+    if (!store_has_folder(store, err)) return kExitFailure;
     QFile f(QString::fromStdString(file));
     if (!f.open(QIODevice::ReadOnly)) {
         err += "jadual: " + words(QT_TRANSLATE_NOOP("jadual", "fail %1 tidak dapat dibaca"), {gazetteer::quoted(file)}) + "\n";
@@ -110,12 +115,7 @@ int import_table(const std::string& file, const Environment& env, std::string& o
 
 int fetch_table(const Options& o, const Environment& env, std::string& out, std::string& err) {
     const rasmi::Store store(env.official_dir);
-    if (store.dir().empty()) {
-        err += "jadual: " +
-               words(QT_TRANSLATE_NOOP("jadual", "folder data pengguna tidak diketahui; jadual rasmi tidak dapat disimpan")) +
-               "\n";
-        return kExitFailure;
-    }
+    if (!store_has_folder(store, err)) return kExitFailure;
     std::string zone;
     if (o.zon) {
         zone = *o.zon;

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 
 #include "gazetteer/gazetteer.h"
 #include "hisab/qibla.h"
@@ -449,11 +448,7 @@ DaySource official_source(const rasmi::Store& store) {
         DayRow row{date, {}, {}, d->imsak};
         for (std::size_t i = 0; i < row.minute.size(); ++i) row.minute[i] = d->minute[i];
         // "YYYY-MM-DD", as the store keeps it; a date it cannot hold is computed.
-        int y = 0, m = 0, day = 0;
-        char dash1 = 0, dash2 = 0;
-        if (std::sscanf(d->hijri.c_str(), "%d%c%d%c%d", &y, &dash1, &m, &dash2, &day) == 5 && dash1 == '-' &&
-            dash2 == '-' && m >= 1 && m <= 12 && day >= 1 && day <= 30)
-            row.hijri = hisab::hijri::HijriDate{y, m, day};
+        row.hijri = hisab::hijri::hijri_from_text(d->hijri);
         return row;
     };
 }

@@ -16,6 +16,7 @@
 
 #include "gazetteer/lookup.h"
 #include "hisab/calendar.h"
+#include "hisab/hijri.h"
 
 namespace rasmi {
 namespace {
@@ -75,12 +76,6 @@ std::optional<hisab::ClockMinute> parse_time(const QJsonValue& v) {
     const hisab::ClockMinute m{s.mid(0, 2).toInt(), s.mid(3, 2).toInt()};
     if (m.hour > 23 || m.minute > 59) return std::nullopt;
     return m;
-}
-
-bool hijri_shape(const QString& s) {
-    return s.size() == 10 && s[4] == u'-' && s[7] == u'-' && digits(s.mid(0, 4)) && digits(s.mid(5, 2)) &&
-           digits(s.mid(8, 2)) && s.mid(5, 2).toInt() >= 1 && s.mid(5, 2).toInt() <= 12 &&
-           s.mid(8, 2).toInt() >= 1 && s.mid(8, 2).toInt() <= 30;
 }
 
 int minutes_of(hisab::ClockMinute m) { return m.hour * 60 + m.minute; }
@@ -176,7 +171,7 @@ Table read_esolat(const QByteArray& json, const Expected& expected) {
             else why = said(QT_TRANSLATE_NOOP("rasmi", "%1 tidak sah: %2"), {kTimes[i].name, text_of(tv)});
         }
         const QString hijri = day.value(QLatin1String("hijri")).toString();
-        if (why.empty() && !hijri_shape(hijri)) why = said(QT_TRANSLATE_NOOP("rasmi", "tarikh hijri tidak sah: %1"), {text_of(day.value(QLatin1String("hijri")))});
+        if (why.empty() && !hisab::hijri::hijri_from_text(hijri.toStdString())) why = said(QT_TRANSLATE_NOOP("rasmi", "tarikh hijri tidak sah: %1"), {text_of(day.value(QLatin1String("hijri")))});
         if (why.empty()) why = misprint(t, *zone, *date);
         if (!why.empty()) {
             out.misprints.push_back({*date, why});

@@ -15,6 +15,7 @@
 #include "gazetteer/lookup.h"
 #include "gazetteer/zones.h"
 #include "hisab/calendar.h"
+#include "hisab/hijri.h"
 
 namespace rasmi {
 namespace {
@@ -69,12 +70,6 @@ std::vector<std::string_view> split(std::string_view line, char sep) {
     }
 }
 
-bool hijri_shape(std::string_view s) {
-    return s.size() == 10 && s[4] == '-' && s[7] == '-' && digits(s.substr(0, 4)) && digits(s.substr(5, 2)) &&
-           digits(s.substr(8, 2)) && number(s.substr(5, 2)) >= 1 && number(s.substr(5, 2)) <= 12 &&
-           number(s.substr(8, 2)) >= 1 && number(s.substr(8, 2)) <= 30;
-}
-
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
@@ -126,7 +121,7 @@ YearTable parse_year_file(std::string_view text, int year) {
         const std::vector<std::string_view> f = split(line, '\t');
         if (f.size() != kColumns) continue;
         const std::optional<hisab::Date> date = parse_date(f[0]);
-        if (!date || date->year != year || !hijri_shape(f[1])) continue;
+        if (!date || date->year != year || !hisab::hijri::hijri_from_text(f[1])) continue;
         OfficialDay d{*date, std::string(f[1]), {}, {}};
         bool good = true;
         std::array<hisab::ClockMinute, 7> all{};

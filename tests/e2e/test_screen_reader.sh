@@ -16,7 +16,11 @@ e2e_start_accessibility
 
 day=2026-12-20 start=10:30:00
 message="Kerjakanlah sembahyang dan tunaikan zakat..."
+# Both settings files, the clock's own method chosen: the message line
+# carries the message, not the word about the official times that a
+# vorel.ini alone would bring.
 e2e_settings
+printf '[waktu]\nkaedah=asal\n' >"$XDG_CONFIG_HOME/waktu-solat/tetapan.ini"
 times=$("$JADUAL_BIN" --tarikh "$day" --koordinat 3:9,101:42 --format tsv |
   awk -F'\t' 'NR == 2 { print $2, $3, $4, $5, $6, $7 }')
 [ "$(wc -w <<<"$times")" -eq 6 ] || e2e_fail "no times from the timetable tool: $times"

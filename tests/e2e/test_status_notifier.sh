@@ -26,7 +26,22 @@ kill -0 "$pid" || e2e_fail "the program ended when hidden"
 dbus-send --session --print-reply --dest="$service" /StatusNotifierItem \
   org.freedesktop.DBus.Properties.GetAll string:org.kde.StatusNotifierItem >"$E2E_DIR/item.txt" ||
   e2e_fail "the item's properties cannot be read"
-grep -q '"Waktu Solat"' "$E2E_DIR/item.txt" || e2e_fail "the item's tip is not Waktu Solat"
+# Its tip: how the window went, the countdown to the next prayer, and the
+# six times of a new user (no settings files): JAKIM's for Kuala Lumpur's
+# zone, as the timetable tool gives them, on the 12-hour dial.
+grep -q '^ *string "Waktu Solat$' "$E2E_DIR/item.txt" || e2e_fail "the item's tip does not start with Waktu Solat"
+grep -Eq '^(Subuh|Syuruk|Zohor|Asar|Maghrib|Isyak) dalam ([0-9]+ jam)? ?([0-9]+ minit)?$' "$E2E_DIR/item.txt" ||
+  e2e_fail "the item's tip has no countdown"
+read -r -a official < <("$JADUAL_BIN" --tarikh "$(date +%F)" --kaedah jakim --zon WLY01 --format tsv |
+  awk -F'\t' 'NR == 2 { print $2, $3, $4, $5, $6, $7 }')
+[ "${#official[@]}" -eq 6 ] || e2e_fail "no times from the timetable tool"
+names=(Subuh Syuruk Zohor Asar Maghrib Isyak)
+for i in "${!names[@]}"; do
+  h=$((10#${official[$i]%:*})) m=${official[$i]#*:}
+  shown="${names[$i]} $((h > 12 ? h - 12 : h)):$m"
+  grep -Eq "^$shown\"?\$" "$E2E_DIR/item.txt" || e2e_fail "the item's tip does not give $shown"
+done
+e2e_log "the item's tip gives WLY01's times: ${official[*]}"
 menu=$(awk '/"Menu"/ { getline; print $NF }' "$E2E_DIR/item.txt" | tr -d '"')
 e2e_log "menu at $menu"
 dbus-send --session --print-reply --dest="$service" "$menu" com.canonical.dbusmenu.GetLayout \

@@ -245,9 +245,12 @@ TEST(TodayModel, ANewSourceOrCorrectionIsComputedOnTheNextTickAndToldOnlyWhenItC
     // A source without times for the day leaves no facts, and says so once.
     src.empty = true;
     model.set_source(src.source());
+    const int asked = src.calls;
     ASSERT_TRUE(model.refresh(at(3, 22, 21, 1)));
     EXPECT_FALSE(model.facts());
-    EXPECT_FALSE(model.refresh(at(3, 22, 21, 2)));
+    // Nor is it asked again on every tick of that day.
+    for (int m = 2; m < 30; ++m) EXPECT_FALSE(model.refresh(at(3, 22, 21, m)));
+    EXPECT_EQ(src.calls, asked + 1);
     EXPECT_EQ(changed.count(), 4);
 }
 
@@ -375,6 +378,13 @@ TEST_F(ProgramToday, HiddenTheIconsTipGivesTheCountdownAndTheSixTimesRenewedOnce
     }
     EXPECT_EQ(shell.count("tray_set_tip"), 1);
     EXPECT_EQ(shell.tray_tip, tip_at(left - 1min));
+    // The time format chosen in the dialog holds for the tip at once.
+    settings::Preferences prefs = program->state().prefs;
+    prefs.format_masa = settings::FormatMasa::jam12;
+    ASSERT_TRUE(program->apply_settings(program->state().cur_settings, prefs, window));
+    EXPECT_TRUE(shell.tray_tip.endsWith(QStringLiteral("\nIsyak ") +
+                                        forms::today_text::time(t[hisab::ISYAK], settings::FormatMasa::jam12)))
+        << shell.tray_tip.toStdString();
     // Shown again there is no icon: the ticks leave the tip alone.
     window->hide_action()->trigger();
     shell.clear_calls();

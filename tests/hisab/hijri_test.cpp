@@ -220,6 +220,16 @@ TEST(HijriDate, TheUsersCorrectionAddsDays) {
     EXPECT_NE(hijri_of({2200, 12, 31}, -2), "none");
 }
 
+TEST(HijriDate, TheTextOfTheTablesReadsBackAndNothingElseDoes) {
+    for (const hijri::HijriDate h : {hijri::HijriDate{1444, 9, 1}, hijri::HijriDate{1448, 12, 30}, hijri::HijriDate{1000, 1, 1}}) {
+        EXPECT_EQ(hijri::hijri_from_text(hijri::hijri_text(h)), h) << hijri::hijri_text(h);
+    }
+    for (const char* bad : {"1444-9-01", "1444-09-1", "1444-13-01", "1444-00-01", "1444-09-31", "1444-09-00",
+                            "14440901", "1444/09/01", " 1444-09-01", "1444-09-01 ", "144a-09-01", "", "1444-+9-01"}) {
+        EXPECT_FALSE(hijri::hijri_from_text(bad)) << bad;
+    }
+}
+
 TEST(HijriDate, JakimsMonthNames) {
     const char* names[] = {"Muharam", "Safar", "Rabiulawal", "Rabiulakhir", "Jamadilawal", "Jamadilakhir",
                            "Rejab", "Syaaban", "Ramadan", "Syawal", "Zulkaedah", "Zulhijah"};

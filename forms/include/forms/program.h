@@ -145,6 +145,9 @@ public:
 signals:
     /// Emitted when the last loaded window has been unloaded, or by end().
     void finished();
+    /// The settings the dialog gave back are in force (emitted before they
+    /// are saved, whether or not the saves go well).
+    void settings_changed();
 
 private:
     void track(QWidget* w);

@@ -89,6 +89,8 @@ private:
     DaySource source_;
     int correction_ = 0;
     bool stale_ = true;
+    /// The date the facts were last computed for (or found none for).
+    std::optional<hisab::Date> computed_for_;
     std::optional<TodayFacts> facts_;
 };
 

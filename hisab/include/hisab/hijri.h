@@ -71,6 +71,10 @@ std::optional<Date> civil_date(const HijriDate& h);
 
 /// "1444-09-01", as JAKIM's tables write the date.
 std::string hijri_text(const HijriDate& h);
+/// The date a text of that form names: four digits of the year, a dash,
+/// two of the month (1..12), a dash, two of the day (1..30); nothing for any
+/// other text. Whether the month has that many days is not asked.
+std::optional<HijriDate> hijri_from_text(std::string_view text);
 
 /// The month's name as JAKIM writes it: "Muharam", "Safar", "Rabiulawal",
 /// "Rabiulakhir", "Jamadilawal", "Jamadilakhir", "Rejab", "Syaaban",
