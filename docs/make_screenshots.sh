@@ -2,7 +2,9 @@
 # docs/make_screenshots.sh BUILD_DIR: the README's pictures of the real program
 # on a private Xvfb display: the main window over each background, the
 # credits window, the settings dialog (in Malay, in English and with JAKIM
-# chosen), the notification area and the banner.
+# chosen), the notification area and the banner; and the main window's look
+# before and after its widgets drew it themselves, side by side
+# (window-before-after.png).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
@@ -97,4 +99,20 @@ done
 # The dialog with JAKIM chosen: the end-to-end test that chooses it leaves its
 # picture here (it runs on to the prayer minute, about two minutes).
 E2E_SCREENSHOTS=$out bash "$here/../tests/e2e/test_dialog_jakim.sh"
+# Before and after: the pixel test's references (the window as it was) over
+# the window as the pixel test renders it now, one column per background.
+(
+  now=$(mktemp -d)
+  WAKTU_WRITE_WINDOW_PICTURES=$now QT_QPA_PLATFORM=offscreen "$build/tests/forms/forms_test_window_pixels" >/dev/null
+  refs=$here/../tests/forms/data
+  montage -font Liberation-Sans -pointsize 12 -background white -geometry +6+6 -tile 3x2 \
+    -label "before, background 1" "$refs/main-window-latar1.png" \
+    -label "before, background 2" "$refs/main-window-latar2.png" \
+    -label "before, background 3" "$refs/main-window-latar3.png" \
+    -label "after, background 1" "$now/main-window-latar1.png" \
+    -label "after, background 2" "$now/main-window-latar2.png" \
+    -label "after, background 3" "$now/main-window-latar3.png" \
+    -depth 8 "$out/window-before-after.png"
+  rm -r "$now"
+)
 echo "screenshots in $out"
