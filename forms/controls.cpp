@@ -239,7 +239,7 @@ void Picture::paintEvent(QPaintEvent*) {
     }
 }
 
-// ---- Line ----------------------------------------------------------------------
+// ---- Lines of a frame --------------------------------------------------------------
 
 QRect line_rect(double x1, double y1, double x2, double y2, double tpp) {
     // One pixel wide, covering both end points.
@@ -249,23 +249,6 @@ QRect line_rect(double x1, double y1, double x2, double y2, double tpp) {
     if (r.width() < 1 || x1 == x2) r.setWidth(1);
     if (r.height() < 1 || y1 == y2) r.setHeight(1);
     return r;
-}
-
-Line::Line(QWidget* parent, const QString& name, double twips_per_pixel, double x1, double y1,
-           double x2, double y2, int32_t bgr)
-    : TwipsWidget(parent, name, twips_per_pixel), x1_(x1), y1_(y1), x2_(x2), y2_(y2), colour_(bgr) {
-    left_ = std::min(x1, x2);
-    top_ = std::min(y1, y2);
-    width_ = std::max(std::abs(x2 - x1), 1.0);
-    height_ = std::max(std::abs(y2 - y1), 1.0);
-    setGeometry(line_rect(x1, y1, x2, y2, tpp_));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    set_decorative(this);
-}
-
-void Line::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), from_bgr(colour_));
 }
 
 // ---- ShadowLabel -------------------------------------------------------------------

@@ -159,27 +159,6 @@ public:
 /// only level and upright lines are needed.
 QRect line_rect(double x1, double y1, double x2, double y2, double twips_per_pixel);
 
-/// A line one pixel wide between two points given in twips; only level and
-/// upright lines are needed.
-class Line : public TwipsWidget {
-    Q_OBJECT
-public:
-    Line(QWidget* parent, const QString& name, double twips_per_pixel,
-         double x1, double y1, double x2, double y2, int32_t bgr);
-    double x1() const { return x1_; }
-    double y1() const { return y1_; }
-    double x2() const { return x2_; }
-    double y2() const { return y2_; }
-    int32_t line_colour() const { return colour_; }
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    double x1_, y1_, x2_, y2_;
-    int32_t colour_;
-};
-
 /// A text with its shadow: the same text in the shadow colour, kOffset twips
 /// right of and below it (or as set), both painted by this one label, so that a screen
 /// reader reads the text once (Qt's own label interface: its text is its
