@@ -388,7 +388,7 @@ void Form1::adjust_shadow() {
 
 void Form1::apply_colours() {
     // The five colour groups of the settings, by their members.
-    const settings::Settings& s = program_.state().cur_settings;
+    const settings::Settings& s = program_.state().store.settings();
     std::vector<std::pair<int32_t, std::vector<Label*>>> groups = {
         {s.tarikh_masa, {label2_[1], label3_[1], label4_[1]}},
         {s.tajuk, {label1_[1]}},
@@ -406,21 +406,21 @@ void Form1::apply_colours() {
 
 void Form1::set_background() {
     // The reader keeps the index in 1..3; anything else shows the nearest picture.
-    const int n = std::clamp<int>(program_.state().cur_settings.latar_belakang, 1, 3);
+    const int n = std::clamp<int>(program_.state().store.settings().latar_belakang, 1, 3);
     image1_->set_picture(QStringLiteral(":/assets/latar%1.jpg").arg(n));
 }
 
 void Form1::apply_settings() {
     apply_colours();
-    label9_->set_caption(QString::fromStdString(program_.state().cur_settings.teks));
+    label9_->set_caption(QString::fromStdString(program_.state().store.settings().teks));
     set_background();
 }
 
 void Form1::set_location_title() {
     const AppState& st = program_.state();
-    const std::optional<std::string> jakim = method_title(st.cur_settings, st.engine.method());
+    const std::optional<std::string> jakim = method_title(st.store.settings(), st.engine.method());
     const QString title = jakim ? QString::fromStdString(*jakim)
-                                : text::location_title(QString::fromStdString(st.cur_settings.bandar));
+                                : text::location_title(QString::fromStdString(st.store.settings().bandar));
     for (Label* l : label1_) l->set_caption(title);
 }
 
@@ -455,7 +455,7 @@ void Form1::retranslate() {
     if (const std::optional<RunningAlert>& running = planner_.running(); running && !after_notice_) {
         const QString name = text::prayer_name(running->prayer);
         program_.state().alert_name = name.toStdString();
-        label9_->set_caption(text::announcement(name, QString::fromStdString(program_.state().cur_settings.bandar)));
+        label9_->set_caption(text::announcement(name, QString::fromStdString(program_.state().store.settings().bandar)));
     }
 }
 

@@ -83,7 +83,7 @@ bool Form1::Program_Is_Already_Running() { return program_.shell().previous_inst
 void Form1::load(bool hidden) {
     platform::Shell& shell = program_.shell();
     AppState& st = program_.state();
-    settings::Settings& s = st.cur_settings;
+    settings::Settings& s = st.store.edit().settings;
 
     // 1. One copy only.
     if (Program_Is_Already_Running()) {
@@ -153,7 +153,13 @@ void Form1::load(bool hidden) {
         if (tray_road_) program_.shell().tray_set_tip(tray_tip_text(*tray_road_));
     };
     connect(&program_.state().today, &TodayModel::changed, this, renew_tip);
-    connect(&program_, &Program::settings_changed, this, renew_tip);
+    // The window follows the settings in force: colours, message, title.
+    connect(&program_.state().store, &SettingsStore::changed, this, [this, renew_tip] {
+        apply_colours();
+        set_message_caption(QString::fromStdString(program_.state().store.settings().teks));
+        set_location_title();
+        renew_tip();
+    });
 
     // Start at login, as tetapan.ini records it.
     renew_start_at_login(program_.state());
@@ -174,7 +180,7 @@ void Form1::load(bool hidden) {
 }
 
 void Form1::compute_times() {
-    const settings::Settings& s = program_.state().cur_settings;
+    const settings::Settings& s = program_.state().store.settings();
     if (const auto n = settings::coord_numbers(s))
         program_.state().engine.compute_waktu((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
     else
@@ -260,13 +266,13 @@ void Form1::tick(const platform::DateTime& now) {
 
     // 6. The reminders before the prayers.
     std::array<int, kAlertPrayers.size()> awal{};
-    for (std::size_t i = 0; i < awal.size(); ++i) awal[i] = program_.state().prefs.alerts.prayers[i].awal;
+    for (std::size_t i = 0; i < awal.size(); ++i) awal[i] = program_.state().store.prefs().alerts.prayers[i].awal;
     for (const hisab::Prayer p : reminders_.tick(now, today_minutes(), awal)) remind(p);
 }
 
 settings::AlertSound Form1::alert_sound(hisab::Prayer p) const {
     const AppState& st = program_.state();
-    return settings::alert_sound(st.prefs.alerts, settings::alert_slot(p).value_or(-1), st.cur_settings.peringatan);
+    return settings::alert_sound(st.store.prefs().alerts, settings::alert_slot(p).value_or(-1), st.store.settings().peringatan);
 }
 
 void Form1::remind(hisab::Prayer p) {
@@ -274,8 +280,8 @@ void Form1::remind(hisab::Prayer p) {
     const std::optional<int> slot = settings::alert_slot(p);
     if (!slot) return;
     program_.notice().remind(text::prayer_name(p), today_text::time(st.engine.minutes[static_cast<size_t>(p)], settings::FormatMasa::jam24),
-                             QString::fromStdString(st.cur_settings.bandar),
-                             st.prefs.alerts.prayers[static_cast<size_t>(*slot)].awal);
+                             QString::fromStdString(st.store.settings().bandar),
+                             st.store.prefs().alerts.prayers[static_cast<size_t>(*slot)].awal);
     program_.sounds().play_reminder();
 }
 
@@ -294,7 +300,7 @@ void Form1::blink(hisab::Prayer p) {
 
 void Form1::start_alert(hisab::Prayer p) {
     AppState& st = program_.state();
-    const settings::Settings& s = st.cur_settings;
+    const settings::Settings& s = st.store.edit().settings;
     const QString name = text::prayer_name(p);
     // The announcement takes the message line, a notice's run included.
     after_notice_.reset();
@@ -310,7 +316,7 @@ void Form1::start_alert(hisab::Prayer p) {
 }
 
 void Form1::end_alert(hisab::Prayer p) {
-    const settings::Settings& s = program_.state().cur_settings;
+    const settings::Settings& s = program_.state().store.settings();
     const auto row = static_cast<size_t>(p);
     shape1_->hide();
     waktu1_[row]->set_fore_colour(s.label);

@@ -150,7 +150,7 @@ void Form1::set_menu_caption(bool hidden) {
 
 QString Form1::tray_tip_text(TrayRoad road) const {
     const AppState& st = program_.state();
-    return today_text::tray_tip(tr(tray_tip(road)), st.today.facts(), st.prefs.format_masa);
+    return today_text::tray_tip(tr(tray_tip(road)), st.today.facts(), st.store.prefs().format_masa);
 }
 
 void Form1::hide_by_toolbar() { take_road(TrayRoad::hide_by_toolbar); }

@@ -142,7 +142,7 @@ void Msg::retranslate() {
     QString name = QString::fromStdString(state.alert_name);
     if (const Form1* f = program_.form1(); f && f->alert()) name = text::prayer_name(f->alert()->prayer);
     const QString text = tr("Sekarang masuk waktu %1 bagi %2 dan kawasan yang sewaktu dengannya...")
-                             .arg(name, text::town_word(QString::fromStdString(state.cur_settings.bandar)));
+                             .arg(name, text::town_word(QString::fromStdString(state.store.settings().bandar)));
     label1_[0]->set_caption(text);
     label1_[1]->set_caption(text);
 }

@@ -604,7 +604,7 @@ int32_t SettingsDialog::colour(Swatch which) const { return swatch(which)->colou
 
 void SettingsDialog::form_load() {
     AppState& st = program_.state();
-    const settings::Settings& s = st.cur_settings;
+    const settings::Settings& s = st.store.settings();
     chooser_colour_ = 0;
 
     // The swatches take the colours in force.
@@ -660,7 +660,7 @@ void SettingsDialog::form_load() {
 
     // The method and its zone: the one picked with the current town, else
     // the town's own.
-    const settings::Preferences& p = st.prefs;
+    const settings::Preferences& p = st.store.prefs();
     alerts_ = p.alerts;
     kaedah_->setCurrentIndex(method_entry(p.kaedah));
     const bool own_zone = !p.zon.empty() && gazetteer::same_town(s.negeri, s.bandar, p.zon_negeri, p.zon_bandar);
@@ -751,7 +751,7 @@ void SettingsDialog::negeri_picked() {
     if (num < 0 || num >= gazetteer::kStateCount) return;
     AppState& st = program_.state();
     ComboList bandar_list(bandar_);
-    gazetteer::Fill_Bandar(num, st.cur_settings.bandar, bandar_list, st.selection);
+    gazetteer::Fill_Bandar(num, st.store.settings().bandar, bandar_list, st.selection);
     bandar_negeri_ = num;
     negeri_->lineEdit()->setCursorPosition(0);  // a long name from its start
     keep_zone_for_its_town(true);
@@ -826,7 +826,7 @@ std::optional<QString> SettingsDialog::refusal(bool location_changed, QWidget** 
 }
 
 void SettingsDialog::terima() {
-    const settings::Settings& cur = program_.state().cur_settings;
+    const settings::Settings& cur = program_.state().store.settings();
 
     const std::string box_latd = latd_->text().toStdString();
     const std::string box_latm = latm_->text().toStdString();
@@ -871,7 +871,7 @@ void SettingsDialog::terima() {
     // town is kept as none, so that it goes on following it, and a zone
     // picked by hand goes with the town it was picked with, when that is the
     // town now stored (a name typed over it is another town).
-    settings::Preferences next_prefs = program_.state().prefs;
+    settings::Preferences next_prefs = program_.state().store.prefs();
     next_prefs.kaedah = kMethods[std::max(0, kaedah_->currentIndex())].kaedah;
     const bool zone_picked = zon_->currentIndex() > 0 && gazetteer::same_town(next.negeri, next.bandar,
                                                                               zone_negeri_.toStdString(),

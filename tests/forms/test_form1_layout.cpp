@@ -320,7 +320,7 @@ TEST_F(Form1Layout, ToolbarTipIconBoxBarAndMenu) {
 }
 
 TEST_F(Form1Layout, ApplyingColoursChangesExactlyTheThirtyThreeTextsOfTheFiveGroups) {
-    settings::Settings& s = program->state().cur_settings;
+    settings::Settings& s = program->state().store.edit().settings;
     s.tarikh_masa = 0x000011;
     s.tajuk = 0x002200;
     s.label = 0x330000;
@@ -361,7 +361,7 @@ TEST_F(Form1Layout, TheBackgroundFillsTheClientAreaWithTheChosenPicture) {
     EXPECT_TRUE(image->geometry().contains(client)) << "no uncovered margin";
     for (int n : {1, 2, 3}) {
         SCOPED_TRACE(n);
-        program->state().cur_settings.latar_belakang = static_cast<int16_t>(n);
+        program->state().store.edit().settings.latar_belakang = static_cast<int16_t>(n);
         form1->set_background();
         EXPECT_EQ(image->picture_name(), QStringLiteral(":/assets/latar%1.jpg").arg(n));
         EXPECT_TRUE(image->has_picture());

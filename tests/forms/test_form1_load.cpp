@@ -73,7 +73,7 @@ protected:
 
 TEST_F(Form1Load, WithoutASettingsFileStartsInKualaLumpurWithTheDefaultsAndJakimsTimes) {
     // Whatever the record held before, the load starts from the default location.
-    settings::Settings& s = program->state().cur_settings;
+    settings::Settings& s = program->state().store.edit().settings;
     s.bandar = "Kuantan";
     s.latd = "9";
     Form1* w = load();
@@ -142,7 +142,7 @@ TEST_F(Form1Load, ASettingsFileSetsPictureColoursMessageAndLocation) {
     write_settings("[waktu]\nkaedah=asal\n", "tetapan.ini");
     Form1* w = load();
     ASSERT_NE(w, nullptr);
-    const settings::Settings& s = program->state().cur_settings;
+    const settings::Settings& s = program->state().store.settings();
     EXPECT_EQ(s.negeri, "Johor");
     EXPECT_EQ(s.bandar, "Johor Baharu");
     EXPECT_EQ(s.peringatan, settings::Azan);

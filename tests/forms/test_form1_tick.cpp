@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(FormTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(load_form1());
-        settings::Settings& s = program->state().cur_settings;
+        settings::Settings& s = program->state().store.edit().settings;
         s.label = kLabel;
         s.bayang = kBayang;
         s.teks = "Mesej biasa";
@@ -46,7 +46,7 @@ protected:
         shell.clear_calls();
     }
 
-    settings::Settings& s() { return program->state().cur_settings; }
+    settings::Settings& s() { return program->state().store.edit().settings; }
     forms::DayMinutes& minutes() { return program->state().engine.minutes; }
 
     Label* row_label(const char* array, int i) { return get(idx(array, i)); }

@@ -283,7 +283,7 @@ TEST_F(StartupSettingsTest, OldLocationsAreUsedCorrectedAndTheFileStaysAsItWas) 
                                 "Bayang= 0 \r\nPeringatan= 1 \r\nTeks=x\r\n" + c.lokasi + "\r\n";
         write("vorel.ini", file);
         start_catching();
-        const settings::Settings& s = program->state().cur_settings;
+        const settings::Settings& s = program->state().store.settings();
         EXPECT_EQ((std::vector<std::string>{s.negeri, s.bandar, s.latd, s.latm, s.longd, s.longm}), c.want);
         EXPECT_TRUE(notices.empty()) << notices.front().toStdString();
         EXPECT_EQ(read("vorel.ini"), file) << "unchanged until the user saves";
@@ -315,7 +315,7 @@ TEST_F(StartupSettingsTest, AStoredLocationOutsideTheEarthGivesTheDefaultPlaceAn
                                 QByteArray(c.coords) + "\r\n";
         write("vorel.ini", file);
         start_catching();
-        const settings::Settings& s = program->state().cur_settings;
+        const settings::Settings& s = program->state().store.settings();
         EXPECT_EQ(s.bandar, c.taken ? "Tempat" : "Kuala Lumpur");
         if (c.taken) {
             // Not a listed town: told as such, with its own coordinates.

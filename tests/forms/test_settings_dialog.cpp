@@ -79,7 +79,7 @@ protected:
 
     /// tetapan.ini as the fixture starts with it.
     static constexpr const char* kOwnMethod = "[waktu]\nkaedah=asal\n";
-    settings::Settings& s() { return program->state().cur_settings; }
+    settings::Settings& s() { return program->state().store.edit().settings; }
     gazetteer::Selection& sel() { return program->state().selection; }
     QString ini_path() const { return QDir(dir.path()).filePath("vorel.ini"); }
     QString prefs_path() const { return QDir(dir.path()).filePath("tetapan.ini"); }
@@ -426,7 +426,7 @@ TEST_F(SettingsDialogTest, TheNewChoicesGoBackOnlyThroughOk) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const settings::Preferences before = program->state().prefs;
+        const settings::Preferences before = program->state().store.prefs();
         // Cancel: nothing of it stays, in the record or the file.
         for (const bool ok : {false, true}) {
             SettingsDialog d(*program, form1);
@@ -436,10 +436,10 @@ TEST_F(SettingsDialogTest, TheNewChoicesGoBackOnlyThroughOk) {
             child<QCheckBox>(d, "imsak_setiap_hari")->setChecked(c.imsak);
             ok ? d.terima() : d.batal();
             if (!ok) {
-                EXPECT_EQ(program->state().prefs, before);
+                EXPECT_EQ(program->state().store.prefs(), before);
             }
         }
-        const settings::Preferences& p = program->state().prefs;
+        const settings::Preferences& p = program->state().store.prefs();
         EXPECT_EQ(p.format_masa, c.format);
         EXPECT_EQ(p.koreksi_hijri, c.koreksi);
         EXPECT_EQ(p.imsak_setiap_hari, c.imsak);
@@ -869,11 +869,11 @@ TEST_F(SettingsDialogTest, TheZoneListStartsWithTheTownsOwnZone) {
         EXPECT_EQ(zon->currentIndex(), 0) << "follows the town";
         d.terima();
     }
-    EXPECT_EQ(program->state().prefs.kaedah, settings::Kaedah::jakim);
-    EXPECT_EQ(program->state().prefs.zon, "") << "a zone that follows the town is kept as none";
+    EXPECT_EQ(program->state().store.prefs().kaedah, settings::Kaedah::jakim);
+    EXPECT_EQ(program->state().store.prefs().zon, "") << "a zone that follows the town is kept as none";
     EXPECT_EQ(program->state().engine.method(), (hisab::Method{hisab::Kaedah::jakim, "PRK02"}));
     const settings::PreferencesRead saved = settings::read_preferences(prefs_path().toStdString());
-    EXPECT_EQ(saved.prefs, program->state().prefs);
+    EXPECT_EQ(saved.prefs, program->state().store.prefs());
     EXPECT_FALSE(file_bytes().contains("jakim")) << "vorel.ini keeps its nine lines";
     EXPECT_EQ(file_bytes().count('\n'), 9);
 }
@@ -922,11 +922,11 @@ TEST_F(SettingsDialogTest, AZonePickedByHandIsKeptOnlyForItsTown) {
         EXPECT_EQ(open([](SettingsDialog&) {}), "PRK05") << "opens on the picked zone";
     }
     EXPECT_EQ(open(ipoh), "PRK05") << "the same town";
-    EXPECT_EQ(program->state().prefs.zon, "PRK05");
+    EXPECT_EQ(program->state().store.prefs().zon, "PRK05");
 
     // Another town: the town's own zone, shown and used.
     EXPECT_EQ(open(pick_town(13, "Kuala Lumpur")), "") << "Ikut bandar";
-    EXPECT_EQ(program->state().prefs.zon, "");
+    EXPECT_EQ(program->state().store.prefs().zon, "");
     EXPECT_EQ(program->state().engine.method(), (hisab::Method{hisab::Kaedah::jakim, "WLY01"}));
     EXPECT_EQ(title().toStdString(), "Bagi Kuala Lumpur, W. Persekutuan \u00B7 JAKIM WLY01");
     EXPECT_EQ(open(ipoh), "") << "back in Ipoh, the zone picked there once is gone";
@@ -937,14 +937,14 @@ TEST_F(SettingsDialogTest, AZonePickedByHandIsKeptOnlyForItsTown) {
     // A zone picked after the town: it goes with that town.
     EXPECT_EQ(open([&](SettingsDialog& d) { pick_town(0, "Muar ")(d); pick_zone("JHR02")(d); }), "JHR02");
     EXPECT_EQ(program->state().engine.method(), (hisab::Method{hisab::Kaedah::jakim, "JHR02"}));
-    EXPECT_EQ(program->state().prefs.zon_bandar, "Muar ");
+    EXPECT_EQ(program->state().store.prefs().zon_bandar, "Muar ");
     // Another town typed over it, with its own coordinates: not the zone's town.
     EXPECT_EQ(open([](SettingsDialog& d) {
                   bandar(d)->lineEdit()->setText("Kampung Baru");
                   set_boxes(d, {"2", "5", "102", "30"});
               }),
               "JHR02");
-    EXPECT_EQ(program->state().prefs.zon, "");
+    EXPECT_EQ(program->state().store.prefs().zon, "");
     EXPECT_EQ(s().bandar, "Kampung Baru");
     EXPECT_EQ(program->state().engine.method(), (hisab::Method{hisab::Kaedah::jakim, ""}));
 }
@@ -964,9 +964,9 @@ TEST_F(SettingsDialogTest, OpensOnTheStoredZoneOnlyForItsTown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        program->state().prefs = {settings::Kaedah::jakim, "PRK02"};
-        program->state().prefs.zon_negeri = c.zon_negeri;
-        program->state().prefs.zon_bandar = c.zon_bandar;
+        program->state().store.edit().prefs = {settings::Kaedah::jakim, "PRK02"};
+        program->state().store.edit().prefs.zon_negeri = c.zon_negeri;
+        program->state().store.edit().prefs.zon_bandar = c.zon_bandar;
         SettingsDialog d(*program, form1);
         EXPECT_EQ(child<QComboBox>(d, "zon")->currentData().toString(), c.shown);
     }
@@ -1143,7 +1143,7 @@ TEST_F(SettingsDialogTest, FailedSaveSaysSoAndLeavesTheOldFilesWhole) {
     const QByteArray old_ini = "LatarBelakang= 1 \r\nTeks=lama\r\n";
     // What the program writes for its record as it stands.
     QTemporaryDir scratch;
-    ASSERT_TRUE(settings::save_preferences(scratch.filePath("p").toStdString(), program->state().prefs));
+    ASSERT_TRUE(settings::save_preferences(scratch.filePath("p").toStdString(), program->state().store.prefs()));
     const QByteArray old_prefs = read(scratch.filePath("p"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1252,7 +1252,7 @@ TEST_F(SettingsDialogTest, EveryOtherWayOutChangesNothing) {
         EXPECT_NE(get("Label9")->caption(), "Lain");
         EXPECT_FALSE(QFile::exists(ini_path()));
         EXPECT_EQ(read(prefs_path()), kOwnMethod) << "as it was";
-        EXPECT_EQ(program->state().prefs, settings::Preferences{});
+        EXPECT_EQ(program->state().store.prefs(), settings::Preferences{});
     }
     // What was changed and cancelled is gone at the next opening.
     SettingsDialog d(*program, form1);
@@ -1270,7 +1270,7 @@ protected:
         ASSERT_TRUE(data.isValid());
         ASSERT_NO_FATAL_FAILURE(SettingsDialogTest::SetUp());
         program->state().official = rasmi::Store(data.filePath("jakim").toStdString());
-        program->state().prefs.kaedah = settings::Kaedah::jakim;
+        program->state().store.edit().prefs.kaedah = settings::Kaedah::jakim;
         program->state().engine.set_method({hisab::Kaedah::jakim, "WLY01"});
     }
     // The fake clock's day (2026-12-20) of WLY01 as JAKIM might print it.
@@ -1367,7 +1367,7 @@ TEST_F(OfficialTest, TheYearlyFetchIsOptInAndTriedOnceADay) {
     };
     program->fetch_next_year_if_due();
     EXPECT_EQ(asked, 0);  // not chosen
-    program->state().prefs.kemas_kini_rasmi = true;
+    program->state().store.edit().prefs.kemas_kini_rasmi = true;
     for (int i = 0; i < 10; ++i) program->fetch_next_year_if_due();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(year_asked, 2027);
