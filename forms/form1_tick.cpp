@@ -111,10 +111,7 @@ void Form1::load(bool hidden) {
     // 7.
     shell.remove_close_menu(this);
     // 8.
-    s.latd = settings::coord_text(kDefaultLatd);
-    s.latm = settings::coord_text(kDefaultLatm);
-    s.longd = settings::coord_text(kDefaultLongd);
-    s.longm = settings::coord_text(kDefaultLongm);
+    settings::set_coords(s, {kDefaultLatd, kDefaultLatm, kDefaultLongd, kDefaultLongm});
 
     // 9. The settings files, over the default location (the program keeps a
     // sound fallback for whatever they hold).

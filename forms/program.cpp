@@ -238,16 +238,15 @@ void Program::load_settings() {
 bool Program::apply_settings(const settings::Settings& next, const settings::Preferences& next_prefs,
                              QWidget* parent) {
     const settings::Record& cur = state_.store.record();
-    // Character for character: " 3" is not "3".
-    const bool place_changed = next.latd != cur.settings.latd || next.latm != cur.settings.latm ||
-                               next.longd != cur.settings.longd || next.longm != cur.settings.longm;
+    // The dialog has checked and parsed the coordinates: they are numbers here.
+    const bool place_changed = settings::coord_numbers(next) != settings::coord_numbers(cur.settings);
     const hisab::Method method = usable_method(chosen_method(next, next_prefs), next, today());
     const bool method_changed = method != state_.engine.method();
     const bool alerts_changed = next_prefs.alerts != cur.prefs.alerts;
     if (place_changed || method_changed) {
         state_.engine.set_method(method);
-        // The engine stores the plain numbers into the record; the texts
-        // that were typed replace them just below.
+        // The engine stores the numbers into the record; the store takes
+        // the dialog's, the same with the texts typed, just below.
         if (const auto n = settings::coord_numbers(next)) state_.engine.compute_waktu((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
     }
     state_.store.set({next, next_prefs});

@@ -629,10 +629,11 @@ void SettingsDialog::form_load() {
     peringatan = s.peringatan;
 
     // The coordinates in force, as their texts.
-    latd_->setText(QString::fromStdString(s.latd));
-    latm_->setText(QString::fromStdString(s.latm));
-    longd_->setText(QString::fromStdString(s.longd));
-    longm_->setText(QString::fromStdString(s.longm));
+    using settings::CoordPart;
+    latd_->setText(QString::fromStdString(settings::coord_shown(s, CoordPart::latd)));
+    latm_->setText(QString::fromStdString(settings::coord_shown(s, CoordPart::latm)));
+    longd_->setText(QString::fromStdString(settings::coord_shown(s, CoordPart::longd)));
+    longm_->setText(QString::fromStdString(settings::coord_shown(s, CoordPart::longm)));
     show_preview();
 
     // The state list, and the town list when the state is known.
@@ -769,7 +770,8 @@ void SettingsDialog::bandar_picked() {
     keep_zone_for_its_town(false);
 }
 
-std::optional<QString> SettingsDialog::refusal(bool location_changed, QWidget** culprit) const {
+std::optional<QString> SettingsDialog::refusal(bool location_changed, QWidget** culprit,
+                                              settings::CoordNumbers* coords) const {
     // Nothing may compute from a coordinate the engine cannot take, so the
     // four boxes are checked at every OK, changed or not.
     using settings::CoordPart;
@@ -798,6 +800,7 @@ std::optional<QString> SettingsDialog::refusal(bool location_changed, QWidget** 
         *culprit = b.edit;
         return tr("%1 mesti 0 apabila darjahnya %2.").arg(tr(b.name)).arg(numbers[static_cast<std::size_t>(*part) - 1]);
     }
+    *coords = numbers;
     const char* const unstorable = QT_TR_NOOP("%1 mengandungi aksara yang tidak dapat disimpan dalam fail tetapan.");
     if (!storable(msg_->text())) {
         *culprit = msg_;
@@ -828,16 +831,18 @@ std::optional<QString> SettingsDialog::refusal(bool location_changed, QWidget** 
 void SettingsDialog::terima() {
     const settings::Settings& cur = program_.state().store.settings();
 
-    const std::string box_latd = latd_->text().toStdString();
-    const std::string box_latm = latm_->text().toStdString();
-    const std::string box_longd = longd_->text().toStdString();
-    const std::string box_longm = longm_->text().toStdString();
-    // Character for character: " 3" is not "3".
-    const bool changed = box_latd != cur.latd || box_latm != cur.latm || box_longd != cur.longd ||
-                         box_longm != cur.longm;
+    using settings::CoordPart;
+    std::array<std::string, 4> boxes = {latd_->text().toStdString(), latm_->text().toStdString(),
+                                        longd_->text().toStdString(), longm_->text().toStdString()};
+    // Character for character, against the texts shown: " 3" is not "3".
+    const bool changed = boxes[0] != settings::coord_shown(cur, CoordPart::latd) ||
+                         boxes[1] != settings::coord_shown(cur, CoordPart::latm) ||
+                         boxes[2] != settings::coord_shown(cur, CoordPart::longd) ||
+                         boxes[3] != settings::coord_shown(cur, CoordPart::longm);
 
     QWidget* culprit = nullptr;
-    if (const std::optional<QString> why = refusal(changed, &culprit)) {
+    settings::CoordNumbers coords{};
+    if (const std::optional<QString> why = refusal(changed, &culprit, &coords)) {
         program_.shell().message_box(this, tr("Waktu Solat"), *why);
         if (culprit) {
             culprit->setFocus();
@@ -858,12 +863,10 @@ void SettingsDialog::terima() {
     next.mesej = colour(Swatch::mesej);
     next.bayang = colour(Swatch::bayang);
     next.teks = msg_->text().toStdString();
-    // A changed location: the texts and names as they stand in the boxes.
+    // A changed location: the numbers checked, the texts they were typed
+    // as, and the names as they stand in the boxes.
     if (changed) {
-        next.latd = box_latd;
-        next.latm = box_latm;
-        next.longd = box_longd;
-        next.longm = box_longm;
+        settings::set_coords(next, coords, std::move(boxes));
         next.bandar = bandar_->currentText().toStdString();
         next.negeri = negeri_->currentText().toStdString();
     }

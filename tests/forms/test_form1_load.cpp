@@ -75,7 +75,7 @@ TEST_F(Form1Load, WithoutASettingsFileStartsInKualaLumpurWithTheDefaultsAndJakim
     // Whatever the record held before, the load starts from the default location.
     settings::Settings& s = program->state().store.edit().settings;
     s.bandar = "Kuantan";
-    s.latd = "9";
+    s.latd = 9;
     Form1* w = load();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(program->ended());

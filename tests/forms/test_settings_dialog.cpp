@@ -24,6 +24,7 @@
 #include <QSpinBox>
 #include <QAbstractItemView>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -55,6 +56,22 @@
 #include "settings/settings.h"
 
 namespace {
+
+// Sets the record's location to four coordinate texts, as a file holds them.
+void set_coord_texts(settings::Settings& s, const std::array<std::string, 4>& texts) {
+    const std::optional<settings::CoordNumbers> n = settings::coord_numbers(texts[0], texts[1], texts[2], texts[3]);
+    ASSERT_TRUE(n) << "not a place";
+    settings::set_coords(s, *n, texts);
+}
+
+// The record's coordinates as the dialog shows them and the file writes them.
+std::vector<std::string> shown_coords(const settings::Settings& s) {
+    using settings::CoordPart;
+    std::vector<std::string> out;
+    for (const CoordPart p : {CoordPart::latd, CoordPart::latm, CoordPart::longd, CoordPart::longm})
+        out.push_back(settings::coord_shown(s, p));
+    return out;
+}
 
 #ifdef Q_OS_UNIX
 using fakes::FileSizeLimit;
@@ -196,10 +213,7 @@ TEST_F(SettingsDialogTest, OpensOnTheStateAndTownItFinds) {
         SCOPED_TRACE(c.name);
         s().negeri = c.negeri;
         s().bandar = c.bandar;
-        s().latd = c.latd;
-        s().latm = c.latm;
-        s().longd = c.longd;
-        s().longm = c.longm;
+        set_coord_texts(s(), {c.latd, c.latm, c.longd, c.longm});
         sel() = {};
         sel().select_bandar = c.select_bandar_before;
         const settings::Settings before = s();
@@ -767,6 +781,7 @@ TEST_F(SettingsDialogTest, OkWithAChangedLocationTakesBoxesAndNames) {
     for (const OkCase& c : cases) {
         SCOPED_TRACE(c.name);
         s() = settings::Settings{};  // the start-up record: numbers 3, 9, 101, 42
+        ASSERT_TRUE(program->state().engine.compute_waktu(3, 9, 101, 42));  // and its times
         sel() = {};
         QFile::remove(ini_path());
         {
@@ -776,7 +791,7 @@ TEST_F(SettingsDialogTest, OkWithAChangedLocationTakesBoxesAndNames) {
         }
         EXPECT_EQ(s().negeri, c.negeri);
         EXPECT_EQ(s().bandar, c.bandar);
-        EXPECT_EQ((std::vector<std::string>{s().latd, s().latm, s().longd, s().longm}), c.coords);
+        EXPECT_EQ(shown_coords(s()), c.coords);
         // The title takes the town as a word: no blank of its list name.
         EXPECT_EQ(title(), "Bagi " + QString::fromStdString(c.bandar).trimmed() + QString::fromStdString(kTitleTail));
         EXPECT_EQ(file_line(9), c.line9);
@@ -785,6 +800,43 @@ TEST_F(SettingsDialogTest, OkWithAChangedLocationTakesBoxesAndNames) {
         forms::WaktuToday reference(shell.clock(), scratch);
         ASSERT_TRUE(reference.compute_waktu(c.numbers[0], c.numbers[1], c.numbers[2], c.numbers[3]));
         EXPECT_EQ(program->state().engine.minutes, reference.minutes);
+    }
+}
+
+// The record holds the coordinates as numbers; a file read at start-up and
+// saved with nothing changed is written back byte for byte, the text each
+// coordinate had included: by the dialog's OK for a listed town in its
+// list's form (the dialog opens on the town's row), by the program's save of
+// the settings in force for any other form or point.
+TEST_F(SettingsDialogTest, SettingsSavedUnchangedWriteTheFileReadBackByteForByte) {
+    const QByteArray head = "LatarBelakang= 1 \r\nTarikh/Masa= 0 \r\nTajuk= 16777088 \r\nLabel= 16777215 \r\n"
+                            "Mesej= 65535 \r\nBayang= 0 \r\nPeringatan= 2 \r\nTeks=Selamat datang\r\n";
+    struct Case {
+        const char* lokasi;
+        bool by_dialog;
+    };
+    const Case cases[] = {
+        {"Lokasi=W. Persekutuan,Kuala Lumpur, 3, 9, 101, 42", true},
+        {"Lokasi=W. Persekutuan,Kuala Lumpur,3,9,101,42", false},
+        {"Lokasi=Perak,Kampung Entah,004 , 40,  101,010", false},
+        {"Lokasi=Sabah,Tempat,90,0,180,0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lokasi);
+        const QByteArray file = head + c.lokasi + "\r\n";
+        ASSERT_NO_FATAL_FAILURE(write(ini_path(), file));
+        program->load_settings();
+        const std::optional<settings::CoordNumbers> n = settings::coord_numbers(s());
+        ASSERT_TRUE(n);
+        ASSERT_TRUE(program->state().engine.compute_waktu((*n)[0], (*n)[1], (*n)[2], (*n)[3]));
+        if (c.by_dialog) {
+            SettingsDialog d(*program, form1);
+            d.terima();
+        } else {
+            const settings::Record now = program->state().store.record();
+            ASSERT_TRUE(program->apply_settings(now.settings, now.prefs, form1));
+        }
+        EXPECT_EQ(read(ini_path()).toStdString(), file.toStdString());
     }
 }
 
@@ -827,10 +879,7 @@ TEST_F(SettingsDialogTest, ChangeTestComparesEachBoxCharacterForCharacter) {
         SCOPED_TRACE(testing::Message() << (c.box ? c.box : "none") << " '" << c.text.toStdString()
                                         << "'");
         s() = settings::Settings{};
-        s().latd = " 3";  // what Kuala Lumpur's row gives: the boxes open equal
-        s().latm = " 9";
-        s().longd = " 101";
-        s().longm = " 42";
+        set_coord_texts(s(), {" 3", " 9", " 101", " 42"});  // what Kuala Lumpur's row gives: the boxes open equal
         {
             SettingsDialog d(*program, form1);
             pick_negeri(d, 1);  // names that only a changed location takes
@@ -1087,10 +1136,7 @@ TEST_F(SettingsDialogTest, OkRefusesWhatCannotBeUsedOrStored) {
 }
 
 TEST_F(SettingsDialogTest, NamesThatOkWouldNotTakeAreNotChecked) {
-    s().latd = " 3";  // the location stays as it is
-    s().latm = " 9";
-    s().longd = " 101";
-    s().longm = " 42";
+    set_coord_texts(s(), {" 3", " 9", " 101", " 42"});  // the location stays as it is
     SettingsDialog d(*program, form1);
     Closing closing(d);
     bandar(d)->lineEdit()->setText("Kuala Lumpur, Pusat");
