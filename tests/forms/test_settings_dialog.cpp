@@ -1202,10 +1202,25 @@ TEST_F(SettingsDialogTest, FailedSaveSaysSoAndLeavesTheOldFilesWhole) {
         c.arrange();
         const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
+        // The store tells its followers once, with the new settings in force,
+        // before the save is tried.
+        int told = 0;
+        std::string teks_told;
+        std::size_t messages_told = 0;
+        const QMetaObject::Connection follower =
+            QObject::connect(&program->state().store, &forms::SettingsStore::changed, [&] {
+                ++told;
+                teks_told = program->state().store.settings().teks;
+                messages_told = messages().size();
+            });
         SettingsDialog d(*program, form1);
         Closing closing(d);
         child<QLineEdit>(d, "msg")->setText("Baru");
         d.terima();
+        QObject::disconnect(follower);
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(teks_told, "Baru");
+        EXPECT_EQ(messages_told, 0u);
 
         ASSERT_EQ(messages().size(), 1u);
         const QString m = messages()[0];
