@@ -297,7 +297,7 @@ void Form1::blink(hisab::Prayer p) {
 
 void Form1::start_alert(hisab::Prayer p) {
     AppState& st = program_.state();
-    const settings::Settings& s = st.store.edit().settings;
+    const settings::Settings& s = st.store.settings();
     const QString name = text::prayer_name(p);
     // The announcement takes the message line, a notice's run included.
     after_notice_.reset();

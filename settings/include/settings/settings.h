@@ -24,7 +24,8 @@ enum class CoordPart { latd, latm, longd, longm };
 /// The one settings record of vorel.ini. Colours are 0x00BBGGRR.
 ///
 /// The location's coordinates are numbers: degrees and minutes of a north
-/// latitude and of an east longitude, always a place (`coord_fault`). The
+/// latitude and of an east longitude; the readers only take a place
+/// (`coord_fault`). The
 /// file may write a number with blanks around it (" 3"); the text it had is
 /// kept beside the number and written back while it still gives that
 /// number, so that a file read and saved unchanged keeps its bytes.
