@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     QObject::connect(&program, &forms::Program::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     if (hidden)
-        program.load_form1(true);
+        program.load_main_window(true);
     else
         program.show_intro();
     const int rc = app.exec();

@@ -97,4 +97,20 @@ done
 # The dialog with JAKIM chosen: the end-to-end test that chooses it leaves its
 # picture here (it runs on to the prayer minute, about two minutes).
 E2E_SCREENSHOTS=$out bash "$here/../tests/e2e/test_dialog_jakim.sh"
+# Before and after: the pixel test's references (the window as it was) over
+# the window as the pixel test renders it now, one column per background.
+(
+  now=$(mktemp -d)
+  WAKTU_WRITE_WINDOW_PICTURES=$now QT_QPA_PLATFORM=offscreen "$build/tests/forms/forms_test_window_pixels" >/dev/null
+  refs=$here/../tests/forms/data
+  montage -font Liberation-Sans -pointsize 12 -background white -geometry +6+6 -tile 3x2 \
+    -label "before, background 1" "$refs/main-window-latar1.png" \
+    -label "before, background 2" "$refs/main-window-latar2.png" \
+    -label "before, background 3" "$refs/main-window-latar3.png" \
+    -label "after, background 1" "$now/main-window-latar1.png" \
+    -label "after, background 2" "$now/main-window-latar2.png" \
+    -label "after, background 3" "$now/main-window-latar3.png" \
+    -depth 8 "$out/window-before-after.png"
+  rm -r "$now"
+)
 echo "screenshots in $out"

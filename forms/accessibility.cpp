@@ -7,9 +7,10 @@
 #include <QWidget>
 
 #include "forms/controls.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/intro.h"
 #include "forms/msg.h"
+#include "forms/prayer_table.h"
 
 namespace forms {
 
@@ -91,8 +92,9 @@ QAccessibleInterface* interface_for(const QString& class_name, QObject* object) 
         return new PressablePicture(static_cast<PictureButton*>(w));
     if (is_class(class_name, Picture::staticMetaObject)) return new QAccessibleWidget(w, QAccessible::Graphic);
     if (is_class(class_name, Label::staticMetaObject)) return new LabelText(static_cast<Label*>(w));
-    if (is_class(class_name, Panel::staticMetaObject)) return new Container(w, QAccessible::Grouping);
-    if (is_class(class_name, Form1::staticMetaObject) || is_class(class_name, Intro::staticMetaObject) ||
+    if (is_class(class_name, Panel::staticMetaObject) || is_class(class_name, PrayerTable::staticMetaObject))
+        return new Container(w, QAccessible::Grouping);
+    if (is_class(class_name, MainWindow::staticMetaObject) || is_class(class_name, Intro::staticMetaObject) ||
         is_class(class_name, Msg::staticMetaObject))
         return new Container(w, QAccessible::Window);
     return nullptr;

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "forms/form1_text.h"
+#include "forms/main_window_text.h"
 
 namespace forms {
 

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "forms/alert_sound.h"
-#include "forms/form1_text.h"
+#include "forms/main_window_text.h"
 #include "forms/program.h"
 
 namespace forms {

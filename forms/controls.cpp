@@ -6,7 +6,10 @@
 #include <QPainter>
 #include <QPaintEvent>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "forms/accessibility.h"
 #include "platform/colour.h"
@@ -236,34 +239,26 @@ void Picture::paintEvent(QPaintEvent*) {
     }
 }
 
-// ---- Shape and Line ------------------------------------------------------------
+// ---- Line ----------------------------------------------------------------------
 
-Shape::Shape(QWidget* parent, const QString& name, double twips_per_pixel, int32_t bgr)
-    : TwipsWidget(parent, name, twips_per_pixel), fill_(bgr) {
-    set_decorative(this);
-}
-
-void Shape::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), from_bgr(fill_));
+QRect line_rect(double x1, double y1, double x2, double y2, double tpp) {
+    // One pixel wide, covering both end points.
+    const double l = std::min(x1, x2), t = std::min(y1, y2);
+    const double w = std::max(std::abs(x2 - x1), 1.0), h = std::max(std::abs(y2 - y1), 1.0);
+    QRect r = platform::twips_rect(l, t, w, h, tpp);
+    if (r.width() < 1 || x1 == x2) r.setWidth(1);
+    if (r.height() < 1 || y1 == y2) r.setHeight(1);
+    return r;
 }
 
 Line::Line(QWidget* parent, const QString& name, double twips_per_pixel, double x1, double y1,
            double x2, double y2, int32_t bgr)
     : TwipsWidget(parent, name, twips_per_pixel), x1_(x1), y1_(y1), x2_(x2), y2_(y2), colour_(bgr) {
-    // One pixel wide, covering both end points.
-    const double l = std::min(x1, x2), t = std::min(y1, y2);
-    const double w = std::max(std::abs(x2 - x1), 1.0), h = std::max(std::abs(y2 - y1), 1.0);
-    left_ = l;
-    top_ = t;
-    width_ = w;
-    height_ = h;
-    QRect r = platform::twips_rect(l, t, w, h, tpp_);
-    if (r.width() < 1) r.setWidth(1);
-    if (r.height() < 1) r.setHeight(1);
-    if (x1 == x2) r.setWidth(1);
-    if (y1 == y2) r.setHeight(1);
-    setGeometry(r);
+    left_ = std::min(x1, x2);
+    top_ = std::min(y1, y2);
+    width_ = std::max(std::abs(x2 - x1), 1.0);
+    height_ = std::max(std::abs(y2 - y1), 1.0);
+    setGeometry(line_rect(x1, y1, x2, y2, tpp_));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     set_decorative(this);
 }
@@ -272,5 +267,132 @@ void Line::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), from_bgr(colour_));
 }
+
+// ---- ShadowLabel -------------------------------------------------------------------
+
+ShadowLabel::ShadowLabel(QWidget* parent, const QString& name, double twips_per_pixel)
+    : QLabel(parent), tpp_(twips_per_pixel > 0 ? twips_per_pixel : platform::kDefaultTwipsPerPixel) {
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMouseTracking(true);
+}
+
+void ShadowLabel::move_twips(double left, double top, double width, double height) {
+    left_ = left;
+    top_ = top;
+    if (width >= 0) width_ = width;
+    if (height >= 0) height_ = height;
+    apply_geometry();
+}
+
+void ShadowLabel::set_shadow_size(double width, double height) {
+    shadow_size_ = QSizeF(width, height);
+    apply_geometry();
+}
+
+void ShadowLabel::set_shadow_offset(double dx, double dy) {
+    shadow_dx_ = dx;
+    shadow_dy_ = dy;
+    apply_geometry();
+}
+
+void ShadowLabel::set_shadow_back_colour(int32_t bgr) {
+    if (bgr == shadow_back_) return;
+    shadow_back_ = bgr;
+    update();
+}
+
+void ShadowLabel::apply_geometry() {
+    // Both boxes as the window's client area places them, then in the
+    // pixels of the widget that holds the label.
+    const QRect text = platform::twips_rect(left_, top_, width_, height_, tpp_);
+    const QRect shadow =
+        platform::twips_rect(shadow_left(), shadow_top(), shadow_width_twips(), shadow_height_twips(), tpp_);
+    const QRect all = text.united(shadow);
+    const QRect text_box = text.translated(-all.topLeft());
+    const QRect shadow_box = shadow.translated(-all.topLeft());
+    if (text_box != text_box_ || shadow_box != shadow_box_) {
+        text_box_ = text_box;
+        shadow_box_ = shadow_box;
+        update();
+    }
+    QWidget* holder = parentWidget();
+    const QPoint origin = holder && !holder->isWindow() ? holder->mapTo(holder->window(), QPoint()) : QPoint();
+    setGeometry(all.translated(-origin));
+}
+
+void ShadowLabel::set_caption(const QString& caption) {
+    // The size is taken afresh either way (it may have been set since),
+    // which moves nothing when it holds. QLabel tells a screen reader of a
+    // new text.
+    if (caption != text()) setText(caption);
+    if (auto_size_) fit_to_caption();
+}
+
+void ShadowLabel::set_fore_colour(int32_t bgr) {
+    if (bgr == fore_) return;
+    fore_ = bgr;
+    update();
+}
+
+void ShadowLabel::set_shadow_colour(int32_t bgr) {
+    if (bgr == shadow_) return;
+    shadow_ = bgr;
+    update();
+}
+
+void ShadowLabel::set_label_font(const QFont& font) {
+    setFont(font);
+    if (auto_size_) fit_to_caption();
+    update();
+}
+
+void ShadowLabel::set_auto_size(bool on) {
+    auto_size_ = on;
+    setWordWrap(!on);
+    if (on) fit_to_caption();
+}
+
+void ShadowLabel::set_centred(bool on) {
+    centred_ = on;
+    setAlignment((on ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    update();
+}
+
+double ShadowLabel::caption_width_twips() const {
+    return std::ceil(QFontMetricsF(font()).horizontalAdvance(text())) * tpp_;
+}
+
+double ShadowLabel::caption_height_twips() const { return std::ceil(QFontMetricsF(font()).height()) * tpp_; }
+
+void ShadowLabel::fit_to_caption() { move_twips(left_, top_, caption_width_twips(), caption_height_twips()); }
+
+void ShadowLabel::draw_caption(QPainter& p, const QRect& box, bool wrap) {
+    int flags = (centred_ ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+    if (wrap) flags |= Qt::TextWordWrap;
+    p.drawText(box, flags, text());
+}
+
+void ShadowLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setFont(font());
+    if (shadow_back_ >= 0) p.fillRect(shadow_box_, from_bgr(shadow_back_));
+    // The shadow first, so that the text lies in front of it.
+    const std::array<std::pair<const QRect*, int32_t>, 2> parts = {{{&shadow_box_, shadow_}, {&text_box_, fore_}}};
+    for (const auto& [box, colour] : parts) {
+        p.save();
+        p.setClipRect(*box);
+        p.setPen(from_bgr(colour));
+        // A shadow of a size of its own breaks as a fixed box does.
+        const bool wrap = !auto_size_ || (box == &shadow_box_ && shadow_size_);
+        draw_caption(p, *box, wrap);
+        p.restore();
+    }
+}
+
+void ShadowLabel::mousePressEvent(QMouseEvent* e) { e->accept(); }
+void ShadowLabel::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
+void ShadowLabel::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
 
 }  // namespace forms

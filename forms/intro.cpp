@@ -35,42 +35,42 @@ Intro::Intro(Program& program, QWidget* parent)
     setObjectName(QStringLiteral("intro"));
     setWindowTitle(QString());
 
-    frame1_ = new Panel(this);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
-    frame1_->setFrameStyle(QFrame::Box | QFrame::Sunken);  // an etched box, no caption
-    frame1_->setFont(font_of(QStringLiteral("MS Sans Serif"), 8.25));
-    frame1_->setGeometry(platform::twips_rect(60, 60, 4770, 1725, tpp_));
+    frame_ = new Panel(this);
+    frame_->setObjectName(QStringLiteral("frame"));
+    frame_->setFrameStyle(QFrame::Box | QFrame::Sunken);  // an etched box, no caption
+    frame_->setFont(font_of(QStringLiteral("MS Sans Serif"), 8.25));
+    frame_->setGeometry(platform::twips_rect(60, 60, 4770, 1725, tpp_));
 
-    image1_ = new Picture(frame1_, QStringLiteral("Image1"), tpp_);
-    image1_->set_stretch(true);
-    image1_->set_picture(QStringLiteral(":/assets/intro.png"));
-    image1_->move_twips(150, 375, 480, 480);
+    picture_ = new Picture(frame_, QStringLiteral("picture"), tpp_);
+    picture_->set_stretch(true);
+    picture_->set_picture(QStringLiteral(":/assets/intro.png"));
+    picture_->move_twips(150, 375, 480, 480);
 
-    label1_ = new Label(frame1_, QStringLiteral("Label1"), tpp_);
-    label1_->set_label_font(font_of(QStringLiteral("Arial"), 9));
-    label1_->set_auto_size(false);  // fixed: the text breaks at blanks
-    label1_->move_twips(720, 360, 3930, 720);
+    credits_ = new Label(frame_, QStringLiteral("creditsLabel"), tpp_);
+    credits_->set_label_font(font_of(QStringLiteral("Arial"), 9));
+    credits_->set_auto_size(false);  // fixed: the text breaks at blanks
+    credits_->move_twips(720, 360, 3930, 720);
 
-    ok_ = new QPushButton(frame1_);  // "&Ok": Alt+O presses it
-    ok_->setObjectName(QStringLiteral("OK"));
+    ok_button_ = new QPushButton(frame_);  // "&Ok": Alt+O presses it
+    ok_button_->setObjectName(QStringLiteral("okButton"));
     // Enter presses it too while it has the focus (it is no dialog's button).
-    ok_->setAutoDefault(true);
-    ok_->setFont(font_of(QStringLiteral("Arial"), 9));
-    ok_->setGeometry(platform::twips_rect(1845, 1185, 915, 360, tpp_));
-    connect(ok_, &QPushButton::clicked, this, &Intro::close_intro);
+    ok_button_->setAutoDefault(true);
+    ok_button_->setFont(font_of(QStringLiteral("Arial"), 9));
+    ok_button_->setGeometry(platform::twips_rect(1845, 1185, 915, 360, tpp_));
+    connect(ok_button_, &QPushButton::clicked, this, &Intro::close_intro);
 
-    timer1_ = new QTimer(this);
-    timer1_->setSingleShot(true);
-    timer1_->setInterval(10000);
-    connect(timer1_, &QTimer::timeout, this, &Intro::close_intro);
+    close_timer_ = new QTimer(this);
+    close_timer_->setSingleShot(true);
+    close_timer_->setInterval(10000);
+    connect(close_timer_, &QTimer::timeout, this, &Intro::close_intro);
 
     resize(platform::twips_rect(0, 0, kWidth, kHeight, tpp_).size());
     retranslate();
 }
 
 void Intro::retranslate() {
-    label1_->set_caption(tr(kCredits));
-    ok_->setText(tr("&Ok"));
+    credits_->set_caption(tr(kCredits));
+    ok_button_->setText(tr("&Ok"));
     describe_for_screen_readers();
 }
 
@@ -82,7 +82,7 @@ void Intro::changeEvent(QEvent* e) {
 void Intro::describe_for_screen_readers() {
     // Without a title bar the window has no title to be read by.
     setAccessibleName(tr("Tentang Waktu Solat"));
-    set_decorative(image1_);
+    set_decorative(picture_);
 }
 
 void Intro::load() {
@@ -94,7 +94,7 @@ void Intro::load() {
     left_ = screen.width() / 2 - kWidth / 2;
     setGeometry(platform::twips_rect(left_, top_, kWidth, kHeight, tpp_));
 
-    timer1_->start();
+    close_timer_->start();
     show();
     raise();
     activateWindow();
@@ -112,9 +112,9 @@ void Intro::paintEvent(QPaintEvent*) {
 void Intro::closeEvent(QCloseEvent* e) {
     // However it closes (its timer, "&Ok", or the desktop), the credits
     // window hands over to the main window, which a loaded one ignores.
-    timer1_->stop();
+    close_timer_->stop();
     QWidget::closeEvent(e);
-    program_.load_form1();
+    program_.load_main_window();
 }
 
 }  // namespace forms

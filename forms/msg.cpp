@@ -11,8 +11,8 @@
 
 #include "forms/accessibility.h"
 #include "forms/controls.h"
-#include "forms/form1.h"
-#include "forms/form1_text.h"
+#include "forms/main_window.h"
+#include "forms/main_window_text.h"
 #include "forms/program.h"
 #include "platform/colour.h"
 #include "platform/fonts.h"
@@ -27,7 +27,7 @@ constexpr int32_t kBlack = 0x000000;
 constexpr int32_t kWhite = 0xFFFFFF;
 constexpr double kKeluarSize = 315;   // the close button is square
 constexpr double kStep = 150;         // twips a scroll tick
-constexpr double kShadowOffset = 10;  // the black copy: 10 right of and 10 above the white text
+constexpr double kShadowOffset = 10;  // the black shadow: 10 right of and 10 above the white text
 
 QFont banner_font() { return platform::window_font(QStringLiteral("Arial"), 12, true); }
 
@@ -48,52 +48,48 @@ Msg::Msg(Program& program, QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    // Created back to front: the black copy, the white text over it, the
-    // close button over both. The texts run in a lane of their own that ends
+    // Created back to front: the text with its shadow, the close button over it. The texts run in a lane of their own that ends
     // at the button's left edge: they pass under the button and never show
     // on its right. The lane shows the window's blue through.
     lane_ = new Panel(this);
     lane_->setObjectName(QStringLiteral("textLane"));
     lane_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    for (int i = 0; i < 2; ++i) {
-        auto* l = new Label(lane_, QStringLiteral("Label1(%1)").arg(i), tpp_);
-        l->set_label_font(banner_font());
-        l->set_auto_size(true);
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        label1_[static_cast<size_t>(i)] = l;
-    }
-    label1_[0]->set_fore_colour(kBlack);
-    label1_[0]->set_back_colour(kBlue);
-    label1_[1]->set_fore_colour(kWhite);
+    text_ = new ShadowLabel(lane_, QStringLiteral("announcement"), tpp_);
+    text_->set_label_font(banner_font());
+    text_->set_auto_size(true);
+    text_->set_shadow_offset(kShadowOffset, -kShadowOffset);
+    text_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    text_->set_fore_colour(kWhite);
+    text_->set_shadow_colour(kBlack);
+    text_->set_shadow_back_colour(kBlue);
 
-    keluar_ = new QToolButton(this);
-    keluar_->setObjectName(QStringLiteral("keluar"));
-    keluar_->setAutoRaise(false);  // a raised 3-D button, not a flat tool button
-    keluar_->setFocusPolicy(Qt::NoFocus);
-    keluar_->setIcon(QIcon(QStringLiteral(":/assets/keluar.png")));
+    close_button_ = new QToolButton(this);
+    close_button_->setObjectName(QStringLiteral("closeButton"));
+    close_button_->setAutoRaise(false);  // a raised 3-D button, not a flat tool button
+    close_button_->setFocusPolicy(Qt::NoFocus);
+    close_button_->setIcon(QIcon(QStringLiteral(":/assets/keluar.png")));
     const QRect kr = platform::twips_rect(0, 0, kKeluarSize, kKeluarSize, tpp_);
-    keluar_->resize(kr.size());
+    close_button_->resize(kr.size());
     // The 32 x 32 picture scaled into the button, inside its bevel.
     const int inner = std::max(1, std::min(kr.width(), kr.height()) - 4);
-    keluar_->setIconSize(QSize(inner, inner));
-    keluar_->raise();
-    connect(keluar_, &QToolButton::clicked, this, &QWidget::close);
+    close_button_->setIconSize(QSize(inner, inner));
+    close_button_->raise();
+    connect(close_button_, &QToolButton::clicked, this, &QWidget::close);
 
-    timer1_ = new QTimer(this);
-    timer1_->setInterval(250);
-    connect(timer1_, &QTimer::timeout, this, &Msg::timer1_tick);
-    timer2_ = new QTimer(this);
-    timer2_->setInterval(1000);
-    connect(timer2_, &QTimer::timeout, this, &Msg::timer2_tick);
+    scroll_timer_ = new QTimer(this);
+    scroll_timer_->setInterval(250);
+    connect(scroll_timer_, &QTimer::timeout, this, &Msg::scroll_step);
+    beep_timer_ = new QTimer(this);
+    beep_timer_->setInterval(1000);
+    connect(beep_timer_, &QTimer::timeout, this, &Msg::beep_tick);
     describe_for_screen_readers();
 }
 
 void Msg::describe_for_screen_readers() {
     // Without a title bar the banner has no title to be read by; the white
-    // text reads as the announcement, its black copy only decorates.
+    // text reads as the announcement, once.
     setAccessibleName(tr("Masuk waktu solat"));
-    set_decorative(label1_[0]);
-    keluar_->setAccessibleName(tr("Tutup"));
+    close_button_->setAccessibleName(tr("Tutup"));
 }
 
 void Msg::load() {
@@ -113,7 +109,7 @@ void Msg::load() {
     // frame the outer size is the client size.
     const QSizeF screen = shell.screen_size_twips();
     left_ = 0;
-    height_ = 1.3 * label1_[0]->height_twips();
+    height_ = 1.3 * text_->height_twips();
     width_ = screen.width();
 
     // 6. The announcement, the same in both labels.
@@ -124,15 +120,15 @@ void Msg::load() {
     setGeometry(platform::twips_rect(left_, top_, width_, height_, tpp_));
 
     // 8.-9. Both texts start beyond the right edge.
-    place_texts();
+    place_text();
 
     // 10. Half a button's width between the button and the right edge.
-    keluar_left_ = width_ - 1.5 * kKeluarSize;
-    keluar_->setGeometry(platform::twips_rect(keluar_left_, 0, kKeluarSize, kKeluarSize, tpp_));
-    lane_->setGeometry(0, 0, keluar_->x(), height());
+    close_left_ = width_ - 1.5 * kKeluarSize;
+    close_button_->setGeometry(platform::twips_rect(close_left_, 0, kKeluarSize, kKeluarSize, tpp_));
+    lane_->setGeometry(0, 0, close_button_->x(), height());
 
-    timer1_->start();
-    timer2_->start();
+    scroll_timer_->start();
+    beep_timer_->start();
     show();
 }
 
@@ -140,34 +136,30 @@ void Msg::retranslate() {
     const AppState& state = program_.state();
     // The alert's prayer in the language as it now stands.
     QString name = QString::fromStdString(state.alert_name);
-    if (const Form1* f = program_.form1(); f && f->alert()) name = text::prayer_name(f->alert()->prayer);
+    if (const MainWindow* f = program_.main_window(); f && f->alert()) name = text::prayer_name(f->alert()->prayer);
     const QString text = tr("Sekarang masuk waktu %1 bagi %2 dan kawasan yang sewaktu dengannya...")
                              .arg(name, text::town_word(QString::fromStdString(state.store.settings().bandar)));
-    label1_[0]->set_caption(text);
-    label1_[1]->set_caption(text);
+    text_->set_caption(text);
 }
 
 void Msg::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::LanguageChange && label1_[0]) retranslate();
+    if (e->type() == QEvent::LanguageChange && text_) retranslate();
     QWidget::changeEvent(e);
 }
 
-void Msg::place_texts() {
-    label1_[0]->move_twips(width_, 0);
-    label1_[1]->move_twips(width_ - kShadowOffset, kShadowOffset);
+void Msg::place_text() {
+    // The shadow's left edge at the right edge, its top at the top.
+    text_->move_twips(width_ - kShadowOffset, kShadowOffset);
 }
 
-void Msg::timer1_tick() {
-    Label* black = label1_[0];
-    Label* white = label1_[1];
-    black->set_left(black->left() - kStep);
-    white->set_left(white->left() - kStep);
-    // Only once the whole black copy has left on the left does the text come
-    // in again from the right, however long it is.
-    if (black->left() < -black->width_twips()) place_texts();
+void Msg::scroll_step() {
+    text_->move_twips(text_->left() - kStep, text_->top());
+    // Only once the whole black shadow has left on the left does the text
+    // come in again from the right, however long it is.
+    if (text_->shadow_left() < -text_->shadow_width_twips()) place_text();
 }
 
-void Msg::timer2_tick() {
+void Msg::beep_tick() {
     platform::Shell& shell = program_.shell();
     shell.beep();
     const platform::DateTime now = shell.clock().now();
@@ -176,8 +168,8 @@ void Msg::timer2_tick() {
 
 void Msg::closeEvent(QCloseEvent* e) {
     // The timers end with the banner, even before it is deleted.
-    timer1_->stop();
-    timer2_->stop();
+    scroll_timer_->stop();
+    beep_timer_->stop();
     QWidget::closeEvent(e);
 }
 

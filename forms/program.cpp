@@ -7,8 +7,8 @@
 #include "forms/alert_notice.h"
 #include "forms/alert_sound.h"
 #include "forms/settings_dialog.h"
-#include "forms/form1.h"
-#include "forms/form1_text.h"
+#include "forms/main_window.h"
+#include "forms/main_window_text.h"
 #include "forms/intro.h"
 #include "forms/msg.h"
 #include "forms/settings_load.h"
@@ -42,14 +42,14 @@ Program::Program(platform::Shell& shell, QObject* parent)
     sounds_->on_alert_ended = [this] { notice_->sound_ended(); };
     // The user's own file did not play at an alert: the message line says so.
     sounds_->on_fallback = [this](const QString& path) {
-        if (form1_) form1_->show_notice(text::sound_fallback_notice(path));
+        if (main_window_) main_window_->show_notice(text::sound_fallback_notice(path));
     };
 }
 
 Program::~Program() {
     // Windows still loaded at the end of the run go with the program, and
     // its language with it.
-    delete form1_.data();
+    delete main_window_.data();
     delete intro_.data();
     delete msg_.data();
     platform::use_language(settings::bahasa_text(settings::Bahasa::ms));
@@ -111,7 +111,7 @@ void Program::fetch_next_year_if_due() {
     fetch_official(m.zone, now.year + 1, [](const rasmi::FetchOutcome&) {});
 }
 
-Form1* Program::form1() const { return form1_.data(); }
+MainWindow* Program::main_window() const { return main_window_.data(); }
 Intro* Program::intro() const { return intro_.data(); }
 Msg* Program::msg() const { return msg_.data(); }
 
@@ -122,11 +122,11 @@ void Program::track(QWidget* w) {
     // reading that pointer then would cast a half-destroyed object. A slot
     // only takes a new window once its old one is gone (a closed window still
     // counts as loaded until deleted), so the slot found here is still its own.
-    enum Slot { kForm1, kIntro, kMsg };
-    const Slot slot = w == form1_.data() ? kForm1 : w == intro_.data() ? kIntro : kMsg;
+    enum Slot { kMainWindow, kIntro, kMsg };
+    const Slot slot = w == main_window_.data() ? kMainWindow : w == intro_.data() ? kIntro : kMsg;
     connect(w, &QObject::destroyed, this, [this, slot](QObject*) {
         switch (slot) {
-            case kForm1: form1_ = nullptr; break;
+            case kMainWindow: main_window_ = nullptr; break;
             case kIntro: intro_ = nullptr; break;
             case kMsg: msg_ = nullptr; break;
         }
@@ -135,7 +135,7 @@ void Program::track(QWidget* w) {
 }
 
 void Program::check_empty() {
-    if (ended_ || form1_ || intro_ || msg_) return;
+    if (ended_ || main_window_ || intro_ || msg_) return;
     ended_ = true;
     emit finished();
 }
@@ -148,7 +148,7 @@ void Program::show_intro() {
     }
     // Credits that open with no main window loaded hand over to one when they
     // close: its alerts count from now.
-    if (!form1_) {
+    if (!main_window_) {
         start_asked_ = state_.shell.clock().now();
         // The first window speaks the language tetapan.ini names (what else
         // the file holds is read, and told of, with the main window).
@@ -159,26 +159,26 @@ void Program::show_intro() {
     intro_->load();
 }
 
-void Program::load_form1(bool hidden) {
-    if (form1_ || ended_) return;
-    form1_ = new Form1(*this);
-    track(form1_);
-    form1_->load(hidden);
+void Program::load_main_window(bool hidden) {
+    if (main_window_ || ended_) return;
+    main_window_ = new MainWindow(*this);
+    track(main_window_);
+    main_window_->load(hidden);
     start_asked_.reset();
-    if (form1_ && !ended_) fetch_next_year_if_due();
-    if (pending_notice_ && form1_ && !ended_) {
+    if (main_window_ && !ended_) fetch_next_year_if_due();
+    if (pending_notice_ && main_window_ && !ended_) {
         notify(*pending_notice_);
         pending_notice_.reset();
     }
-    if (official_hint_due_ && form1_ && !ended_) say_official_hint();
+    if (official_hint_due_ && main_window_ && !ended_) say_official_hint();
 }
 
 void Program::say_official_hint() {
     official_hint_due_ = false;
     // The message line holds one notice at a time: behind another one (the
     // computer's time zone) it waits for a later start.
-    if (form1_->showing_notice()) return;
-    form1_->show_notice(tr("Waktu solat rasmi JAKIM boleh dipilih dalam Tetapan (Kaedah: JAKIM)."));
+    if (main_window_->showing_notice()) return;
+    main_window_->show_notice(tr("Waktu solat rasmi JAKIM boleh dipilih dalam Tetapan (Kaedah: JAKIM)."));
     // Remembered by the file whose absence brought it: tetapan.ini with the
     // settings in force, the clock's own method among them, as the dialog
     // would save them. Only tetapan.ini, which was not there; vorel.ini is
@@ -188,7 +188,7 @@ void Program::say_official_hint() {
 
 void Program::bring_forward() {
     if (ended_) return;
-    if (form1_) form1_->bring_forward();
+    if (main_window_) main_window_->bring_forward();
     else if (intro_) show_intro();
 }
 
@@ -208,7 +208,7 @@ void Program::show_config_modal() {
         config_runner();
         return;
     }
-    SettingsDialog dialog(*this, form1_);
+    SettingsDialog dialog(*this, main_window_);
     dialog.exec();
 }
 
@@ -253,6 +253,7 @@ bool Program::apply_settings(const settings::Settings& next, const settings::Pre
     // A file chosen anew (or again) is told of again should it fail.
     if (alerts_changed) sounds_->forget_told();
 
+
     const std::string config_path = state_.config_path();
     const std::string prefs_path = state_.preferences_path();
     const settings::SaveResult config = settings::save_config(config_path, state_.store.settings(), state_.save_fault);
@@ -286,7 +287,7 @@ void Program::notify(const QString& text) {
     // A window of its own beside the main window: start-up goes on, and the
     // user reads it when they like.
     auto* box = new QMessageBox(QMessageBox::Warning, tr("Tetapan"), text,
-                                QMessageBox::Ok, form1_.data());
+                                QMessageBox::Ok, main_window_.data());
     box->setObjectName(QStringLiteral("notice"));
     // The path and the words can be copied (to pass them on, or to look).
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -299,7 +300,7 @@ void Program::notify(const QString& text) {
 void Program::end() {
     if (ended_) return;
     ended_ = true;
-    for (QWidget* w : {static_cast<QWidget*>(form1_.data()), static_cast<QWidget*>(intro_.data()),
+    for (QWidget* w : {static_cast<QWidget*>(main_window_.data()), static_cast<QWidget*>(intro_.data()),
                        static_cast<QWidget*>(msg_.data())}) {
         if (w) w->deleteLater();
     }

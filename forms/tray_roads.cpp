@@ -28,21 +28,21 @@ struct Road {
 
 const std::array<Road, 4> kRoads = {{
     {TrayRoad::hide_by_toolbar,
-     QT_TRANSLATE_NOOP("forms::Form1", "Waktu Solat"),
-     {{S::caption_open, false}, {S::add_icon, true}, {S::stop_message, false}, {S::put_away, false},
+     QT_TRANSLATE_NOOP("forms::MainWindow", "Waktu Solat"),
+     {{S::mark_hidden, false}, {S::add_icon, true}, {S::stop_message, false}, {S::put_away, false},
       {S::task_list_off, true}}},
     {TrayRoad::hide_by_menu,
-     QT_TRANSLATE_NOOP("forms::Form1", "Waktu solat"),
+     QT_TRANSLATE_NOOP("forms::MainWindow", "Waktu solat"),
      {{S::add_icon, true}, {S::stop_message, false}, {S::put_away, false}, {S::task_list_off, true},
-      {S::caption_open, false}}},
+      {S::mark_hidden, false}}},
     {TrayRoad::restore_by_menu,
      "",
-     {{S::caption_hide, false}, {S::bring_back, false}, {S::start_message, false}, {S::delete_icon, false},
+     {{S::mark_shown, false}, {S::bring_back, false}, {S::start_message, false}, {S::delete_icon, false},
       {S::task_list_off, true}}},
     {TrayRoad::restore_by_icon,
      "",
      {{S::bring_back, false}, {S::start_message, false}, {S::delete_icon, false}, {S::task_list_off, true},
-      {S::caption_hide, false}}},
+      {S::mark_shown, false}}},
 }};
 
 const Road& road_of(TrayRoad r) {

@@ -147,25 +147,6 @@
     </message>
 </context>
 <context>
-    <name>Form1</name>
-    <message>
-        <source>Sekarang masuk waktu %1 bagi %2...</source>
-        <translation>It is now time for %1 in %2...</translation>
-    </message>
-    <message>
-        <source>Bagi %1 dan kawasan yang sewaktu dengannya</source>
-        <translation>For %1 and the areas sharing its times</translation>
-    </message>
-    <message>
-        <source>Zon waktu komputer ini %1, bukan UTC+8: waktu solat dikira untuk Malaysia (UTC+8)</source>
-        <translation>This computer&apos;s time zone is %1, not UTC+8: the prayer times are computed for Malaysia (UTC+8)</translation>
-    </message>
-    <message>
-        <source>Fail bunyi %1 tidak dapat dimainkan; azan sedia ada dimainkan sebagai gantinya.</source>
-        <translation>The sound file %1 could not be played; the built-in call to prayer played instead.</translation>
-    </message>
-</context>
-<context>
     <name>Prayer</name>
     <message>
         <source>Subuh</source>
@@ -495,10 +476,65 @@
     </message>
 </context>
 <context>
-    <name>forms::Form1</name>
+    <name>forms::Intro</name>
+    <message>
+        <source>Program waktu sembahyang ini dibuat oleh Pasukan Waktu Solat. Sebarang komen atau cadangan sila email kepada solat@example.my</source>
+        <translation>This prayer-time program was made by the Waktu Solat Team. Please send any comments or suggestions to solat@example.my</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Tentang Waktu Solat</source>
+        <translation>About Waktu Solat</translation>
+    </message>
+</context>
+<context>
+    <name>forms::MainWindow</name>
+    <message>
+        <source>&amp;Mula semasa log masuk</source>
+        <translation>&amp;Start at login</translation>
+    </message>
+    <message>
+        <source>Tetapan</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Bantuan</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Sembunyi</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Keluar</source>
+        <translation>Quit</translation>
+    </message>
     <message>
         <source>Waktu Solat</source>
         <translation>Waktu Solat</translation>
+    </message>
+    <message>
+        <source>Tarikh</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Masa</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Lokasi</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Jadual waktu solat</source>
+        <translation>Prayer times</translation>
+    </message>
+    <message>
+        <source>Mesej</source>
+        <translation>Message</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -507,6 +543,30 @@
     <message>
         <source>&amp;Keluar</source>
         <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Waktu sekarang</source>
+        <translation>Current prayer</translation>
+    </message>
+    <message>
+        <source>Imsak %1</source>
+        <translation>Imsak %1</translation>
+    </message>
+    <message>
+        <source>Sekarang masuk waktu %1 bagi %2...</source>
+        <translation>It is now time for %1 in %2...</translation>
+    </message>
+    <message>
+        <source>Bagi %1 dan kawasan yang sewaktu dengannya</source>
+        <translation>For %1 and the areas sharing its times</translation>
+    </message>
+    <message>
+        <source>Zon waktu komputer ini %1, bukan UTC+8: waktu solat dikira untuk Malaysia (UTC+8)</source>
+        <translation>This computer&apos;s time zone is %1, not UTC+8: the prayer times are computed for Malaysia (UTC+8)</translation>
+    </message>
+    <message>
+        <source>Fail bunyi %1 tidak dapat dimainkan; azan sedia ada dimainkan sebagai gantinya.</source>
+        <translation>The sound file %1 could not be played; the built-in call to prayer played instead.</translation>
     </message>
     <message>
         <source>Program telah ada dalam memori...</source>
@@ -537,59 +597,8 @@
         <translation>&amp;Open</translation>
     </message>
     <message>
-        <source>&amp;Mula semasa log masuk</source>
-        <translation>&amp;Start at login</translation>
-    </message>
-    <message>
         <source>Waktu solat</source>
         <translation>Prayer times</translation>
-    </message>
-    <message>
-        <source>Tetapan</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Bantuan</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Sembunyi</source>
-        <translation>Hide</translation>
-    </message>
-    <message>
-        <source>Keluar</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>Tarikh</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Masa</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>Lokasi</source>
-        <translation>Location</translation>
-    </message>
-    <message>
-        <source>Mesej</source>
-        <translation>Message</translation>
-    </message>
-</context>
-<context>
-    <name>forms::Intro</name>
-    <message>
-        <source>Program waktu sembahyang ini dibuat oleh Pasukan Waktu Solat. Sebarang komen atau cadangan sila email kepada solat@example.my</source>
-        <translation>This prayer-time program was made by the Waktu Solat Team. Please send any comments or suggestions to solat@example.my</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>Tentang Waktu Solat</source>
-        <translation>About Waktu Solat</translation>
     </message>
 </context>
 <context>

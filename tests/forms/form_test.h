@@ -20,7 +20,9 @@
 
 #include "day_minutes_text.h"
 #include "forms/controls.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
+#include "forms/main_window_layout.h"
+#include "forms/prayer_table.h"
 #include "forms/program.h"
 #include "fakes/fake_shell.h"
 
@@ -45,8 +47,17 @@ inline void click(QWidget* target) {
     send_mouse(target, QEvent::MouseButtonRelease, Qt::LeftButton);
 }
 
-/// The name of one member of a control array, as "lwaktu1(2)".
-inline QString idx(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+/// The key a prayer's row is named by ("subuh" ... "isyak").
+inline QString row_key(int i) { return QString::fromLatin1(forms::layout::kRows[static_cast<size_t>(i)].key); }
+
+/// The objectName of a toolbar button.
+inline QString button_name(forms::ToolbarButton b) {
+    static const char* const names[] = {"settingsButton", "helpButton", "hideButton", "exitButton"};
+    return QString::fromLatin1(names[static_cast<int>(b)]);
+}
+/// The four toolbar buttons, left to right.
+inline constexpr forms::ToolbarButton kButtons[] = {forms::ToolbarButton::settings, forms::ToolbarButton::help,
+                                                    forms::ToolbarButton::hide, forms::ToolbarButton::exit};
 
 class FormTest : public ::testing::Test {
 protected:
@@ -62,10 +73,10 @@ protected:
     }
 
     /// Runs the main window's load; a fatal failure when no window came of it.
-    void load_form1() {
-        program->load_form1();
-        form1 = program->form1();
-        ASSERT_NE(form1, nullptr);
+    void load_main_window() {
+        program->load_main_window();
+        window = program->main_window();
+        ASSERT_NE(window, nullptr);
     }
 
     /// A fresh desktop and program, set up again by the fixture's own SetUp:
@@ -89,10 +100,21 @@ protected:
     /// A control of the loaded main window itself (not of a dialog it owns).
     template <class T = forms::Label>
     T* get(const QString& name) {
-        return get<T>(program->form1(), name);
+        return get<T>(program->main_window(), name);
     }
-    /// A button of the main window's toolbar, 0 to 3.
-    forms::Picture* button(int i) { return get<forms::Picture>(idx("button", i)); }
+    /// A text of the main window with its shadow: the title, the date, the
+    /// clock, the location ("dateLabel", ...).
+    forms::ShadowLabel* window_text(const QString& name) { return get<forms::ShadowLabel>(name); }
+    /// Row i's name and time, in the table.
+    forms::ShadowLabel* prayer_name(int i) { return row_label(i, QStringLiteral("Name")); }
+    forms::ShadowLabel* prayer_time(int i) { return row_label(i, QStringLiteral("Time")); }
+    /// The table of the six prayers.
+    forms::PrayerTable* table() { return get<forms::PrayerTable>(QStringLiteral("prayerTable")); }
+    /// The scrolling message.
+    forms::Label* marquee() { return get<forms::Label>(QStringLiteral("marquee")); }
+    /// A button of the main window's toolbar.
+    forms::PictureButton* button(forms::ToolbarButton b) { return get<forms::PictureButton>(button_name(b)); }
+    forms::PictureButton* button(int i) { return button(static_cast<forms::ToolbarButton>(i)); }
 
     /// Every task-list call went to `w` and asked for no entry.
     void expect_task_list_off(const QWidget* w) const {
@@ -106,9 +128,14 @@ protected:
     QTemporaryDir dir;
     platform::FakeShell shell;
     std::unique_ptr<forms::Program> program;
-    forms::Form1* form1 = nullptr;  // set by load_form1()
+    forms::MainWindow* window = nullptr;  // set by load_main_window()
 
 private:
+    forms::ShadowLabel* row_label(int i, const QString& part) {
+        forms::PrayerTable* t = table();
+        return t ? get<forms::ShadowLabel>(t, row_key(i) + part) : nullptr;
+    }
+
     QString start_;
 };
 

@@ -25,7 +25,7 @@
 #include "forms/alerts_dialog.h"
 #include "forms/settings_dialog.h"
 #include "forms/controls.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/intro.h"
 #include "forms/msg.h"
 #include "forms/program.h"
@@ -108,13 +108,13 @@ class Accessibility : public FormTest {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(FormTest::SetUp());
-        ASSERT_NO_FATAL_FAILURE(load_form1());
+        ASSERT_NO_FATAL_FAILURE(load_main_window());
     }
 
     /// The names of the main window's objects in reading order.
     QStringList names() {
         QStringList out;
-        for (QAccessibleInterface* i : tree(QAccessible::queryAccessibleInterface(form1)))
+        for (QAccessibleInterface* i : tree(QAccessible::queryAccessibleInterface(window)))
             out << i->text(QAccessible::Name);
         return out;
     }
@@ -129,12 +129,12 @@ TEST_F(Accessibility, EveryWindowNamesWhatItShowsAndLeavesOutItsDecoration) {
     std::unique_ptr<forms::SettingsDialog> config;
     std::unique_ptr<forms::AlertsDialog> alerts;
     const Case cases[] = {
-        {"main window", [&]() -> QWidget* { return form1; }},
+        {"main window", [&]() -> QWidget* { return window; }},
         {"main window while the call to prayer plays", [&]() -> QWidget* {
              program->notice().begin(QStringLiteral("Zohor"), QStringLiteral("13:13"),
                                      QStringLiteral("Kuala Lumpur"), true);
-             EXPECT_TRUE(get<QWidget>(QStringLiteral("hentikan_azan"))->isVisible());
-             return form1;
+             EXPECT_TRUE(get<QWidget>(QStringLiteral("stopAzanButton"))->isVisible());
+             return window;
          }},
         {"credits", [&]() -> QWidget* {
              program->show_intro();
@@ -146,7 +146,7 @@ TEST_F(Accessibility, EveryWindowNamesWhatItShowsAndLeavesOutItsDecoration) {
              return program->msg();
          }},
         {"settings dialog", [&]() -> QWidget* {
-             config = std::make_unique<forms::SettingsDialog>(*program, form1);
+             config = std::make_unique<forms::SettingsDialog>(*program, window);
              config->show();
              return config.get();
          }},
@@ -166,24 +166,40 @@ TEST_F(Accessibility, EveryWindowNamesWhatItShowsAndLeavesOutItsDecoration) {
     }
 }
 
-TEST_F(Accessibility, TheMainWindowReadsItsTextsInOrderAndNoShadowTwice) {
-    auto caption = [&](const QString& name) { return get<forms::Label>(name)->caption(); };
-    QStringList want = {QStringLiteral("Waktu Solat"), caption(QStringLiteral("Label2(1)")),
-                        caption(QStringLiteral("Label3(1)")), caption(QStringLiteral("Label1(1)"))};
-    for (int i = 0; i < 6; ++i) want << caption(idx("lwaktu1", i)) << caption(idx("waktu1", i));
-    want << caption(QStringLiteral("Label9"));
+TEST_F(Accessibility, TheMainWindowReadsItsTextsInOrderAndEachOnce) {
+    QStringList want = {QStringLiteral("Waktu Solat"), window_text("dateLabel")->caption(), window_text("clockLabel")->caption(),
+                        window_text("locationLabel")->caption(), QStringLiteral("Jadual waktu solat")};
+    for (int i = 0; i < 6; ++i) want << prayer_name(i)->caption() << prayer_time(i)->caption();
+    // Today at a glance (Imsak only in Ramadan): the date line as one line.
+    want << QStringLiteral("Zohor dalam 4 jam 13 minit")
+         << QString::fromUtf8("Ahad, 20 Disember 2026 \u00B7 10 Rejab 1448");
+    want << marquee()->caption();
     want << QStringLiteral("Tetapan") << QStringLiteral("Bantuan") << QStringLiteral("Sembunyi")
          << QStringLiteral("Keluar");
     EXPECT_EQ(names(), want);
     // What the window shows, not a placeholder: the clock's date, the rows' times.
     EXPECT_EQ(want[1], QStringLiteral("20/12/2026"));
-    EXPECT_EQ(want[4], QStringLiteral("SUBUH"));
-    EXPECT_NE(want[5], QStringLiteral("0:00"));
-    EXPECT_EQ(want[14], QStringLiteral("ISYAK"));
+    EXPECT_EQ(want[5], QStringLiteral("SUBUH"));
+    EXPECT_NE(want[6], QStringLiteral("0:00"));
+    EXPECT_EQ(want[15], QStringLiteral("ISYAK"));
+    // The prayer whose time it is says so (at nine in the morning, SYURUK's
+    // time has come), and no other row does.
+    for (int i = 0; i < 6; ++i) {
+        const QString now = i == 1 ? QStringLiteral("Waktu sekarang") : QString();
+        for (forms::ShadowLabel* l : {prayer_name(i), prayer_time(i)})
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Description), now) << i;
+    }
+    // A text and its shadow are one object, read as one static text.
+    QAccessibleInterface* date = QAccessible::queryAccessibleInterface(window_text("dateLabel"));
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->role(), QAccessible::StaticText);
+    EXPECT_EQ(date->text(QAccessible::Description), QStringLiteral("Tarikh"));
 
     // A caption changed is read at once (the clock, the message).
-    get<forms::Label>(QStringLiteral("Label9"))->set_caption(QStringLiteral("Mesej baharu"));
+    marquee()->set_caption(QStringLiteral("Mesej baharu"));
     EXPECT_TRUE(names().contains(QStringLiteral("Mesej baharu")));
+    window_text("clockLabel")->set_caption(QStringLiteral("01:02:03PM"));
+    EXPECT_TRUE(names().contains(QStringLiteral("01:02:03PM")));
 }
 
 TEST_F(Accessibility, AToolbarButtonIsPressedFromTheEventLoopAfterTheScreenReaderHasItsAnswer) {
@@ -196,16 +212,16 @@ TEST_F(Accessibility, AToolbarButtonIsPressedFromTheEventLoopAfterTheScreenReade
     const Case cases[] = {
         {0, "Tetapan", [&] { return config_runs == 1; }},
         {1, "Bantuan", [&] { return program->intro() != nullptr && program->intro()->isVisible(); }},
-        {2, "Sembunyi", [&] { return program->form1() && program->form1()->is_hidden(); }},
+        {2, "Sembunyi", [&] { return program->main_window() && program->main_window()->is_hidden(); }},
         {3, "Keluar", [&] {
              flush_deletes();
-             return program->form1() == nullptr;
+             return program->main_window() == nullptr;
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reload();
-        ASSERT_NO_FATAL_FAILURE(load_form1());
+        ASSERT_NO_FATAL_FAILURE(load_main_window());
         config_runs = 0;
         program->config_runner = [&] { ++config_runs; };
         QAccessibleInterface* b = button_interface(c.button);
@@ -228,7 +244,7 @@ TEST_F(Accessibility, TheToolbarsNamesFollowALanguageChosenWhileTheWindowIsOpen)
     // One word of another language, as a translation installed at run time gives it.
     struct OneWord final : QTranslator {
         QString translate(const char* context, const char* source, const char*, int) const override {
-            return QLatin1String(context) == QLatin1String("forms::Form1") && QLatin1String(source) == QLatin1String("Tetapan")
+            return QLatin1String(context) == QLatin1String("forms::MainWindow") && QLatin1String(source) == QLatin1String("Tetapan")
                        ? QStringLiteral("Settings")
                        : QString();
         }

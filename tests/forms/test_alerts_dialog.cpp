@@ -34,7 +34,7 @@ class AlertsDialogTest : public FormTest {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(FormTest::SetUp());
-        ASSERT_NO_FATAL_FAILURE(load_form1());
+        ASSERT_NO_FATAL_FAILURE(load_main_window());
         shell.clear_calls();
     }
 
@@ -191,7 +191,7 @@ TEST_F(AlertsDialogTest, ListeningDuringAnAlertsCallEndsThatCallsNotification) {
     program->state().store.edit().settings.peringatan = settings::Azan;
     program->state().engine.minutes[2] = day_minutes_text::hhmm("13:11");
     shell.fake_clock.set(QStringLiteral("2026-12-20 13:11:00"));
-    form1->timer1_tick();
+    window->tick_now();
     ASSERT_TRUE(program->notice().azan_playing());
     AlertsDialog d(*program, sample(), settings::Azan, nullptr);
     d.listen(0);
@@ -221,7 +221,7 @@ TEST_F(AlertsDialogTest, OkCarriesTheChoicesThroughTheSettingsDialogAndOnlyItsOk
     for (const End end : {kOkThenCancel, kCancelThenOk, kOkThenOk}) {
         SCOPED_TRACE(end);
         program->state().store.edit().prefs.alerts = sample();
-        forms::SettingsDialog c(*program, form1);
+        forms::SettingsDialog c(*program, window);
         c.alerts_runner = [&](AlertsDialog& a) {
             edit(a);
             if (end == kCancelThenOk) a.reject();
@@ -248,7 +248,7 @@ TEST_F(AlertsDialogTest, OkCarriesTheChoicesThroughTheSettingsDialogAndOnlyItsOk
 }
 
 TEST_F(AlertsDialogTest, TheSettingsDialogsButtonLiesInItsFrameClearOfTheOtherControls) {
-    forms::SettingsDialog c(*program, form1);
+    forms::SettingsDialog c(*program, window);
     c.show();
     auto* button = get<QPushButton>(&c, "setiap_waktu", Qt::FindChildrenRecursively);
     ASSERT_NE(button, nullptr);

@@ -13,7 +13,7 @@
 #include "form_test.h"
 #include "forms/alert_notice.h"
 #include "forms/alert_sound.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/intro.h"
 #include "forms/program.h"
 #include "settings/preferences.h"
@@ -31,13 +31,13 @@ protected:
     settings::Settings& s() { return program->state().store.edit().settings; }
     /// Loads the main window with ZOHOR at 13:11 and ticks at its minute.
     void alert_at_zohor(settings::Peringatan mode, bool hidden = false) {
-        ASSERT_NO_FATAL_FAILURE(load_form1());
+        ASSERT_NO_FATAL_FAILURE(load_main_window());
         s().peringatan = mode;
         program->state().engine.minutes[2] = day_minutes_text::hhmm("13:11");
-        if (hidden) form1->tutup()->setText(QStringLiteral("&Buka"));
+        if (hidden) window->hide_action()->trigger();  // into the notification area
         shell.clear_calls();
         shell.fake_clock.set(kDay + "13:11:00");
-        form1->timer1_tick();
+        window->tick_now();
     }
     std::string prefs_path() const { return dir.filePath("tetapan.ini").toStdString(); }
     /// What the last call of set_start_at_login asked for.
@@ -78,7 +78,7 @@ TEST_F(DesktopHooks, EveryAlertHasANotificationWithAButtonWhileTheCallToPrayerPl
 
 /// Whether the window's button and the menu's item that stop the call to
 /// prayer are offered.
-::testing::AssertionResult stop_controls_offered(forms::Form1& f, bool offered) {
+::testing::AssertionResult stop_controls_offered(forms::MainWindow& f, bool offered) {
     QAction* item = f.stop_azan_item();
     QPushButton* button = f.stop_azan_button();
     if (item->isVisible() != offered || item->isEnabled() != offered || button->isHidden() == offered)
@@ -103,27 +103,27 @@ TEST_F(DesktopHooks, EveryStopEndsTheCallToPrayerAndTakesEveryStopControlAway) {
         reload();
         ASSERT_NO_FATAL_FAILURE(alert_at_zohor(settings::Azan));
         ASSERT_TRUE(shell.wave_playing);
-        EXPECT_TRUE(stop_controls_offered(*form1, true));
-        EXPECT_EQ(form1->stop_azan_button()->text(), QStringLiteral("Hentikan azan"));
-        EXPECT_EQ(form1->stop_azan_button()->accessibleName(), QStringLiteral("Hentikan azan"));
-        EXPECT_EQ(form1->stop_azan_item()->text(), QStringLiteral("Hentikan azan"));
+        EXPECT_TRUE(stop_controls_offered(*window, true));
+        EXPECT_EQ(window->stop_azan_button()->text(), QStringLiteral("Hentikan azan"));
+        EXPECT_EQ(window->stop_azan_button()->accessibleName(), QStringLiteral("Hentikan azan"));
+        EXPECT_EQ(window->stop_azan_item()->text(), QStringLiteral("Hentikan azan"));
         switch (c.end) {
             case NotificationButton: shell.press_notification_button(); break;
-            case WindowButton: form1->stop_azan_button()->click(); break;
-            case MenuItem: form1->stop_azan_item()->trigger(); break;
+            case WindowButton: window->stop_azan_button()->click(); break;
+            case MenuItem: window->stop_azan_item()->trigger(); break;
             case PlayedOut: shell.finish_wave(); break;
         }
         EXPECT_FALSE(shell.wave_playing);
         EXPECT_FALSE(shell.notice.has_value()) << "closed";
         EXPECT_EQ(shell.count("stop_wave"), c.end == PlayedOut ? 0 : 1);
         EXPECT_FALSE(program->notice().azan_playing());
-        EXPECT_TRUE(stop_controls_offered(*form1, false));
-        EXPECT_TRUE(form1->alert().has_value()) << "the window's own alert runs on";
+        EXPECT_TRUE(stop_controls_offered(*window, false));
+        EXPECT_TRUE(window->alert().has_value()) << "the window's own alert runs on";
     }
 }
 
 TEST_F(DesktopHooks, TheStopControlsComeWithEachCallToPrayerOfADayAndTheNext) {
-    ASSERT_NO_FATAL_FAILURE(load_form1());
+    ASSERT_NO_FATAL_FAILURE(load_main_window());
     s().peringatan = settings::Azan;
     // Ten alerts in a row, alternately played out and stopped in the window.
     const std::array<const char*, 5> minutes = {"05:50", "13:11", "16:35", "19:12", "20:27"};
@@ -134,18 +134,18 @@ TEST_F(DesktopHooks, TheStopControlsComeWithEachCallToPrayerOfADayAndTheNext) {
         const std::array<size_t, 5> rows = {0, 2, 3, 4, 5};
         for (size_t i = 0; i < rows.size(); ++i) times[rows[i]] = day_minutes_text::hhmm(minutes[i]);
         shell.fake_clock.set(day + minutes[static_cast<size_t>(n % 5)] + ":00");
-        form1->timer1_tick();
+        window->tick_now();
         // The new day's times came from the engine: set them again.
         for (size_t i = 0; i < rows.size(); ++i) times[rows[i]] = day_minutes_text::hhmm(minutes[i]);
         if (!program->notice().azan_playing()) {
             shell.fake_clock.set(day + minutes[static_cast<size_t>(n % 5)] + ":01");
-            form1->timer1_tick();
+            window->tick_now();
         }
         ASSERT_TRUE(program->notice().azan_playing());
-        EXPECT_TRUE(stop_controls_offered(*form1, true));
-        if (n % 2) form1->stop_azan_button()->click();
+        EXPECT_TRUE(stop_controls_offered(*window, true));
+        if (n % 2) window->stop_azan_button()->click();
         else shell.finish_wave();
-        EXPECT_TRUE(stop_controls_offered(*form1, false));
+        EXPECT_TRUE(stop_controls_offered(*window, false));
     }
     EXPECT_EQ(shell.count("play_wave"), 10);
 }
@@ -155,13 +155,13 @@ TEST_F(DesktopHooks, TheStopControlsComeWithEachCallToPrayerOfADayAndTheNext) {
 TEST_F(DesktopHooks, ABuiltInCallToPrayerThatCannotPlayEndsWithABeep) {
     ASSERT_NO_FATAL_FAILURE(alert_at_zohor(settings::Azan));
     ASSERT_EQ(shell.count("play_wave"), 1);
-    EXPECT_TRUE(stop_controls_offered(*form1, true));
+    EXPECT_TRUE(stop_controls_offered(*window, true));
     const int beeps = shell.count("beep");
     shell.fail_wave();
     EXPECT_EQ(shell.count("play_wave"), 1);
     EXPECT_EQ(shell.count("beep"), beeps + 1);
     EXPECT_FALSE(program->notice().azan_playing());
-    EXPECT_TRUE(stop_controls_offered(*form1, false));
+    EXPECT_TRUE(stop_controls_offered(*window, false));
     EXPECT_FALSE(shell.notice.has_value());
 }
 
@@ -180,7 +180,7 @@ TEST_F(DesktopHooks, WhereWindowsCannotBePlacedTheNotificationStandsForTheBanner
         shell.can_place_windows_answer = places;
         ASSERT_NO_FATAL_FAILURE(alert_at_zohor(settings::Alarm, true));
         shell.fake_clock.set(kDay + "13:11:01");
-        form1->timer1_tick();
+        window->tick_now();
         EXPECT_EQ(program->msg() != nullptr, places);
         EXPECT_TRUE(shell.notice.has_value());
     }
@@ -191,46 +191,46 @@ TEST_F(DesktopHooks, AnotherCopysRequestBringsTheWindowForward) {
     program->show_intro();
     program->bring_forward();
     EXPECT_TRUE(program->intro()->isVisible());
-    EXPECT_EQ(program->form1(), nullptr) << "the main window comes when the credits close";
+    EXPECT_EQ(program->main_window(), nullptr) << "the main window comes when the credits close";
 
     reload();
-    ASSERT_NO_FATAL_FAILURE(load_form1());
-    form1->tutup()->trigger();  // into the notification area
-    ASSERT_TRUE(form1->is_hidden());
+    ASSERT_NO_FATAL_FAILURE(load_main_window());
+    window->hide_action()->trigger();  // into the notification area
+    ASSERT_TRUE(window->is_hidden());
     ASSERT_TRUE(shell.tray_present);
     program->bring_forward();
-    EXPECT_TRUE(form1->isVisible());
-    EXPECT_FALSE(form1->is_hidden());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->is_hidden());
     EXPECT_FALSE(shell.tray_present) << "out of the notification area";
-    EXPECT_TRUE(form1->timer2()->isActive());
+    EXPECT_TRUE(window->marquee_timer()->isActive());
 
     program->bring_forward();  // already shown: stays so
-    EXPECT_TRUE(form1->isVisible());
-    EXPECT_FALSE(form1->is_hidden());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->is_hidden());
 }
 
 TEST_F(DesktopHooks, StartedHiddenTheWindowNeverShowsAndTheIconIsThere) {
-    program->load_form1(true);
-    form1 = program->form1();
-    ASSERT_NE(form1, nullptr);
-    EXPECT_FALSE(form1->isVisible());
-    EXPECT_TRUE(form1->is_hidden());
+    program->load_main_window(true);
+    window = program->main_window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window->is_hidden());
     EXPECT_TRUE(shell.tray_present);
-    EXPECT_TRUE(form1->timer1()->isActive()) << "the alerts run while hidden";
+    EXPECT_TRUE(window->tick_timer()->isActive()) << "the alerts run while hidden";
     EXPECT_EQ(program->intro(), nullptr) << "no credits window";
-    EXPECT_EQ(shell.tray_menu, form1->mnusub());
+    EXPECT_EQ(shell.tray_menu, window->menu());
     shell.tray_handler(platform::kTrayDoubleClick);
-    EXPECT_TRUE(form1->isVisible());
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(DesktopHooks, StartAtLoginIsRecordedInTetapanIniAndCarriedOut) {
-    ASSERT_NO_FATAL_FAILURE(load_form1());
-    EXPECT_FALSE(form1->mula()->isChecked());
+    ASSERT_NO_FATAL_FAILURE(load_main_window());
+    EXPECT_FALSE(window->start_at_login_action()->isChecked());
     EXPECT_EQ(shell.count("set_start_at_login"), 0) << "nothing to renew";
 
     program->state().store.edit().prefs.zon = "PRK02";  // a value the program holds already
-    form1->mula()->trigger();
-    EXPECT_TRUE(form1->mula()->isChecked());
+    window->start_at_login_action()->trigger();
+    EXPECT_TRUE(window->start_at_login_action()->isChecked());
     ASSERT_EQ(shell.count("set_start_at_login"), 1);
     EXPECT_TRUE(last_start_at_login());
     settings::Preferences now = settings::read_preferences(prefs_path()).prefs;
@@ -239,14 +239,14 @@ TEST_F(DesktopHooks, StartAtLoginIsRecordedInTetapanIniAndCarriedOut) {
 
     // A desktop that refuses: nothing recorded, the item says so.
     shell.start_at_login_answer = false;
-    form1->mula()->trigger();
-    EXPECT_TRUE(form1->mula()->isChecked());
+    window->start_at_login_action()->trigger();
+    EXPECT_TRUE(window->start_at_login_action()->isChecked());
     EXPECT_TRUE(settings::read_preferences(prefs_path()).prefs.mula_log_masuk);
 
     shell.start_at_login_answer = true;
     shell.clear_calls();
-    form1->mula()->trigger();
-    EXPECT_FALSE(form1->mula()->isChecked());
+    window->start_at_login_action()->trigger();
+    EXPECT_FALSE(window->start_at_login_action()->isChecked());
     EXPECT_FALSE(settings::read_preferences(prefs_path()).prefs.mula_log_masuk);
     ASSERT_EQ(shell.count("set_start_at_login"), 1);
     EXPECT_FALSE(last_start_at_login());
@@ -256,8 +256,8 @@ TEST_F(DesktopHooks, ARecordedStartAtLoginIsRenewedAtLoad) {
     settings::Preferences p;
     p.mula_log_masuk = true;
     ASSERT_TRUE(settings::save_preferences(prefs_path(), p));
-    ASSERT_NO_FATAL_FAILURE(load_form1());
-    EXPECT_TRUE(form1->mula()->isChecked());
+    ASSERT_NO_FATAL_FAILURE(load_main_window());
+    EXPECT_TRUE(window->start_at_login_action()->isChecked());
     ASSERT_EQ(shell.count("set_start_at_login"), 1);
     EXPECT_TRUE(last_start_at_login());
 }

@@ -14,7 +14,7 @@
 
 #include "form_test.h"
 #include "forms/controls.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/intro.h"
 #include "forms/program.h"
 #include "platform/twips.h"
@@ -41,14 +41,14 @@ TEST_F(IntroTest, LaysOutTheFrameThePictureTheTextAndOk) {
     EXPECT_EQ(w->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_TRUE(w->windowTitle().isEmpty());
 
-    auto* frame = w->findChild<QFrame*>(QStringLiteral("Frame1"));
+    auto* frame = w->findChild<QFrame*>(QStringLiteral("frame"));
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->parentWidget(), w);
     EXPECT_EQ(frame->geometry(), platform::twips_rect(60, 60, 4770, 1725, tpp));
     EXPECT_EQ(frame->frameShape(), QFrame::Box);
     EXPECT_EQ(frame->frameShadow(), QFrame::Sunken);
 
-    auto* image = w->findChild<forms::Picture*>(QStringLiteral("Image1"));
+    auto* image = w->findChild<forms::Picture*>(QStringLiteral("picture"));
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->parentWidget(), frame);
     EXPECT_DOUBLE_EQ(image->left(), 150);
@@ -57,7 +57,7 @@ TEST_F(IntroTest, LaysOutTheFrameThePictureTheTextAndOk) {
     EXPECT_DOUBLE_EQ(image->height_twips(), 480);
     EXPECT_EQ(image->picture_name(), QStringLiteral(":/assets/intro.png"));
 
-    auto* label = w->findChild<forms::Label*>(QStringLiteral("Label1"));
+    auto* label = w->findChild<forms::Label*>(QStringLiteral("creditsLabel"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->parentWidget(), frame);
     EXPECT_DOUBLE_EQ(label->left(), 720);
@@ -78,7 +78,7 @@ TEST_F(IntroTest, LaysOutTheFrameThePictureTheTextAndOk) {
     EXPECT_LE(wrapped.height(), label->height());
     EXPECT_LE(wrapped.height(), 3 * fm.lineSpacing());
 
-    auto* ok = w->findChild<QPushButton*>(QStringLiteral("OK"));
+    auto* ok = w->findChild<QPushButton*>(QStringLiteral("okButton"));
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->parentWidget(), frame);
     EXPECT_EQ(ok->geometry(), platform::twips_rect(1845, 1185, 915, 360, tpp));
@@ -111,46 +111,46 @@ TEST_F(IntroTest, IsCentredOnTheScreenAndKeptOutOfTheTaskBar) {
     }
 }
 
-TEST_F(IntroTest, TenSecondsRunFromLoadAndTheirEndClosesItAndLoadsForm1) {
+TEST_F(IntroTest, TenSecondsRunFromLoadAndTheirEndClosesItAndLoadsTheMainWindow) {
     Intro* w = open();
-    QTimer* t = w->timer1();
+    QTimer* t = w->close_timer();
     EXPECT_TRUE(t->isActive());
     EXPECT_TRUE(t->isSingleShot());
     EXPECT_EQ(t->interval(), 10000);
-    EXPECT_EQ(program->form1(), nullptr) << "no main window before the credits close";
+    EXPECT_EQ(program->main_window(), nullptr) << "no main window before the credits close";
 
     // Let the timer run out at once to see what its tick is wired to.
     t->start(0);
     for (int i = 0; i < 20 && w->isVisible(); ++i) QCoreApplication::processEvents();
     EXPECT_FALSE(w->isVisible());
-    ASSERT_NE(program->form1(), nullptr);
-    EXPECT_TRUE(program->form1()->isVisible());
+    ASSERT_NE(program->main_window(), nullptr);
+    EXPECT_TRUE(program->main_window()->isVisible());
     flush_deletes();
     EXPECT_EQ(program->intro(), nullptr);
     EXPECT_FALSE(program->ended());
 }
 
-TEST_F(IntroTest, OkClosesItAtOnceAndLoadsForm1) {
+TEST_F(IntroTest, OkClosesItAtOnceAndLoadsTheMainWindow) {
     Intro* w = open();
-    auto* ok = w->findChild<QPushButton*>(QStringLiteral("OK"));
+    auto* ok = w->findChild<QPushButton*>(QStringLiteral("okButton"));
     ASSERT_NE(ok, nullptr);
     ok->click();
     EXPECT_FALSE(w->isVisible());
-    EXPECT_FALSE(w->timer1()->isActive());
-    ASSERT_NE(program->form1(), nullptr);
-    EXPECT_TRUE(program->form1()->isVisible());
+    EXPECT_FALSE(w->close_timer()->isActive());
+    ASSERT_NE(program->main_window(), nullptr);
+    EXPECT_TRUE(program->main_window()->isVisible());
     flush_deletes();
     EXPECT_EQ(program->intro(), nullptr);
 }
 
 TEST_F(IntroTest, EnterOnOkPressesIt) {
     Intro* w = open();
-    auto* ok = w->findChild<QPushButton*>(QStringLiteral("OK"));
+    auto* ok = w->findChild<QPushButton*>(QStringLiteral("okButton"));
     ASSERT_NE(ok, nullptr);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(ok, &enter);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_NE(program->form1(), nullptr);
+    EXPECT_NE(program->main_window(), nullptr);
 }
 
 TEST_F(IntroTest, ShowingItAgainOnlyBringsItToTheFront) {
@@ -158,13 +158,13 @@ TEST_F(IntroTest, ShowingItAgainOnlyBringsItToTheFront) {
     const QRect place = w->geometry();
     // A restart would set the timer going again; a re-centre would follow
     // the new screen size.
-    w->timer1()->stop();
+    w->close_timer()->stop();
     shell.screen_twips = {28800, 16200};
     shell.clear_calls();
 
     program->show_intro();
     EXPECT_EQ(program->intro(), w);
-    EXPECT_FALSE(w->timer1()->isActive());
+    EXPECT_FALSE(w->close_timer()->isActive());
     EXPECT_EQ(w->geometry(), place);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(shell.calls.empty());
@@ -174,20 +174,20 @@ TEST_F(IntroTest, OpenedFromTheMainWindowItLeavesItAsItWas) {
     Intro* first = open();
     first->close_intro();
     flush_deletes();
-    form1 = program->form1();
-    ASSERT_NE(form1, nullptr);
+    window = program->main_window();
+    ASSERT_NE(window, nullptr);
 
     for (bool hidden : {false, true}) {
         SCOPED_TRACE(hidden ? "hidden" : "shown");
-        if (hidden) form1->hide();
+        if (hidden) window->hide();
         Intro* again = open();
         ASSERT_NE(again, nullptr);
-        EXPECT_TRUE(again->timer1()->isActive()) << "each new opening starts its own ten seconds";
+        EXPECT_TRUE(again->close_timer()->isActive()) << "each new opening starts its own ten seconds";
         again->close_intro();
         flush_deletes();
         EXPECT_EQ(program->intro(), nullptr);
-        EXPECT_EQ(program->form1(), form1);
-        EXPECT_EQ(form1->isVisible(), !hidden);
+        EXPECT_EQ(program->main_window(), window);
+        EXPECT_EQ(window->isVisible(), !hidden);
     }
 }
 

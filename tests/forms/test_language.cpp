@@ -35,7 +35,7 @@ struct Words {
     const char* language;  // the dialog's list entry
     const char* tip0;      // toolbar button 0's tip
     const char* tip3;
-    const char* hide;      // the menu's tutup, shown and hidden
+    const char* hide;      // the menu's first item, shown and hidden
     const char* open;
     const char* start_at_login;
     const char* quit;
@@ -73,7 +73,7 @@ protected:
 
     /// The language picked in the dialog, and OK, as the user does it.
     void choose(const Words& w) {
-        SettingsDialog d(*program, form1);
+        SettingsDialog d(*program, window);
         auto* list = get<QComboBox>(&d, "bahasa", Qt::FindChildrenRecursively);
         ASSERT_NE(list, nullptr);
         const int i = list->findText(QString::fromUtf8(w.language));
@@ -84,28 +84,27 @@ protected:
 
     /// The main window and its menu read `w`.
     void expect_main_window(const Words& w) {
-        form1->button_mouse_move(0);
-        EXPECT_EQ((get("Tip")->caption()).toStdString(), w.tip0);
-        form1->button_mouse_move(3);
-        EXPECT_EQ((get("Tip")->caption()).toStdString(), w.tip3);
-        form1->image1_mouse_move();
-        EXPECT_EQ(form1->tutup()->text().toStdString(), form1->is_hidden() ? w.open : w.hide);
-        EXPECT_EQ((form1->mula()->text()).toStdString(), w.start_at_login);
-        EXPECT_EQ((form1->keluar()->text()).toStdString(), w.quit);
-        auto* stop_item = form1->findChild<QAction*>(QStringLiteral("hentikan"));
+        window->button_mouse_move(forms::ToolbarButton::settings);
+        EXPECT_EQ((get("tip")->caption()).toStdString(), w.tip0);
+        window->button_mouse_move(forms::ToolbarButton::exit);
+        EXPECT_EQ((get("tip")->caption()).toStdString(), w.tip3);
+        window->background_mouse_move();
+        EXPECT_EQ(window->hide_action()->text().toStdString(), window->is_hidden() ? w.open : w.hide);
+        EXPECT_EQ((window->start_at_login_action()->text()).toStdString(), w.start_at_login);
+        EXPECT_EQ((window->exit_action()->text()).toStdString(), w.quit);
+        auto* stop_item = window->findChild<QAction*>(QStringLiteral("stopAzanAction"));
         ASSERT_NE(stop_item, nullptr);
         EXPECT_EQ(stop_item->text().toStdString(), w.stop);
-        EXPECT_EQ(get<QPushButton>(QStringLiteral("hentikan_azan"))->text().toStdString(), w.stop);
-        EXPECT_EQ((get("Label1(1)")->caption()).toStdString(), w.title);
-        EXPECT_EQ((get("Label1(0)")->caption()).toStdString(), w.title);
+        EXPECT_EQ(get<QPushButton>(QStringLiteral("stopAzanButton"))->text().toStdString(), w.stop);
+        EXPECT_EQ((window_text("locationLabel")->caption()).toStdString(), w.title);
         // Malaysian timetables in English keep the prayers' Malay names.
-        EXPECT_EQ((get(idx("lwaktu1", 2))->caption()).toStdString(), std::string("ZOHOR"));
-        EXPECT_EQ((form1->windowTitle()).toStdString(), std::string("Waktu Solat"));
+        EXPECT_EQ((prayer_name(2)->caption()).toStdString(), std::string("ZOHOR"));
+        EXPECT_EQ((window->windowTitle()).toStdString(), std::string("Waktu Solat"));
     }
 
     /// A dialog opened now reads `w`, its language picked in its list.
     void expect_dialog(const Words& w) {
-        SettingsDialog d(*program, form1);
+        SettingsDialog d(*program, window);
         const auto child = [&d](const char* name) {
             return d.findChild<QWidget*>(QString::fromLatin1(name), Qt::FindChildrenRecursively);
         };
@@ -129,7 +128,7 @@ protected:
 TEST_F(Language, ChosenInTheDialogItRewordsTheWindowsAtOnceAndBackAgainEveryTime) {
     // The clock's own method, whose title the words hold.
     ASSERT_NO_FATAL_FAILURE(write_prefs("[waktu]\nkaedah=asal\n"));
-    ASSERT_NO_FATAL_FAILURE(load_form1());
+    ASSERT_NO_FATAL_FAILURE(load_main_window());
     expect_main_window(kMalay);
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE(round);
@@ -145,11 +144,11 @@ TEST_F(Language, ChosenInTheDialogItRewordsTheWindowsAtOnceAndBackAgainEveryTime
 }
 
 TEST_F(Language, TheDialogsLanguageRowShowsItsWholeTextInEitherLanguage) {
-    ASSERT_NO_FATAL_FAILURE(load_form1());
+    ASSERT_NO_FATAL_FAILURE(load_main_window());
     for (const Words* w : {&kMalay, &kEnglish, &kMalay}) {
         SCOPED_TRACE(w->language);
         ASSERT_NO_FATAL_FAILURE(choose(*w));
-        SettingsDialog d(*program, form1);
+        SettingsDialog d(*program, window);
         d.show();
         for (const char* name : {"bahasa_label", "bahasa", "setiap_waktu"}) {
             auto* mine = get<QWidget>(&d, QString::fromLatin1(name), Qt::FindChildrenRecursively);
@@ -162,12 +161,12 @@ TEST_F(Language, TheDialogsLanguageRowShowsItsWholeTextInEitherLanguage) {
 }
 
 TEST_F(Language, TheBannerOfAnAlertRewordsItsAnnouncement) {
-    ASSERT_NO_FATAL_FAILURE(load_form1());
+    ASSERT_NO_FATAL_FAILURE(load_main_window());
     program->state().alert_name = "Zohor";
     program->show_msg();
     ASSERT_NE(program->msg(), nullptr);
     const auto text = [this] {
-        return get<Label>(program->msg(), "Label1(1)", Qt::FindChildrenRecursively)->caption().toStdString();
+        return get<forms::ShadowLabel>(program->msg(), "announcement", Qt::FindChildrenRecursively)->caption().toStdString();
     };
     const std::string malay = "Sekarang masuk waktu Zohor bagi Kuala Lumpur dan kawasan yang sewaktu dengannya...";
     EXPECT_EQ(text(), malay);
@@ -180,21 +179,21 @@ TEST_F(Language, TheBannerOfAnAlertRewordsItsAnnouncement) {
 }
 
 TEST_F(Language, HiddenInTheTrayTheMenuAndTheIconsTipFollowTheLanguage) {
-    ASSERT_NO_FATAL_FAILURE(load_form1());
-    form1->tutup()->trigger();  // hidden by the menu: the icon says "Waktu solat"
-    ASSERT_TRUE(form1->is_hidden());
+    ASSERT_NO_FATAL_FAILURE(load_main_window());
+    window->hide_action()->trigger();  // hidden by the menu: the icon says "Waktu solat"
+    ASSERT_TRUE(window->is_hidden());
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
         const bool english = round % 2 == 0;
         ASSERT_NO_FATAL_FAILURE(choose(english ? kEnglish : kMalay));
-        EXPECT_TRUE(form1->is_hidden());
-        EXPECT_EQ((form1->tutup()->text()).toStdString(), english ? "&Open" : "&Buka");
+        EXPECT_TRUE(window->is_hidden());
+        EXPECT_EQ((window->hide_action()->text()).toStdString(), english ? "&Open" : "&Buka");
         EXPECT_EQ(shell.tray_tip_title().toStdString(), english ? "Prayer times" : "Waktu solat");
     }
     // The menu's open still opens it, in whichever language it reads.
-    form1->tutup()->trigger();
-    EXPECT_FALSE(form1->is_hidden());
-    EXPECT_EQ((form1->tutup()->text()).toStdString(), std::string("&Sembunyi"));
+    window->hide_action()->trigger();
+    EXPECT_FALSE(window->is_hidden());
+    EXPECT_EQ((window->hide_action()->text()).toStdString(), std::string("&Sembunyi"));
 }
 
 TEST_F(Language, TetapanIniNamesTheLanguageOfTheFirstWindowOn) {
@@ -206,13 +205,13 @@ TEST_F(Language, TetapanIniNamesTheLanguageOfTheFirstWindowOn) {
         ASSERT_NO_FATAL_FAILURE(write_prefs(file));
         program->show_intro();
         ASSERT_NE(program->intro(), nullptr);
-        EXPECT_TRUE(get<Label>(program->intro(), "Label1", Qt::FindChildrenRecursively)
+        EXPECT_TRUE(get<Label>(program->intro(), "creditsLabel", Qt::FindChildrenRecursively)
                         ->caption()
                         .startsWith(QString::fromUtf8(w->credits_start)));
         program->intro()->close();
         flush_deletes();
-        form1 = program->form1();
-        ASSERT_NE(form1, nullptr);
+        window = program->main_window();
+        ASSERT_NE(window, nullptr);
         expect_main_window(*w);
         // The notification of an alert is worded in it too.
         EXPECT_EQ((forms::AlertNotice::summary(QStringLiteral("Zohor"))).toStdString(), w->reminder);
@@ -224,7 +223,7 @@ TEST_F(Language, AWordTheFileDoesNotKnowIsToldOfAndLeavesMalayAndTheFileAsItIs) 
     ASSERT_NO_FATAL_FAILURE(write_prefs(file));
     std::vector<QString> notices;
     program->notice_runner = [&notices](const QString& text) { notices.push_back(text); };
-    ASSERT_NO_FATAL_FAILURE(load_form1());
+    ASSERT_NO_FATAL_FAILURE(load_main_window());
     expect_main_window(kMalay);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].toStdString(), QStringLiteral("Fail tetapan %1 tidak dapat dibaca sepenuhnya; nilai lalai digunakan bagi "
@@ -235,7 +234,7 @@ TEST_F(Language, AWordTheFileDoesNotKnowIsToldOfAndLeavesMalayAndTheFileAsItIs) 
 }
 
 TEST_F(Language, TheProgramsEndLeavesMalay) {
-    ASSERT_NO_FATAL_FAILURE(load_form1());
+    ASSERT_NO_FATAL_FAILURE(load_main_window());
     ASSERT_NO_FATAL_FAILURE(choose(kEnglish));
     ASSERT_EQ(platform::current_language(), "en");
     program.reset();

@@ -25,6 +25,7 @@ namespace {
 
 using namespace form_test;
 using forms::Label;
+using forms::ShadowLabel;
 using forms::Msg;
 
 class BannerTest : public FormTest {
@@ -46,15 +47,14 @@ protected:
     /// deletes have run.
     void expect_closed(Msg* m) {
         EXPECT_FALSE(m->isVisible());
-        EXPECT_FALSE(m->timer1()->isActive());
-        EXPECT_FALSE(m->timer2()->isActive());
+        EXPECT_FALSE(m->scroll_timer()->isActive());
+        EXPECT_FALSE(m->beep_timer()->isActive());
         flush_deletes();
         EXPECT_EQ(program->msg(), nullptr);
     }
 
-    static Label* label(Msg* m, int i) {
-        return get<Label>(m, idx("Label1", i), Qt::FindChildrenRecursively);
-    }
+    /// The announcement: one label, white, with its black shadow.
+    static ShadowLabel* text(Msg* m) { return get<ShadowLabel>(m, "announcement", Qt::FindChildrenRecursively); }
 };
 
 // ---- Load: place, size, colours and the three controls --------------------
@@ -79,17 +79,17 @@ TEST_F(BannerTest, LiesAlongTheBottomEdgeAcrossTheWholeScreen) {
         program->show_msg();
         Msg* m = program->msg();
         ASSERT_NE(m, nullptr);
-        Label* black = m->findChild<Label*>(QStringLiteral("Label1(0)"));
-        Label* white = m->findChild<Label*>(QStringLiteral("Label1(1)"));
-        auto* keluar = m->findChild<QToolButton*>(QStringLiteral("keluar"));
-        ASSERT_TRUE(black && white && keluar);
+        ShadowLabel* t = text(m);
+        auto* close_button = m->findChild<QToolButton*>(QStringLiteral("closeButton"));
+        ASSERT_TRUE(t && close_button);
 
         // One line of "Arial" 12 point bold, and the banner 1.3 times as high.
         QFont f(QStringLiteral("Arial"));
         f.setPointSizeF(12);
         f.setBold(true);
         const double line = std::ceil(QFontMetricsF(f).height()) * c.tpp;
-        EXPECT_DOUBLE_EQ(black->height_twips(), line);
+        EXPECT_DOUBLE_EQ(t->height_twips(), line);
+        EXPECT_DOUBLE_EQ(t->shadow_height_twips(), line);
         EXPECT_DOUBLE_EQ(m->height_twips(), 1.3 * line);
 
         EXPECT_DOUBLE_EQ(m->left_twips(), 0);
@@ -101,16 +101,16 @@ TEST_F(BannerTest, LiesAlongTheBottomEdgeAcrossTheWholeScreen) {
         // The bottom edge of the banner is the bottom edge of the screen.
         EXPECT_EQ(px.y() + px.height(), platform::twips_to_px(c.screen.height(), c.tpp));
 
-        // Both texts start beyond the right edge, the black copy 10 twips to
-        // the right of and above the white one.
-        EXPECT_DOUBLE_EQ(black->left(), c.screen.width());
-        EXPECT_DOUBLE_EQ(black->top(), 0);
-        EXPECT_DOUBLE_EQ(white->left(), c.screen.width() - 10);
-        EXPECT_DOUBLE_EQ(white->top(), 10);
+        // The text starts beyond the right edge, its black shadow 10 twips to
+        // the right of and above it.
+        EXPECT_DOUBLE_EQ(t->shadow_left(), c.screen.width());
+        EXPECT_DOUBLE_EQ(t->shadow_top(), 0);
+        EXPECT_DOUBLE_EQ(t->left(), c.screen.width() - 10);
+        EXPECT_DOUBLE_EQ(t->top(), 10);
 
         // Half a button's width between the close button and the right edge.
-        EXPECT_DOUBLE_EQ(m->width_twips() - m->keluar_left(), 472.5);
-        EXPECT_EQ(keluar->geometry(),
+        EXPECT_DOUBLE_EQ(m->width_twips() - m->close_left(), 472.5);
+        EXPECT_EQ(close_button->geometry(),
                   platform::twips_rect(c.screen.width() - 472.5, 0, 315, 315, c.tpp));
     }
 }
@@ -142,36 +142,31 @@ TEST_F(BannerTest, CarriesTheAnnouncementInBothLabels) {
     Msg* m = open();
     const QString want = QStringLiteral(
         "Sekarang masuk waktu Maghrib bagi Kota Bharu dan kawasan yang sewaktu dengannya...");
-    Label* black = label(m, 0);
-    Label* white = label(m, 1);
-    EXPECT_EQ(black->caption(), want);
-    EXPECT_EQ(white->caption(), want);
+    ShadowLabel* t = text(m);
+    EXPECT_EQ(t->caption(), want);
 
-    // Black on the window's blue behind, white on a transparent back in front.
-    EXPECT_EQ(black->fore_colour(), 0x000000);
-    EXPECT_EQ(black->back_colour(), 0xFF0000);
-    EXPECT_EQ(white->fore_colour(), 0xFFFFFF);
-    EXPECT_EQ(white->back_colour(), -1);
-    for (Label* l : {black, white}) {
-        EXPECT_TRUE(l->auto_size());
-        EXPECT_EQ(QFontInfo(l->font()).family(), QFontInfo(QFont("Arial")).family());
-        EXPECT_DOUBLE_EQ(l->font().pointSizeF(), 12);
-        EXPECT_TRUE(l->font().bold());
-        EXPECT_DOUBLE_EQ(l->width_twips(), l->caption_width_twips());
-    }
+    // White in front of its black shadow, which lies on the window's blue.
+    EXPECT_EQ(t->fore_colour(), 0xFFFFFF);
+    EXPECT_EQ(t->shadow_colour(), 0x000000);
+    EXPECT_EQ(t->shadow_back_colour(), 0xFF0000);
+    EXPECT_TRUE(t->auto_size());
+    EXPECT_EQ(QFontInfo(t->font()).family(), QFontInfo(QFont("Arial")).family());
+    EXPECT_DOUBLE_EQ(t->font().pointSizeF(), 12);
+    EXPECT_TRUE(t->font().bold());
+    EXPECT_DOUBLE_EQ(t->width_twips(), t->caption_width_twips());
+    EXPECT_DOUBLE_EQ(t->shadow_width_twips(), t->width_twips());
+    EXPECT_EQ(m->findChildren<QLabel*>().size(), 1) << "one label: a screen reader reads it once";
 
-    // Front to back: keluar, the white text, the black copy.
-    auto* keluar = m->findChild<QToolButton*>(QStringLiteral("keluar"));
-    ASSERT_NE(keluar, nullptr);
-    QWidget* lane = black->parentWidget();
-    ASSERT_EQ(white->parentWidget(), lane);
-    EXPECT_LT(lane->children().indexOf(black), lane->children().indexOf(white));
+    // Front to back: the close button, the text.
+    auto* close_button = m->findChild<QToolButton*>(QStringLiteral("closeButton"));
+    ASSERT_NE(close_button, nullptr);
+    QWidget* lane = t->parentWidget();
     const QObjectList kids = m->children();
-    EXPECT_LT(kids.indexOf(lane == m ? white : lane), kids.indexOf(keluar));
-    EXPECT_TRUE(keluar->text().isEmpty());
-    EXPECT_FALSE(keluar->autoRaise());
+    EXPECT_LT(kids.indexOf(lane == m ? t : lane), kids.indexOf(close_button));
+    EXPECT_TRUE(close_button->text().isEmpty());
+    EXPECT_FALSE(close_button->autoRaise());
     if (QFile::exists(QStringLiteral(":/assets/keluar.png"))) {
-        EXPECT_FALSE(keluar->icon().isNull());
+        EXPECT_FALSE(close_button->icon().isNull());
     }
 }
 
@@ -201,7 +196,7 @@ TEST_F(BannerTest, TheAnnouncementHasOneBlankBetweenItsWordsForEveryTown) {
         program->state().alert_name = "Subuh";
         program->state().store.edit().settings.bandar = c.bandar;
         Msg* m = open();
-        for (int i = 0; i < 2; ++i) EXPECT_EQ(label(m, i)->caption().toStdString(), (head + c.town + tail).toStdString());
+        EXPECT_EQ(text(m)->caption().toStdString(), (head + c.town + tail).toStdString());
         EXPECT_EQ(program->state().store.settings().bandar, c.bandar) << "the setting itself stays";
     }
 }
@@ -230,10 +225,10 @@ TEST_F(BannerTest, TheTextStaysLeftOfTheCloseButton) {
         program->state().alert_name = "Asar";
         program->state().store.edit().settings.bandar = c.bandar;
         Msg* m = open();
-        for (int k = 0; k < c.ticks; ++k) m->timer1_tick();
-        auto* keluar = m->findChild<QToolButton*>(QStringLiteral("keluar"));
-        ASSERT_NE(keluar, nullptr);
-        const QRect button = keluar->geometry();
+        for (int k = 0; k < c.ticks; ++k) m->scroll_step();
+        auto* close_button = m->findChild<QToolButton*>(QStringLiteral("closeButton"));
+        ASSERT_NE(close_button, nullptr);
+        const QRect button = close_button->geometry();
         const QImage shot = m->grab().toImage();
         ASSERT_EQ(shot.size(), m->size());
 
@@ -244,20 +239,20 @@ TEST_F(BannerTest, TheTextStaysLeftOfTheCloseButton) {
                 ++(x < button.left() ? text_left : text_right);
             }
         EXPECT_EQ(text_right, 0) << "text pixels right of the button's left edge";
-        const double black_left = label(m, 0)->left();
-        const bool in_view = black_left < m->keluar_left();
+        const double black_left = text(m)->shadow_left();
+        const bool in_view = black_left < m->close_left();
         EXPECT_EQ(text_left > 0, in_view) << "the text shows left of the button once it is there";
         if (c.ticks == 3) EXPECT_FALSE(in_view);
-        if (c.ticks >= 20) EXPECT_GT(black_left + label(m, 0)->width_twips(), m->width_twips());
+        if (c.ticks >= 20) EXPECT_GT(black_left + text(m)->shadow_width_twips(), m->width_twips());
     }
 }
 
 TEST_F(BannerTest, BothTimersRunFromLoad) {
     Msg* m = open();
-    EXPECT_TRUE(m->timer1()->isActive());
-    EXPECT_EQ(m->timer1()->interval(), 250);
-    EXPECT_TRUE(m->timer2()->isActive());
-    EXPECT_EQ(m->timer2()->interval(), 1000);
+    EXPECT_TRUE(m->scroll_timer()->isActive());
+    EXPECT_EQ(m->scroll_timer()->interval(), 250);
+    EXPECT_TRUE(m->beep_timer()->isActive());
+    EXPECT_EQ(m->beep_timer()->interval(), 1000);
 }
 
 // ---- Scrolling ----------------------------------------------------------------
@@ -279,29 +274,28 @@ TEST_F(BannerTest, ScrollsLeftAndComesBackOnlyAfterTheWholeTextHasPassed) {
         program->state().store.edit().settings.bandar = c.bandar;
         program->show_msg();
         Msg* m = program->msg();
-        Label* black = m->findChild<Label*>(QStringLiteral("Label1(0)"));
-        Label* white = m->findChild<Label*>(QStringLiteral("Label1(1)"));
-        ASSERT_TRUE(black && white);
+        ShadowLabel* t = text(m);
+        ASSERT_NE(t, nullptr);
         const double width = m->width_twips();
-        const double text = black->width_twips();
-        EXPECT_EQ(text > width, c.wider_than_screen);
+        const double text_width = t->shadow_width_twips();
+        EXPECT_EQ(text_width > width, c.wider_than_screen);
 
-        // The first tick at which the black copy's left is below minus its width.
+        // The first tick at which the shadow's left is below minus its width.
         int reset_tick = 1;
-        while (width - 150.0 * reset_tick >= -text) ++reset_tick;
+        while (width - 150.0 * reset_tick >= -text_width) ++reset_tick;
 
         for (int k = 1; k <= reset_tick + 2; ++k) {
-            m->timer1_tick();
+            m->scroll_step();
             const double want = k < reset_tick ? width - 150.0 * k
                                 : k == reset_tick ? width
                                                   : width - 150.0 * (k - reset_tick);
-            ASSERT_DOUBLE_EQ(black->left(), want) << "tick " << k;
-            ASSERT_DOUBLE_EQ(white->left(), want - 10) << "tick " << k;
-            ASSERT_DOUBLE_EQ(black->top(), 0);
-            ASSERT_DOUBLE_EQ(white->top(), 10);
+            ASSERT_DOUBLE_EQ(t->shadow_left(), want) << "tick " << k;
+            ASSERT_DOUBLE_EQ(t->left(), want - 10) << "tick " << k;
+            ASSERT_DOUBLE_EQ(t->shadow_top(), 0);
+            ASSERT_DOUBLE_EQ(t->top(), 10);
         }
         // Just before the reset the text's right end had not yet passed the edge.
-        EXPECT_GE(width - 150.0 * (reset_tick - 1), -text);
+        EXPECT_GE(width - 150.0 * (reset_tick - 1), -text_width);
     }
 }
 
@@ -329,7 +323,7 @@ TEST_F(BannerTest, BeepsEverySecondAndClosesAtMinutePlusFiveOrTheHoursTurn) {
         int ticks = 0;
         while (m->isVisible() && ticks < 400) {
             shell.fake_clock.advance(1000);
-            m->timer2_tick();
+            m->beep_tick();
             ++ticks;
             ASSERT_EQ(shell.count("beep"), ticks) << "one beep a tick, the last one too";
         }
@@ -342,17 +336,17 @@ TEST_F(BannerTest, BeepsEverySecondAndClosesAtMinutePlusFiveOrTheHoursTurn) {
 
 TEST_F(BannerTest, KeluarClosesIt) {
     Msg* m = open();
-    auto* keluar = m->findChild<QToolButton*>(QStringLiteral("keluar"));
-    ASSERT_NE(keluar, nullptr);
-    keluar->click();
+    auto* close_button = m->findChild<QToolButton*>(QStringLiteral("closeButton"));
+    ASSERT_NE(close_button, nullptr);
+    close_button->click();
     expect_closed(m);
 }
 
 TEST_F(BannerTest, ShowingAnOpenBannerAgainChangesNothing) {
     Msg* m = open(QStringLiteral("2026-12-20 10:02:00"));
-    for (int i = 0; i < 3; ++i) m->timer1_tick();
-    const double left = label(m, 0)->left();
-    const QString caption = label(m, 1)->caption();
+    for (int i = 0; i < 3; ++i) m->scroll_step();
+    const double left = text(m)->left();
+    const QString caption = text(m)->caption();
     const QRect place = m->geometry();
 
     shell.fake_clock.set(QStringLiteral("2026-12-20 10:04:30"));
@@ -364,17 +358,16 @@ TEST_F(BannerTest, ShowingAnOpenBannerAgainChangesNothing) {
     EXPECT_EQ(shell.count("make_topmost"), 1);
     EXPECT_EQ(m->start_minit, 2);
     EXPECT_EQ(m->start_jam, 10);
-    EXPECT_EQ(label(m, 0)->caption(), caption);
-    EXPECT_EQ(label(m, 1)->caption(), caption);
-    EXPECT_DOUBLE_EQ(label(m, 0)->left(), left);
+    EXPECT_EQ(text(m)->caption(), caption);
+    EXPECT_DOUBLE_EQ(text(m)->left(), left);
     EXPECT_EQ(m->geometry(), place);
 
     // Its five minutes still count from the first load.
     shell.fake_clock.set(QStringLiteral("2026-12-20 10:06:59"));
-    m->timer2_tick();
+    m->beep_tick();
     EXPECT_TRUE(m->isVisible());
     shell.fake_clock.set(QStringLiteral("2026-12-20 10:07:00"));
-    m->timer2_tick();
+    m->beep_tick();
     EXPECT_FALSE(m->isVisible());
 }
 

@@ -15,8 +15,8 @@
 #include "forms/alert_notice.h"
 #include "forms/alert_sound.h"
 #include "forms/controls.h"
-#include "forms/form1.h"
-#include "forms/form1_text.h"
+#include "forms/main_window.h"
+#include "forms/main_window_text.h"
 #include "forms/program.h"
 #include "settings/config_file.h"
 #include "settings/preferences.h"
@@ -46,8 +46,8 @@ protected:
             f.write(prefs);
         }
         program->notice_runner = [this](const QString& text) { notices.push_back(text); };
-        ASSERT_NO_FATAL_FAILURE(load_form1());
-        if (hidden) form1->tutup()->setText(QStringLiteral("&Buka"));
+        ASSERT_NO_FATAL_FAILURE(load_main_window());
+        if (hidden) window->hide_action()->trigger();  // into the notification area
     }
     /// The prayer's "HH:MM" today as the window holds it.
     QString time_of(hisab::Prayer p) const {
@@ -57,7 +57,7 @@ protected:
     void tick_at(const QString& day, const QString& hhmm, int seconds = 0) {
         shell.fake_clock.set(day + hhmm + QStringLiteral(":00"));
         shell.fake_clock.advance(seconds * 1000LL);
-        form1->timer1_tick();
+        window->tick_now();
     }
     /// The names play_wave was given since the calls were last cleared.
     std::vector<QString> waves() const {
@@ -66,7 +66,7 @@ protected:
             if (c.op == "play_wave") out.push_back(c.text);
         return out;
     }
-    QString marquee() { return get("Label9")->caption(); }
+    QString message() { return FormTest::marquee()->caption(); }
 
     std::vector<QString> notices;
 };
@@ -97,8 +97,8 @@ TEST_F(PrayerAlerts, EachPrayerPlaysItsOwnSoundTenAlertsInARow) {
             const QString at = time_of(e.prayer);
             shell.clear_calls();
             tick_at(day, at);
-            ASSERT_TRUE(form1->alert().has_value());
-            EXPECT_EQ(form1->alert()->prayer, e.prayer);
+            ASSERT_TRUE(window->alert().has_value());
+            EXPECT_EQ(window->alert()->prayer, e.prayer);
             EXPECT_EQ(waves(), e.waves);
             EXPECT_EQ(program->notice().azan_playing(), !e.waves.empty()) << "the stop button while a file plays";
             EXPECT_EQ(shell.count("beep"), 0) << "the alarm beeps from the tick after the minute";
@@ -107,7 +107,7 @@ TEST_F(PrayerAlerts, EachPrayerPlaysItsOwnSoundTenAlertsInARow) {
             EXPECT_EQ(waves(), e.waves) << "played once";
             shell.finish_wave();
             tick_at(day, at, 5 * 60);  // its end
-            EXPECT_FALSE(form1->alert().has_value());
+            EXPECT_FALSE(window->alert().has_value());
             ++alerts;
         }
     }
@@ -192,13 +192,13 @@ TEST_F(PrayerAlerts, AReminderComesOnceItsMinutesBeforeWithANotificationAndABeep
         shell.fake_clock.set(minutes_before(c.prayer, c.minutes));
         shell.fake_clock.advance(-1000);
         shell.clear_calls();
-        form1->timer1_tick();
+        window->tick_now();
         EXPECT_EQ(shell.count("notify"), 0);
         // Its minute: the notification and one beep, once however many ticks.
         for (int s = 0; s < 60; ++s) {
             shell.fake_clock.set(minutes_before(c.prayer, c.minutes));
             shell.fake_clock.advance(s * 1000LL);
-            form1->timer1_tick();
+            window->tick_now();
         }
         EXPECT_EQ(shell.count("notify"), 1);
         EXPECT_EQ(shell.count("beep"), 1);
@@ -209,7 +209,7 @@ TEST_F(PrayerAlerts, AReminderComesOnceItsMinutesBeforeWithANotificationAndABeep
         EXPECT_TRUE(waves().empty());
         // The clock set back over it: not again.
         shell.fake_clock.set(minutes_before(c.prayer, c.minutes));
-        form1->timer1_tick();
+        window->tick_now();
         EXPECT_EQ(shell.count("notify"), 1);
     }
     // No reminder for a prayer with none: a whole day of minutes.
@@ -217,7 +217,7 @@ TEST_F(PrayerAlerts, AReminderComesOnceItsMinutesBeforeWithANotificationAndABeep
     for (int m = 0; m < 24 * 60; ++m) {
         shell.fake_clock.set(QStringLiteral("2026-12-21 00:00:30"));
         shell.fake_clock.advance(m * 60'000LL);
-        form1->timer1_tick();
+        window->tick_now();
     }
     EXPECT_EQ(shell.count("notify") - 5, 2) << "five alerts and two reminders the next day";
 }
@@ -243,19 +243,19 @@ TEST_F(PrayerAlerts, AFileThatFailsGivesTheBuiltInCallToPrayerSaidOnce) {
         shell.clear_calls();
         tick_at(kDay, time_of(p));
         EXPECT_EQ(waves(), std::vector<QString>{"/tiada/azan.ogg"});
-        const QString announcement = marquee();
+        const QString announcement = message();
         shell.fail_wave();
         EXPECT_EQ(waves(), (std::vector<QString>{"/tiada/azan.ogg", "Azan.wav"})) << "never silent";
         EXPECT_TRUE(program->notice().azan_playing()) << "the stop button stays for the call that plays";
         if (p == hisab::ZOHOR) {
-            EXPECT_EQ(marquee(), notice);
-            EXPECT_TRUE(form1->showing_notice());
+            EXPECT_EQ(message(), notice);
+            EXPECT_TRUE(window->showing_notice());
             // Its run over, the announcement comes back.
-            for (int i = 0; i < 400 && form1->showing_notice(); ++i) form1->timer2_tick();
-            EXPECT_FALSE(form1->showing_notice());
-            EXPECT_EQ(marquee(), announcement);
+            for (int i = 0; i < 400 && window->showing_notice(); ++i) window->marquee_step();
+            EXPECT_FALSE(window->showing_notice());
+            EXPECT_EQ(message(), announcement);
         } else {
-            EXPECT_EQ(marquee(), announcement) << "said once";
+            EXPECT_EQ(message(), announcement) << "said once";
         }
         shell.finish_wave();
         EXPECT_FALSE(program->notice().azan_playing());
@@ -266,11 +266,11 @@ TEST_F(PrayerAlerts, AFileThatFailsGivesTheBuiltInCallToPrayerSaidOnce) {
 TEST_F(PrayerAlerts, ANoticeGivesWayToAMessageSetMeanwhile) {
     shell.fake_clock.utc_offset = 0;  // the time-zone notice at load
     ASSERT_NO_FATAL_FAILURE(start(settings::Azan, ""));
-    ASSERT_TRUE(form1->showing_notice());
-    form1->set_message_caption(QStringLiteral("Mesej baharu"));
-    EXPECT_FALSE(form1->showing_notice());
-    for (int i = 0; i < 400; ++i) form1->timer2_tick();
-    EXPECT_EQ(marquee(), "Mesej baharu");
+    ASSERT_TRUE(window->showing_notice());
+    window->set_message_caption(QStringLiteral("Mesej baharu"));
+    EXPECT_FALSE(window->showing_notice());
+    for (int i = 0; i < 400; ++i) window->marquee_step();
+    EXPECT_EQ(message(), "Mesej baharu");
 }
 
 TEST_F(PrayerAlerts, ABuiltInCallThatFailsTooGivesABeep) {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "form_test.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/intro.h"
 #include "forms/msg.h"
 #include "forms/program.h"
@@ -37,11 +37,11 @@ protected:
     }
 
     /// The start-up road: credits window, then its OK.
-    forms::Form1* start() {
+    forms::MainWindow* start() {
         program->show_intro();
         program->intro()->close_intro();
         flush_deletes();
-        return program->form1();
+        return program->main_window();
     }
 
     /// Unloads `w` as the user would, and lets it go.
@@ -57,24 +57,24 @@ TEST_F(ProgramTest, StartsWithTheCreditsWindowAloneThenLoadsTheMainWindow) {
     program->show_intro();
     ASSERT_NE(program->intro(), nullptr);
     EXPECT_TRUE(program->intro()->isVisible());
-    EXPECT_EQ(program->form1(), nullptr);
+    EXPECT_EQ(program->main_window(), nullptr);
     EXPECT_EQ(shell.count("previous_instance"), 0) << "the main window's load has not run yet";
 
     program->intro()->close_intro();
     flush_deletes();
     EXPECT_EQ(program->intro(), nullptr);
-    ASSERT_NE(program->form1(), nullptr);
-    EXPECT_TRUE(program->form1()->isVisible());
+    ASSERT_NE(program->main_window(), nullptr);
+    EXPECT_TRUE(program->main_window()->isVisible());
     EXPECT_FALSE(program->ended());
     EXPECT_EQ(finished, 0);
 }
 
 TEST_F(ProgramTest, LoadingALoadedMainWindowDoesNothing) {
-    form1 = start();
-    ASSERT_NE(form1, nullptr);
+    window = start();
+    ASSERT_NE(window, nullptr);
     shell.clear_calls();
-    program->load_form1();
-    EXPECT_EQ(program->form1(), form1);
+    program->load_main_window();
+    EXPECT_EQ(program->main_window(), window);
     EXPECT_TRUE(shell.calls.empty()) << "no second start-up";
 }
 
@@ -94,14 +94,14 @@ TEST_F(ProgramTest, EndsWhenTheLastLoadedWindowIsUnloaded) {
         ASSERT_NE(start(), nullptr);
         if (c.banner) program->show_msg();
 
-        unload(program->form1());
-        EXPECT_EQ(program->form1(), nullptr);
+        unload(program->main_window());
+        EXPECT_EQ(program->main_window(), nullptr);
         EXPECT_EQ(program->ended(), !c.banner);
         EXPECT_EQ(finished, c.banner ? 0 : 1);
 
         if (c.banner) {
             // The banner beeps on and closes by its own rule; then it is over.
-            EXPECT_TRUE(program->msg()->timer2()->isActive());
+            EXPECT_TRUE(program->msg()->beep_timer()->isActive());
             unload(program->msg());
             EXPECT_TRUE(program->ended());
             EXPECT_EQ(finished, 1);
@@ -110,30 +110,30 @@ TEST_F(ProgramTest, EndsWhenTheLastLoadedWindowIsUnloaded) {
 }
 
 TEST_F(ProgramTest, AHiddenMainWindowKeepsTheProgramAlive) {
-    form1 = start();
-    ASSERT_NE(form1, nullptr);
-    form1->hide();
+    window = start();
+    ASSERT_NE(window, nullptr);
+    window->hide();
     program->show_msg();
     unload(program->msg());
-    EXPECT_EQ(program->form1(), form1);
+    EXPECT_EQ(program->main_window(), window);
     EXPECT_FALSE(program->ended());
     EXPECT_EQ(finished, 0);
 }
 
 TEST_F(ProgramTest, ACreditsWindowStillOpenLoadsTheMainWindowAgainWhenItCloses) {
-    forms::Form1* first = start();
+    forms::MainWindow* first = start();
     ASSERT_NE(first, nullptr);
     program->show_intro();  // toolbar button 1
     unload(first);
-    EXPECT_EQ(program->form1(), nullptr);
+    EXPECT_EQ(program->main_window(), nullptr);
     EXPECT_FALSE(program->ended()) << "the credits window is still loaded";
 
     shell.clear_calls();
     program->intro()->close_intro();
     flush_deletes();
     EXPECT_EQ(program->intro(), nullptr);
-    ASSERT_NE(program->form1(), nullptr);
-    EXPECT_TRUE(program->form1()->isVisible());
+    ASSERT_NE(program->main_window(), nullptr);
+    EXPECT_TRUE(program->main_window()->isVisible());
     EXPECT_EQ(shell.count("previous_instance"), 1) << "the whole start-up runs again";
     EXPECT_FALSE(program->ended());
     EXPECT_EQ(finished, 0);
@@ -155,7 +155,7 @@ TEST_F(ProgramTest, ASecondCopyShowsItsCreditsThenTheMessageThenEnds) {
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(shell.count("tray_add"), 0);
     flush_deletes();
-    EXPECT_EQ(program->form1(), nullptr);
+    EXPECT_EQ(program->main_window(), nullptr);
     EXPECT_EQ(program->intro(), nullptr);
     EXPECT_EQ(finished, 1) << "the windows going afterwards end nothing again";
 }
@@ -168,12 +168,12 @@ TEST_F(ProgramTest, EndUnloadsEveryWindowAndFinishesOnce) {
     EXPECT_TRUE(program->ended());
     EXPECT_EQ(finished, 1);
     flush_deletes();
-    EXPECT_EQ(program->form1(), nullptr);
+    EXPECT_EQ(program->main_window(), nullptr);
     EXPECT_EQ(program->intro(), nullptr);
     EXPECT_EQ(program->msg(), nullptr);
     EXPECT_EQ(finished, 1);
-    program->load_form1();
-    EXPECT_EQ(program->form1(), nullptr) << "an ended program loads nothing";
+    program->load_main_window();
+    EXPECT_EQ(program->main_window(), nullptr) << "an ended program loads nothing";
 }
 
 TEST_F(ProgramTest, CreditsClosedByTheDesktopStillHandOverToTheMainWindow) {
@@ -181,7 +181,7 @@ TEST_F(ProgramTest, CreditsClosedByTheDesktopStillHandOverToTheMainWindow) {
     // loads the main window: the program must not end unseen at start-up.
     program->show_intro();
     unload(program->intro());
-    EXPECT_NE(program->form1(), nullptr);
+    EXPECT_NE(program->main_window(), nullptr);
     EXPECT_FALSE(program->ended());
     EXPECT_EQ(finished, 0);
 }
@@ -205,20 +205,20 @@ TEST_F(ProgramTest, AStartWithinAPrayersMinuteStillAlertsIt) {
             shell.fake_clock.set(day + zohor + QStringLiteral(":00.300"));
             shell.fake_clock.advance(second * 1000);
             if (road == Road::Hidden) {
-                program->load_form1(true);
+                program->load_main_window(true);
             } else {
                 program->show_intro();
                 shell.fake_clock.advance(road == Road::CreditsOk ? 700 : 10'000);
                 program->intro()->close_intro();
                 flush_deletes();
             }
-            forms::Form1* w = program->form1();
+            forms::MainWindow* w = program->main_window();
             ASSERT_NE(w, nullptr);
             // The ticks from the next second on, for a minute and more.
             std::vector<platform::DateTime> starts;
             for (int k = 0; k < 75; ++k) {
                 shell.fake_clock.advance(1000);
-                w->timer1_tick();
+                w->tick_now();
                 if (w->alert() && (starts.empty() || starts.back() != w->alert()->started))
                     starts.push_back(w->alert()->started);
             }
@@ -251,10 +251,10 @@ protected:
     void start_catching() {
         program->notice_runner = [this](const QString& text) {
             notices.push_back(text);
-            EXPECT_TRUE(program->form1() && program->form1()->isVisible()) << "told after the window shows";
+            EXPECT_TRUE(program->main_window() && program->main_window()->isVisible()) << "told after the window shows";
         };
         start();
-        ASSERT_NE(program->form1(), nullptr);
+        ASSERT_NE(program->main_window(), nullptr);
     }
     std::vector<QString> notices;
 };
@@ -401,8 +401,8 @@ TEST_F(StartupSettingsTest, AUserOfTheClocksOwnMethodIsToldOnceThatTheOfficialTi
     shell.fake_clock.utc_offset = 0;
     start_catching();
     EXPECT_EQ(program->state().engine.method(), hisab::Method{});
-    ASSERT_TRUE(program->form1()->showing_notice());
-    EXPECT_NE(program->form1()->findChild<forms::Label*>(QStringLiteral("Label9"))->caption(), hint);
+    ASSERT_TRUE(program->main_window()->showing_notice());
+    EXPECT_NE(program->main_window()->findChild<forms::Label*>(QStringLiteral("marquee"))->caption(), hint);
     EXPECT_EQ(read("tetapan.ini"), "<none>");
 
     for (int run = 0; run < 3; ++run) {
@@ -411,8 +411,8 @@ TEST_F(StartupSettingsTest, AUserOfTheClocksOwnMethodIsToldOnceThatTheOfficialTi
         start_catching();
         EXPECT_TRUE(notices.empty());
         EXPECT_EQ(program->state().engine.method(), hisab::Method{}) << "the method the user had";
-        const QString line = program->form1()->findChild<forms::Label*>(QStringLiteral("Label9"))->caption();
-        EXPECT_EQ(program->form1()->showing_notice(), run == 0);
+        const QString line = program->main_window()->findChild<forms::Label*>(QStringLiteral("marquee"))->caption();
+        EXPECT_EQ(program->main_window()->showing_notice(), run == 0);
         EXPECT_EQ(line, run == 0 ? hint : QStringLiteral("Selamat datang"));
         // Remembered in the file whose absence brought it; vorel.ini as it was.
         const settings::PreferencesRead p = settings::read_preferences(dir.filePath("tetapan.ini").toStdString());
@@ -448,8 +448,8 @@ TEST_F(StartupSettingsTest, AZoneWithoutOfficialTimesTodayGivesWayToTheMethodAtT
 TEST_F(StartupSettingsTest, TheNoticeIsAWindowOfItsOwnThatHoldsNothingUp) {
     write("vorel.ini", "");
     start();  // returns: nothing waits for the user
-    ASSERT_NE(program->form1(), nullptr);
-    EXPECT_TRUE(program->form1()->isVisible());
+    ASSERT_NE(program->main_window(), nullptr);
+    EXPECT_TRUE(program->main_window()->isVisible());
     std::vector<QMessageBox*> boxes;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* b = qobject_cast<QMessageBox*>(w); b && b->objectName() == "notice" && b->isVisible()) boxes.push_back(b);

@@ -39,7 +39,7 @@
 #endif
 
 #include "form_test.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/program.h"
 #include "forms/waktu_today.h"
 #include "fakes/fake_shell.h"
@@ -90,7 +90,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(FormTest::SetUp());
         // A user of the clock's own method (a new user would start with JAKIM's).
         ASSERT_NO_FATAL_FAILURE(write(prefs_path(), kOwnMethod));
-        ASSERT_NO_FATAL_FAILURE(load_form1());
+        ASSERT_NO_FATAL_FAILURE(load_main_window());
         shell.clear_calls();
     }
 
@@ -122,7 +122,7 @@ protected:
     QImage background(int16_t n) {
         const int16_t was = s().latar_belakang;
         s().latar_belakang = n;
-        SettingsDialog d(*program, form1);
+        SettingsDialog d(*program, window);
         s().latar_belakang = was;
         return preview(d);
     }
@@ -146,7 +146,7 @@ protected:
 
     // The main window's location title. get() looks among the main window's
     // own controls only: the dialog, its child, has labels of the same names.
-    QString title() { return get("Label1(1)")->caption(); }
+    QString title() { return window_text("locationLabel")->caption(); }
 
     std::vector<QString> messages() const {
         std::vector<QString> m;
@@ -218,7 +218,7 @@ TEST_F(SettingsDialogTest, OpensOnTheStateAndTownItFinds) {
         sel().select_bandar = c.select_bandar_before;
         const settings::Settings before = s();
 
-        SettingsDialog d(*program, form1);
+        SettingsDialog d(*program, window);
         EXPECT_EQ(negeri(d)->count(), 14);
         EXPECT_EQ(negeri(d)->currentIndex(), c.negeri_index);
         EXPECT_EQ(negeri(d)->currentText().toStdString(),
@@ -234,13 +234,13 @@ TEST_F(SettingsDialogTest, OpensOnTheStateAndTownItFinds) {
 TEST_F(SettingsDialogTest, SelectionOutlivesTheDialog) {
     s().negeri = "Johor";
     s().bandar = "Keluang ";
-    { SettingsDialog d(*program, form1); }
+    { SettingsDialog d(*program, window); }
     EXPECT_EQ(sel().select_negeri, 0);
     EXPECT_EQ(sel().select_bandar, 4);
 
     // A typed town of the same state opens where the last one stood.
     s().bandar = "Kampung Baru";
-    SettingsDialog d(*program, form1);
+    SettingsDialog d(*program, window);
     EXPECT_EQ(bandar(d)->currentText(), "Keluang ");
 }
 
@@ -252,7 +252,7 @@ TEST_F(SettingsDialogTest, FillsTheOtherControlsFromTheRecord) {
     s().bayang = 0x0D0E0F;
     s().latar_belakang = 3;
     s().teks = std::string(60, 'x') + "y";
-    SettingsDialog d(*program, form1);
+    SettingsDialog d(*program, window);
 
     EXPECT_EQ(child<ColourSwatch>(d, "warna_tajuk")->colour(), 0x010203);
     EXPECT_EQ(child<ColourSwatch>(d, "warna_tarikh_masa")->colour(), 0x040506);
@@ -281,7 +281,7 @@ TEST_F(SettingsDialogTest, TicksTheOptionOfTheReminderMode) {
                          Case{settings::Peringatan{7}, -1}, Case{settings::Peringatan{-1}, -1}}) {
         SCOPED_TRACE(static_cast<int>(c.peringatan));
         s().peringatan = c.peringatan;
-        SettingsDialog d(*program, form1);
+        SettingsDialog d(*program, window);
         const char* names[] = {"peringatan_azan", "peringatan_alarm", "peringatan_tiada"};
         for (int i = 0; i < 3; ++i) EXPECT_EQ(child<QRadioButton>(d, names[i])->isChecked(), i == c.ticked) << names[i];
         EXPECT_EQ(d.peringatan, c.peringatan);
@@ -294,7 +294,7 @@ TEST_F(SettingsDialogTest, TicksTheOptionOfTheReminderMode) {
 // ---- Layout -----------------------------------------------------------------------
 
 TEST_F(SettingsDialogTest, IsAMovableDialogLaidOutByQtCentredOnTheScreen) {
-    SettingsDialog d(*program, form1);
+    SettingsDialog d(*program, window);
     EXPECT_FALSE(d.windowFlags() & Qt::FramelessWindowHint) << "a title bar to move it by";
     EXPECT_EQ(d.windowTitle(), "Tetapan");
     EXPECT_TRUE(d.isModal());
@@ -351,7 +351,7 @@ TEST_F(SettingsDialogTest, IsAMovableDialogLaidOutByQtCentredOnTheScreen) {
 }
 
 TEST_F(SettingsDialogTest, EveryInputHasAVisibleLabelOfItsOwnAndAName) {
-    SettingsDialog d(*program, form1);
+    SettingsDialog d(*program, window);
     d.show();
     struct Buddy {
         const char* input;
@@ -397,7 +397,7 @@ TEST_F(SettingsDialogTest, ListsAreWideEnoughToReadTheirEntries) {
     for (const settings::Bahasa b : {settings::Bahasa::ms, settings::Bahasa::en, settings::Bahasa::ms}) {
         SCOPED_TRACE(static_cast<int>(b));
         platform::use_language(settings::bahasa_text(b));
-        SettingsDialog d(*program, form1);
+        SettingsDialog d(*program, window);
         d.show();
         // A closed list shows the whole of each of its entries.
         for (const char* name : {"kaedah", "bahasa", "format_masa"}) {
@@ -443,7 +443,7 @@ TEST_F(SettingsDialogTest, TheNewChoicesGoBackOnlyThroughOk) {
         const settings::Preferences before = program->state().store.prefs();
         // Cancel: nothing of it stays, in the record or the file.
         for (const bool ok : {false, true}) {
-            SettingsDialog d(*program, form1);
+            SettingsDialog d(*program, window);
             auto* format = child<QComboBox>(d, "format_masa");
             format->setCurrentIndex(format->findData(static_cast<int>(c.format)));
             child<QSpinBox>(d, "koreksi_hijri")->setValue(c.koreksi);
@@ -459,7 +459,7 @@ TEST_F(SettingsDialogTest, TheNewChoicesGoBackOnlyThroughOk) {
         EXPECT_EQ(p.imsak_setiap_hari, c.imsak);
         EXPECT_EQ(settings::read_preferences(prefs_path().toStdString()).prefs, p);
         // The next opening shows them.
-        SettingsDialog again(*program, form1);
+        SettingsDialog again(*program, window);
         EXPECT_EQ(child<QComboBox>(again, "format_masa")->currentData().toInt(), static_cast<int>(c.format));
         EXPECT_EQ(child<QSpinBox>(again, "koreksi_hijri")->value(), c.koreksi);
         EXPECT_EQ(child<QCheckBox>(again, "imsak_setiap_hari")->isChecked(), c.imsak);
@@ -467,7 +467,7 @@ TEST_F(SettingsDialogTest, TheNewChoicesGoBackOnlyThroughOk) {
 }
 
 TEST_F(SettingsDialogTest, TheHijriCorrectionStaysWithinTwoDaysEitherWay) {
-    SettingsDialog d(*program, form1);
+    SettingsDialog d(*program, window);
     auto* koreksi = child<QSpinBox>(d, "koreksi_hijri");
     EXPECT_EQ(koreksi->value(), 0);
     EXPECT_EQ(child<QComboBox>(d, "format_masa")->currentText(), "12 jam") << "12 hours by default";
@@ -486,7 +486,7 @@ TEST_F(SettingsDialogTest, TheQiblaIsShownForTheCoordinatesOrTheZoneAndNoneForAB
     const auto qibla_at = [](int a, int b, int c, int e) {
         return "Kiblat " + QString::fromStdString(hisab::qibla_text(*hisab::qibla_deg(*hisab::Place::from_dm(a, b, c, e))));
     };
-    SettingsDialog d(*program, form1);
+    SettingsDialog d(*program, window);
     // Kuala Lumpur, 3° 9′ N 101° 42′ E.
     EXPECT_TRUE(kiblat(d).startsWith(QString::fromUtf8("Kiblat 292\u00B0 "))) << kiblat(d).toStdString();
     EXPECT_EQ(kiblat(d), qibla_at(3, 9, 101, 42));
@@ -548,7 +548,7 @@ TEST_F(SettingsDialogTest, TheQiblaIsShownForTheCoordinatesOrTheZoneAndNoneForAB
 }
 
 TEST_F(SettingsDialogTest, TheMethodListSaysWhatTheChoiceMeans) {
-    SettingsDialog d(*program, form1);
+    SettingsDialog d(*program, window);
     auto* kaedah = child<QComboBox>(d, "kaedah");
     auto* meaning = child<QLabel>(d, "kaedah_maksud");
     const QString own = meaning->text();
@@ -567,7 +567,7 @@ TEST_F(SettingsDialogTest, TheMethodListSaysWhatTheChoiceMeans) {
 // ---- Picks ------------------------------------------------------------------------
 
 TEST_F(SettingsDialogTest, StatePickFillsTownsAndSelectsNone) {
-    SettingsDialog d(*program, form1);
+    SettingsDialog d(*program, window);
     pick_negeri(d, 1);  // Kedah
     ASSERT_EQ(bandar(d)->count(), 8);
     EXPECT_EQ(bandar(d)->itemText(0), "Alor Setar");
@@ -583,7 +583,7 @@ TEST_F(SettingsDialogTest, StatePickFillsTownsAndSelectsNone) {
 }
 
 TEST_F(SettingsDialogTest, TypingInTheListsPicksNothing) {
-    SettingsDialog d(*program, form1);
+    SettingsDialog d(*program, window);
     int picks = 0;
     QObject::connect(negeri(d), &QComboBox::activated, [&] { ++picks; });
     QObject::connect(bandar(d), &QComboBox::activated, [&] { ++picks; });
@@ -620,7 +620,7 @@ TEST_F(SettingsDialogTest, PictureStepsStayWithinOneToThree) {
     for (const Case c : {Case{1, false, 1}, Case{2, false, 1}, Case{3, true, 3}, Case{2, true, 3},
                          Case{1, true, 2}}) {
         SCOPED_TRACE(testing::Message() << c.start << (c.next ? " next" : " previous"));
-        SettingsDialog d(*program, form1);
+        SettingsDialog d(*program, window);
         d.latar_belakang = c.start;
         c.next ? d.next_background() : d.previous_background();
         EXPECT_EQ(d.latar_belakang, c.after);
@@ -632,7 +632,7 @@ TEST_F(SettingsDialogTest, PictureStepsStayWithinOneToThree) {
     EXPECT_NE(background(2), background(3));
     EXPECT_NE(background(1), background(3));
     // The arrows step through their buttons too.
-    SettingsDialog d(*program, form1);
+    SettingsDialog d(*program, window);
     child<QPushButton>(d, "latar_seterusnya")->click();
     EXPECT_EQ(d.latar_belakang, 3);
     child<QPushButton>(d, "latar_sebelumnya")->click();
@@ -642,7 +642,7 @@ TEST_F(SettingsDialogTest, PictureStepsStayWithinOneToThree) {
 }
 
 TEST_F(SettingsDialogTest, SwatchTakesTheChosenColourAndKeepsItsOwnOnCancel) {
-    SettingsDialog d(*program, form1);
+    SettingsDialog d(*program, window);
     auto* tajuk = child<ColourSwatch>(d, "warna_tajuk");
     shell.colour_answers = {0x123456, std::nullopt};
     d.choose_colour(Swatch::tajuk);
@@ -665,7 +665,7 @@ TEST_F(SettingsDialogTest, ChooserOpensAtBlackEachOpeningThenAtTheColourLastChos
         return v;
     };
     {
-        SettingsDialog d(*program, form1);
+        SettingsDialog d(*program, window);
         shell.colour_answers = {0x123456, std::nullopt, 0x00FF00};
         d.choose_colour(Swatch::tajuk);
         d.choose_colour(Swatch::tarikh_masa);  // cancelled
@@ -675,13 +675,13 @@ TEST_F(SettingsDialogTest, ChooserOpensAtBlackEachOpeningThenAtTheColourLastChos
     EXPECT_EQ(opened_at(), (std::vector<QString>{"0", QString::number(0x123456),
                                                  QString::number(0x123456), QString::number(0x00FF00)}));
     shell.clear_calls();
-    SettingsDialog again(*program, form1);
+    SettingsDialog again(*program, window);
     again.choose_colour(Swatch::tajuk);
     EXPECT_EQ(opened_at(), std::vector<QString>{"0"}) << "black again at the next opening";
 }
 
 TEST_F(SettingsDialogTest, EnterPressesTheFocusedButtonAndNothingElse) {
-    SettingsDialog d(*program, form1);
+    SettingsDialog d(*program, window);
     Closing closing(d);
     d.show();
     QApplication::setActiveWindow(&d);
@@ -699,7 +699,7 @@ TEST_F(SettingsDialogTest, EnterPressesTheFocusedButtonAndNothingElse) {
 }
 
 TEST_F(SettingsDialogTest, AMessageWithATabIsStoredAsItIs) {
-    SettingsDialog d(*program, form1);
+    SettingsDialog d(*program, window);
     child<QLineEdit>(d, "msg")->setText(QString::fromUtf8("Salam\tsejahtera \u20ac"));
     d.terima();
     EXPECT_TRUE(messages().empty());
@@ -710,7 +710,7 @@ TEST_F(SettingsDialogTest, AMessageWithATabIsStoredAsItIs) {
 // ---- OK ---------------------------------------------------------------------------
 
 TEST_F(SettingsDialogTest, OkTakesAppliesAndWritesEverything) {
-    SettingsDialog d(*program, form1);
+    SettingsDialog d(*program, window);
     Closing closing(d);
     d.next_background();  // picture 3
     d.choose_reminder(0);
@@ -733,9 +733,9 @@ TEST_F(SettingsDialogTest, OkTakesAppliesAndWritesEverything) {
     EXPECT_EQ(s().tajuk, 4);
     EXPECT_EQ(s().bayang, 5);
     EXPECT_EQ(s().teks, "Selamat datang");
-    EXPECT_EQ(get("Label9")->caption(), "Selamat datang");
-    EXPECT_EQ(get("Label1(1)")->fore_colour(), 4) << "colours applied";
-    EXPECT_EQ(get("Label1(0)")->fore_colour(), 5);
+    EXPECT_EQ(marquee()->caption(), "Selamat datang");
+    EXPECT_EQ(window_text("locationLabel")->fore_colour(), 4) << "colours applied";
+    EXPECT_EQ(window_text("locationLabel")->shadow_colour(), 5);
 
     EXPECT_EQ(file_bytes(),
               "LatarBelakang= 3 \r\nTarikh/Masa= 1 \r\nTajuk= 4 \r\nLabel= 2 \r\nMesej= 3 \r\n"
@@ -785,7 +785,7 @@ TEST_F(SettingsDialogTest, OkWithAChangedLocationTakesBoxesAndNames) {
         sel() = {};
         QFile::remove(ini_path());
         {
-            SettingsDialog d(*program, form1);
+            SettingsDialog d(*program, window);
             c.edit(d);
             d.terima();
         }
@@ -830,11 +830,11 @@ TEST_F(SettingsDialogTest, SettingsSavedUnchangedWriteTheFileReadBackByteForByte
         ASSERT_TRUE(n);
         ASSERT_TRUE(program->state().engine.compute_waktu((*n)[0], (*n)[1], (*n)[2], (*n)[3]));
         if (c.by_dialog) {
-            SettingsDialog d(*program, form1);
+            SettingsDialog d(*program, window);
             d.terima();
         } else {
             const settings::Record now = program->state().store.record();
-            ASSERT_TRUE(program->apply_settings(now.settings, now.prefs, form1));
+            ASSERT_TRUE(program->apply_settings(now.settings, now.prefs, window));
         }
         EXPECT_EQ(read(ini_path()).toStdString(), file.toStdString());
     }
@@ -842,7 +842,7 @@ TEST_F(SettingsDialogTest, SettingsSavedUnchangedWriteTheFileReadBackByteForByte
 
 TEST_F(SettingsDialogTest, SameTextsFromAnotherTownDoNotCountAsChanged) {
     {
-        SettingsDialog d(*program, form1);
+        SettingsDialog d(*program, window);
         pick_negeri(d, 0);
         pick_bandar(d, 3);  // Johor Baharu
         d.terima();
@@ -853,7 +853,7 @@ TEST_F(SettingsDialogTest, SameTextsFromAnotherTownDoNotCountAsChanged) {
     // Move the times away, so that a computation would show.
     program->state().engine.minutes[0] = forms::DayMinute{-1};
     {
-        SettingsDialog d(*program, form1);
+        SettingsDialog d(*program, window);
         EXPECT_EQ(bandar(d)->currentText(), "Johor Baharu");
         pick_bandar(d, 4);  // Keluang: the same four texts
         d.terima();
@@ -881,7 +881,7 @@ TEST_F(SettingsDialogTest, ChangeTestComparesEachBoxCharacterForCharacter) {
         s() = settings::Settings{};
         set_coord_texts(s(), {" 3", " 9", " 101", " 42"});  // what Kuala Lumpur's row gives: the boxes open equal
         {
-            SettingsDialog d(*program, form1);
+            SettingsDialog d(*program, window);
             pick_negeri(d, 1);  // names that only a changed location takes
             pick_bandar(d, 0);
             set_boxes(d, {" 3", " 9", " 101", " 42"});
@@ -897,7 +897,7 @@ TEST_F(SettingsDialogTest, ChangeTestComparesEachBoxCharacterForCharacter) {
 
 TEST_F(SettingsDialogTest, TheZoneListStartsWithTheTownsOwnZone) {
     {
-        SettingsDialog d(*program, form1);
+        SettingsDialog d(*program, window);
         auto* kaedah = child<QComboBox>(d, "kaedah");
         auto* zon = child<QComboBox>(d, "zon");
         EXPECT_EQ(kaedah->currentIndex(), 0) << "the clock's own method by default";
@@ -932,7 +932,7 @@ TEST_F(SettingsDialogTest, TheZoneListStartsWithTheTownsOwnZone) {
 TEST_F(SettingsDialogTest, AZonePickedByHandIsKeptOnlyForItsTown) {
     auto* const self = this;
     const auto open = [self](const std::function<void(SettingsDialog&)>& edit) {
-        SettingsDialog d(*self->program, self->form1);
+        SettingsDialog d(*self->program, self->window);
         edit(d);
         const QString shown = child<QComboBox>(d, "zon")->currentData().toString();
         d.terima();
@@ -1016,14 +1016,14 @@ TEST_F(SettingsDialogTest, OpensOnTheStoredZoneOnlyForItsTown) {
         program->state().store.edit().prefs = {settings::Kaedah::jakim, "PRK02"};
         program->state().store.edit().prefs.zon_negeri = c.zon_negeri;
         program->state().store.edit().prefs.zon_bandar = c.zon_bandar;
-        SettingsDialog d(*program, form1);
+        SettingsDialog d(*program, window);
         EXPECT_EQ(child<QComboBox>(d, "zon")->currentData().toString(), c.shown);
     }
 }
 
 TEST_F(SettingsDialogTest, OkWithJakimComputesTheZonesTimesAndShowsTheZone) {
     {
-        SettingsDialog d(*program, form1);
+        SettingsDialog d(*program, window);
         child<QComboBox>(d, "kaedah")->setCurrentIndex(1);
         d.kaedah_picked();
         pick_negeri(d, 0);  // Johor
@@ -1039,7 +1039,7 @@ TEST_F(SettingsDialogTest, OkWithJakimComputesTheZonesTimesAndShowsTheZone) {
 
     // Back to the clock's own method: its times and its title as always.
     {
-        SettingsDialog d(*program, form1);
+        SettingsDialog d(*program, window);
         child<QComboBox>(d, "kaedah")->setCurrentIndex(0);
         d.kaedah_picked();
         d.terima();
@@ -1114,10 +1114,10 @@ TEST_F(SettingsDialogTest, OkRefusesWhatCannotBeUsedOrStored) {
         shell.clear_calls();
         const settings::Settings before = s();
         const QString title_before = title();
-        const QString message_before = get("Label9")->caption();
-        const int32_t colour_before = get("Label1(1)")->fore_colour();
+        const QString message_before = marquee()->caption();
+        const int32_t colour_before = window_text("locationLabel")->fore_colour();
 
-        SettingsDialog d(*program, form1);
+        SettingsDialog d(*program, window);
         Closing closing(d);
         shell.colour_answers = {0x123456};
         d.choose_colour(Swatch::tajuk);  // a colour that would be applied
@@ -1129,15 +1129,15 @@ TEST_F(SettingsDialogTest, OkRefusesWhatCannotBeUsedOrStored) {
         EXPECT_FALSE(closing.result.has_value()) << "the dialog stays open";
         EXPECT_EQ(s(), before);
         EXPECT_EQ(title(), title_before);
-        EXPECT_EQ(get("Label9")->caption(), message_before);
-        EXPECT_EQ(get("Label1(1)")->fore_colour(), colour_before);
+        EXPECT_EQ(marquee()->caption(), message_before);
+        EXPECT_EQ(window_text("locationLabel")->fore_colour(), colour_before);
         EXPECT_FALSE(QFile::exists(ini_path()));
     }
 }
 
 TEST_F(SettingsDialogTest, NamesThatOkWouldNotTakeAreNotChecked) {
     set_coord_texts(s(), {" 3", " 9", " 101", " 42"});  // the location stays as it is
-    SettingsDialog d(*program, form1);
+    SettingsDialog d(*program, window);
     Closing closing(d);
     bandar(d)->lineEdit()->setText("Kuala Lumpur, Pusat");
     d.terima();
@@ -1148,7 +1148,7 @@ TEST_F(SettingsDialogTest, NamesThatOkWouldNotTakeAreNotChecked) {
 }
 
 TEST_F(SettingsDialogTest, CharactersOfWindows1252AreTaken) {
-    SettingsDialog d(*program, form1);
+    SettingsDialog d(*program, window);
     negeri(d)->lineEdit()->setText(QString::fromUtf8("Négeri"));
     bandar(d)->lineEdit()->setText(QString::fromUtf8("Bandar €"));
     child<QLineEdit>(d, "msg")->setText(QString::fromUtf8("Selamat – “hari” raya"));
@@ -1194,7 +1194,7 @@ TEST_F(SettingsDialogTest, FailedSaveSaysSoAndLeavesTheOldFilesWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reload();
-        ASSERT_NO_FATAL_FAILURE(load_form1());
+        ASSERT_NO_FATAL_FAILURE(load_main_window());
         shell.clear_calls();
         QDir(ini_path()).removeRecursively();
         write(ini_path(), old_ini);
@@ -1213,7 +1213,7 @@ TEST_F(SettingsDialogTest, FailedSaveSaysSoAndLeavesTheOldFilesWhole) {
                 teks_told = program->state().store.settings().teks;
                 messages_told = messages().size();
             });
-        SettingsDialog d(*program, form1);
+        SettingsDialog d(*program, window);
         Closing closing(d);
         child<QLineEdit>(d, "msg")->setText("Baru");
         d.terima();
@@ -1228,7 +1228,7 @@ TEST_F(SettingsDialogTest, FailedSaveSaysSoAndLeavesTheOldFilesWhole) {
         EXPECT_TRUE(m.contains(QString::fromUtf8(c.says))) << m.toStdString();
         EXPECT_EQ(closing.result, QDialog::Accepted);
         EXPECT_EQ(s().teks, "Baru") << "the settings stay in force";
-        EXPECT_EQ(get("Label9")->caption(), "Baru");
+        EXPECT_EQ(marquee()->caption(), "Baru");
         if (QFileInfo(ini_path()).isFile()) {
             EXPECT_EQ(file_bytes(), old_ini);
         }
@@ -1247,7 +1247,7 @@ TEST_F(SettingsDialogTest, AFullDiskLeavesTheOldFileWhole) {
         // the disk is full as far as this save can tell.
         FileSizeLimit limit(16);
         ASSERT_TRUE(limit.ok());
-        SettingsDialog d(*program, form1);
+        SettingsDialog d(*program, window);
         child<QLineEdit>(d, "msg")->setText("Baru");
         d.terima();
     }
@@ -1264,7 +1264,7 @@ TEST_F(SettingsDialogTest, AReadOnlyFolderLeavesTheOldFileWhole) {
     write(ini_path(), old_ini);
     ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0500), 0);
     {
-        SettingsDialog d(*program, form1);
+        SettingsDialog d(*program, window);
         d.terima();
     }
     chmod(dir.path().toLocal8Bit().constData(), 0700);
@@ -1292,7 +1292,7 @@ TEST_F(SettingsDialogTest, EveryOtherWayOutChangesNothing) {
         SCOPED_TRACE(way);
         const settings::Settings before = s();
         const QString title_before = title();
-        SettingsDialog d(*program, form1);
+        SettingsDialog d(*program, window);
         Closing closing(d);
         d.next_background();
         d.choose_reminder(2);
@@ -1310,13 +1310,13 @@ TEST_F(SettingsDialogTest, EveryOtherWayOutChangesNothing) {
         EXPECT_EQ(closing.result, QDialog::Rejected);
         EXPECT_EQ(s(), before);
         EXPECT_EQ(title(), title_before);
-        EXPECT_NE(get("Label9")->caption(), "Lain");
+        EXPECT_NE(marquee()->caption(), "Lain");
         EXPECT_FALSE(QFile::exists(ini_path()));
         EXPECT_EQ(read(prefs_path()), kOwnMethod) << "as it was";
         EXPECT_EQ(program->state().store.prefs(), settings::Preferences{});
     }
     // What was changed and cancelled is gone at the next opening.
-    SettingsDialog d(*program, form1);
+    SettingsDialog d(*program, window);
     EXPECT_EQ(d.latar_belakang, 2);
     EXPECT_EQ(child<QLineEdit>(d, "msg")->text().toStdString(), s().teks);
     EXPECT_EQ(negeri(d)->currentText(), "W. Persekutuan");
@@ -1372,7 +1372,7 @@ TEST_F(OfficialTest, TheClockShowsAStoredDayAsPublished) {
 
 TEST_F(OfficialTest, TheDialogSaysWhetherThisYearsTableIsThere) {
     ASSERT_TRUE(program->state().official.merge("WLY01", 2026, {published()}, {}).empty());
-    SettingsDialog d(*program, form1);
+    SettingsDialog d(*program, window);
     auto* zon = child<QComboBox>(d, "zon");
     auto* line = child<QLabel>(d, "rasmi");
     // "Ikut bandar": the line is about Kuala Lumpur's own zone, WLY01.
@@ -1393,7 +1393,7 @@ TEST_F(OfficialTest, MuatTurunFetchesTheChosenZoneAndTellsHowItWent) {
         asked.push_back(r);
         done({true, 200, body, {}});
     };
-    SettingsDialog d(*program, form1);
+    SettingsDialog d(*program, window);
     auto* zon = child<QComboBox>(d, "zon");
     zon->setCurrentIndex(zon->findData("PRK05"));
     d.zon_picked();

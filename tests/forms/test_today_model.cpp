@@ -321,7 +321,7 @@ protected:
 
 TEST_F(ProgramToday, TheLoadFillsItAndTheTicksMoveItOncePerMinute) {
     ASSERT_NO_FATAL_FAILURE(write_prefs("[waktu]\nkaedah=jakim\nzon=WLY01\n[paparan]\nkoreksi_hijri=1\n"));
-    ASSERT_NO_FATAL_FAILURE(load_form1());
+    ASSERT_NO_FATAL_FAILURE(load_main_window());
     ASSERT_TRUE(today().facts());
     const forms::TodayFacts& f = *today().facts();
     EXPECT_EQ(f.hijri, (hisab::hijri::HijriDate{1444, 9, 2}));
@@ -337,24 +337,24 @@ TEST_F(ProgramToday, TheLoadFillsItAndTheTicksMoveItOncePerMinute) {
     ChangeCount changed(program->state().today);
     for (int i = 0; i < 60; ++i) {
         shell.fake_clock.advance(1000);
-        form1->timer1_tick();
+        window->tick_now();
     }
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(today().facts()->now_next.left, left - 1min);
 }
 
 TEST_F(ProgramToday, TheCorrectionChosenInTheDialogHoldsAtOnce) {
-    ASSERT_NO_FATAL_FAILURE(load_form1());
+    ASSERT_NO_FATAL_FAILURE(load_main_window());
     EXPECT_EQ(today().facts()->hijri, (hisab::hijri::HijriDate{1444, 9, 1}));
     settings::Preferences prefs = program->state().store.edit().prefs;
     prefs.koreksi_hijri = -1;
-    ASSERT_TRUE(program->apply_settings(program->state().store.settings(), prefs, form1));
+    ASSERT_TRUE(program->apply_settings(program->state().store.settings(), prefs, window));
     EXPECT_EQ(today().facts()->hijri, (hisab::hijri::HijriDate{1444, 8, 29}));
 }
 
 TEST_F(ProgramToday, HiddenTheIconsTipGivesTheCountdownAndTheSixTimesRenewedOncePerMinute) {
     ASSERT_NO_FATAL_FAILURE(write_prefs("[paparan]\nformat_masa=24\n"));
-    ASSERT_NO_FATAL_FAILURE(load_form1());
+    ASSERT_NO_FATAL_FAILURE(load_main_window());
     const forms::DayMinutes& t = today().facts()->times;
     auto tip_at = [&](std::chrono::minutes left) {
         QStringList lines{QStringLiteral("Waktu solat"), QStringLiteral("Zohor dalam %1 minit").arg(left.count())};
@@ -367,29 +367,29 @@ TEST_F(ProgramToday, HiddenTheIconsTipGivesTheCountdownAndTheSixTimesRenewedOnce
     const std::chrono::minutes left = t[hisab::ZOHOR] - hm(13, 0);
     ASSERT_LT(left, 60min);
 
-    form1->tutup()->trigger();
+    window->hide_action()->trigger();
     ASSERT_TRUE(shell.tray_present);
     EXPECT_EQ(shell.tray_tip, tip_at(left));
     // A minute of ticks renews it once, at the minute's turn.
     shell.clear_calls();
     for (int i = 0; i < 60; ++i) {
         shell.fake_clock.advance(1000);
-        form1->timer1_tick();
+        window->tick_now();
     }
     EXPECT_EQ(shell.count("tray_set_tip"), 1);
     EXPECT_EQ(shell.tray_tip, tip_at(left - 1min));
     // The time format chosen in the dialog holds for the tip at once.
     settings::Preferences prefs = program->state().store.edit().prefs;
     prefs.format_masa = settings::FormatMasa::jam12;
-    ASSERT_TRUE(program->apply_settings(program->state().store.settings(), prefs, form1));
+    ASSERT_TRUE(program->apply_settings(program->state().store.settings(), prefs, window));
     EXPECT_TRUE(shell.tray_tip.endsWith(QStringLiteral("\nIsyak ") +
                                         forms::today_text::time(t[hisab::ISYAK], settings::FormatMasa::jam12)))
         << shell.tray_tip.toStdString();
     // Shown again there is no icon: the ticks leave the tip alone.
-    form1->tutup()->trigger();
+    window->hide_action()->trigger();
     shell.clear_calls();
     shell.fake_clock.advance(60'000);
-    form1->timer1_tick();
+    window->tick_now();
     EXPECT_EQ(shell.count("tray_set_tip"), 0);
 }
 

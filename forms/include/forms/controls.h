@@ -5,11 +5,14 @@
 
 #include <QFont>
 #include <QFrame>
+#include <QLabel>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
 namespace forms {
 
@@ -152,19 +155,9 @@ public:
     using QFrame::QFrame;
 };
 
-/// A filled rectangle without border (the highlight bar).
-class Shape : public TwipsWidget {
-    Q_OBJECT
-public:
-    Shape(QWidget* parent, const QString& name, double twips_per_pixel, int32_t bgr);
-    int32_t fill_colour() const { return fill_; }
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    int32_t fill_;
-};
+/// The pixels of a line one pixel wide from (x1, y1) to (x2, y2) in twips;
+/// only level and upright lines are needed.
+QRect line_rect(double x1, double y1, double x2, double y2, double twips_per_pixel);
 
 /// A line one pixel wide between two points given in twips; only level and
 /// upright lines are needed.
@@ -185,6 +178,90 @@ protected:
 private:
     double x1_, y1_, x2_, y2_;
     int32_t colour_;
+};
+
+/// A text with its shadow: the same text in the shadow colour, kOffset twips
+/// right of and below it (or as set), both painted by this one label, so that a screen
+/// reader reads the text once (Qt's own label interface: its text is its
+/// name). Its place and size are those of the text, in twips of the window's
+/// client area, whatever widget holds it; the label's own pixels cover the
+/// text's box and the shadow's. Each part is cut off at its own box. Either
+/// auto-sized to its caption (one line) or fixed, the text then breaking at
+/// blanks; left-aligned or centred; always transparent.
+class ShadowLabel : public QLabel {
+    Q_OBJECT
+public:
+    /// The shadow lies this far right of and below the text.
+    static constexpr double kOffset = 20;
+
+    ShadowLabel(QWidget* parent, const QString& name, double twips_per_pixel);
+
+    /// Moves and sizes the text's box; a negative width or height keeps the old one.
+    void move_twips(double left, double top, double width = -1, double height = -1);
+    double left() const { return left_; }
+    double top() const { return top_; }
+    double width_twips() const { return width_; }
+    double height_twips() const { return height_; }
+    double twips_per_pixel() const { return tpp_; }
+
+    /// The shadow's box: kOffset right of and below the text's (or `dx`, `dy`
+    /// from it), as large as the text's unless given a fixed size of its own.
+    void set_shadow_size(double width, double height);
+    void set_shadow_offset(double dx, double dy);
+    double shadow_left() const { return left_ + shadow_dx_; }
+    double shadow_top() const { return top_ + shadow_dy_; }
+    double shadow_width_twips() const { return shadow_size_ ? shadow_size_->width() : width_; }
+    double shadow_height_twips() const { return shadow_size_ ? shadow_size_->height() : height_; }
+
+    /// Sets the caption; an auto-sized label then takes the caption's size.
+    void set_caption(const QString& caption);
+    QString caption() const { return text(); }
+
+    void set_fore_colour(int32_t bgr);
+    int32_t fore_colour() const { return fore_; }
+    void set_shadow_colour(int32_t bgr);
+    int32_t shadow_colour() const { return shadow_; }
+    /// An opaque back behind the shadow's box in this colour; -1 (the
+    /// default) for none.
+    void set_shadow_back_colour(int32_t bgr);
+    int32_t shadow_back_colour() const { return shadow_back_; }
+
+    void set_label_font(const QFont& font);
+    void set_auto_size(bool on);
+    bool auto_size() const { return auto_size_; }
+    void set_centred(bool on);
+    bool centred() const { return centred_; }
+
+    /// Width and height that the caption takes in the label's font, in twips.
+    double caption_width_twips() const;
+    double caption_height_twips() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    /// Draws the caption into `box` (the text's or the shadow's, in the
+    /// label's pixels) with the painter's pen; `wrap`: a box of fixed size,
+    /// where the text breaks at blanks.
+    virtual void draw_caption(QPainter& p, const QRect& box, bool wrap);
+    /// The label takes the mouse over it: what lies behind gets nothing.
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void fit_to_caption();
+    void apply_geometry();
+
+    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    double tpp_;
+    std::optional<QSizeF> shadow_size_;
+    double shadow_dx_ = kOffset, shadow_dy_ = kOffset;
+    int32_t shadow_back_ = -1;
+    // The two boxes in the label's own pixels.
+    QRect text_box_, shadow_box_;
+    int32_t fore_ = 0;
+    int32_t shadow_ = 0;
+    bool auto_size_ = false;
+    bool centred_ = false;
 };
 
 }  // namespace forms

@@ -35,7 +35,8 @@ public:
     /// program for the main window (nothing happens when it is loaded).
     void close_intro();
 
-    QTimer* timer1() { return timer1_; }
+    /// Its ten seconds.
+    QTimer* close_timer() { return close_timer_; }
 
     /// The window's place in twips, as set at load.
     double left_twips() const { return left_; }
@@ -54,11 +55,11 @@ private:
 
     Program& program_;
     double tpp_;
-    QFrame* frame1_ = nullptr;
-    Picture* image1_ = nullptr;
-    Label* label1_ = nullptr;
-    QPushButton* ok_ = nullptr;
-    QTimer* timer1_ = nullptr;
+    QFrame* frame_ = nullptr;
+    Picture* picture_ = nullptr;
+    Label* credits_ = nullptr;
+    QPushButton* ok_button_ = nullptr;
+    QTimer* close_timer_ = nullptr;
     double left_ = 0, top_ = 0;
 };
 

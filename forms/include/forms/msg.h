@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-#include <array>
 
 class QCloseEvent;
 class QTimer;
@@ -13,8 +12,8 @@ class QToolButton;
 
 namespace forms {
 
-class Label;
 class Program;
+class ShadowLabel;
 
 class Msg : public QWidget {
     Q_OBJECT
@@ -28,15 +27,15 @@ public:
     /// starts both timers and shows it. Program::show_msg runs it once.
     void load();
 
-    /// Timer1 (250 ms): both texts 150 twips further left; back to their
-    /// starting places once the whole black copy has passed the left edge.
-    void timer1_tick();
-    /// Timer2 (1000 ms): a beep, then the banner closes once the clock's
+    /// Every 250 ms: the text 150 twips further left; back to its starting
+    /// place once the whole of its black shadow has passed the left edge.
+    void scroll_step();
+    /// Every second: a beep, then the banner closes once the clock's
     /// minute is five past the start minute or the hour has turned.
-    void timer2_tick();
+    void beep_tick();
 
-    QTimer* timer1() { return timer1_; }
-    QTimer* timer2() { return timer2_; }
+    QTimer* scroll_timer() { return scroll_timer_; }
+    QTimer* beep_timer() { return beep_timer_; }
 
     /// Minute (0..59) and hour (0..23) of the clock when the banner loaded.
     int start_minit = 0;
@@ -48,29 +47,30 @@ public:
     double width_twips() const { return width_; }
     double height_twips() const { return height_; }
     /// Left edge of the close button, in twips of the banner.
-    double keluar_left() const { return keluar_left_; }
+    double close_left() const { return close_left_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
-    /// The announcement in both labels, in the program's language.
+    /// The announcement, in the program's language.
     void retranslate();
     /// Names and roles for a screen reader; the decoration left out.
     void describe_for_screen_readers();
-    /// Both texts at their places beyond the right edge.
-    void place_texts();
+    /// The text at its place beyond the right edge.
+    void place_text();
 
     Program& program_;
     double tpp_;
     QWidget* lane_ = nullptr;         // the texts run in it, up to the close button
-    std::array<Label*, 2> label1_{};  // [0] black copy behind, [1] white text in front
-    QToolButton* keluar_ = nullptr;
-    QTimer* timer1_ = nullptr;
-    QTimer* timer2_ = nullptr;
+    /// White, its black shadow 10 twips right of and above it on the banner's blue.
+    ShadowLabel* text_ = nullptr;
+    QToolButton* close_button_ = nullptr;
+    QTimer* scroll_timer_ = nullptr;
+    QTimer* beep_timer_ = nullptr;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-    double keluar_left_ = 0;
+    double close_left_ = 0;
 };
 
 }  // namespace forms

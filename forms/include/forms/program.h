@@ -28,7 +28,7 @@ namespace forms {
 
 class AlertNotice;
 class AlertSounds;
-class Form1;
+class MainWindow;
 class Intro;
 class Msg;
 
@@ -78,7 +78,7 @@ public:
     /// Loads the main window unless it is loaded; its load runs the whole
     /// start-up and ends by showing it (or ends the program for a second copy).
     /// `hidden`: it goes straight into the notification area instead.
-    void load_form1(bool hidden = false);
+    void load_main_window(bool hidden = false);
     /// When the main window that is loading or loaded was first asked for:
     /// the clock's reading as the credits window opened that hands over to
     /// it; nothing when it was loaded straight away.
@@ -137,7 +137,7 @@ public:
     std::function<void(const QString&)> notice_runner;
 
     /// The loaded windows, null when not loaded.
-    Form1* form1() const;
+    MainWindow* main_window() const;
     Intro* intro() const;
     Msg* msg() const;
 
@@ -169,7 +169,7 @@ private:
     bool official_hint_due_ = false;
     void say_official_hint();
     std::optional<platform::DateTime> start_asked_;
-    QPointer<Form1> form1_;
+    QPointer<MainWindow> main_window_;
     QPointer<Intro> intro_;
     QPointer<Msg> msg_;
     bool ended_ = false;

@@ -9,7 +9,7 @@ namespace forms {
 struct AppState;
 
 /// The menu item's caption (the main window words it).
-inline constexpr const char* kStartAtLoginCaption = QT_TRANSLATE_NOOP("forms::Form1", "&Mula semasa log masuk");
+inline constexpr const char* kStartAtLoginCaption = QT_TRANSLATE_NOOP("forms::MainWindow", "&Mula semasa log masuk");
 
 /// The choice as the program's record of tetapan.ini holds it (off when the
 /// file had none).

@@ -19,8 +19,8 @@ enum class TrayRoad {
 
 /// One step of a road.
 enum class TrayStep {
-    caption_open,   // the menu item tutup reads "&Buka": the window counts as hidden
-    caption_hide,   // tutup reads "&Sembunyi" again
+    mark_hidden,    // the window counts as hidden: the menu's first item reads "&Buka"
+    mark_shown,     // the window counts as shown: the item reads "&Sembunyi" again
     add_icon,       // the icon, with the road's tip
     stop_message,   // the message stands still
     start_message,  // the message goes on from where it stood
@@ -36,7 +36,7 @@ enum class TrayStep {
 std::vector<TrayStep> tray_steps(TrayRoad road, bool tray, bool minimised);
 
 /// The icon's tip tells how the window was put away (the text as the
-/// window's translator knows it, context "forms::Form1"); empty for the roads back.
+/// window's translator knows it, context "forms::MainWindow"); empty for the roads back.
 const char* tray_tip(TrayRoad road);
 
 /// What a mouse message of the icon (platform::TrayMessage) asks for.

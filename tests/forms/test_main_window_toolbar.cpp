@@ -16,7 +16,7 @@
 
 #include "form_test.h"
 #include "forms/controls.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/intro.h"
 #include "forms/program.h"
 #include "platform/fonts.h"
@@ -28,15 +28,15 @@ using namespace form_test;
 using forms::Label;
 using forms::Picture;
 
-class Form1Toolbar : public FormTest {
+class MainWindowToolbar : public FormTest {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(FormTest::SetUp());
-        ASSERT_NO_FATAL_FAILURE(load_form1());
+        ASSERT_NO_FATAL_FAILURE(load_main_window());
         shell.clear_calls();
     }
 
-    Label* tip() { return get(QStringLiteral("Tip")); }
+    Label* tip() { return get(QStringLiteral("tip")); }
 
     void move_over(QWidget* c) { send_mouse(c, QEvent::MouseMove); }
     void press(QWidget* c, Qt::MouseButton b) { send_mouse(c, QEvent::MouseButtonPress, b); }
@@ -44,18 +44,15 @@ protected:
     /// The control under the window's point (x, y) in twips, the one a real
     /// press there would reach.
     QWidget* under(double x, double y) {
-        return form1->childAt(platform::twips_to_px(x), platform::twips_to_px(y));
+        return window->childAt(platform::twips_to_px(x), platform::twips_to_px(y));
     }
-    QWidget* under_centre_of(const QString& name) {
-        auto* c = get<forms::TwipsWidget>(name);
-        return under(c->left() + c->width_twips() / 2, c->top() + c->height_twips() / 2);
-    }
+    QWidget* under_centre_of(QWidget* c) { return window->childAt(c->mapTo(window, c->rect().center())); }
 };
 
 // ---- Hover, leave and the tip ---------------------------------------------------
 
-TEST_F(Form1Toolbar, HoverLightsOneButtonAndPutsItsTipAboveIt) {
-    enum Where { Button, Tip, Image1, Label9, PrayerRow, Title, Press, LostFocus };
+TEST_F(MainWindowToolbar, HoverLightsOneButtonAndPutsItsTipAboveIt) {
+    enum Where { Button, Tip, Background, Message, PrayerRow, Title, Press, LostFocus };
     struct Step {
         Where where;
         int index;     // the button, where it matters
@@ -70,10 +67,10 @@ TEST_F(Form1Toolbar, HoverLightsOneButtonAndPutsItsTipAboveIt) {
         {"straight from button 0 to button 1",
          {{Button, 0, 0, true}, {Button, 1, 1, true}, {Button, 1, 1, true}}},
         {"onto the tip and back needs the background",
-         {{Button, 2, 2, true}, {Tip, 0, 2, false}, {Button, 2, 2, false}, {Image1, 0, -1, false},
+         {{Button, 2, 2, true}, {Tip, 0, 2, false}, {Button, 2, 2, false}, {Background, 0, -1, false},
           {Button, 2, 2, true}}},
         {"onto the tip and back needs the message",
-         {{Button, 3, 3, true}, {Tip, 0, 3, false}, {Button, 3, 3, false}, {Label9, 0, -1, false},
+         {{Button, 3, 3, true}, {Tip, 0, 3, false}, {Button, 3, 3, false}, {Message, 0, -1, false},
           {Button, 3, 3, true}}},
         {"onto the tip, then another button",
          {{Button, 1, 1, true}, {Tip, 0, 1, false}, {Button, 0, 0, true}}},
@@ -95,15 +92,16 @@ TEST_F(Form1Toolbar, HoverLightsOneButtonAndPutsItsTipAboveIt) {
             switch (s.where) {
                 case Button: move_over(button(s.index)); break;
                 case Tip: move_over(tip()); break;
-                case Image1: move_over(get<Picture>(QStringLiteral("Image1"))); break;
-                case Label9: move_over(get(QStringLiteral("Label9"))); break;
-                case PrayerRow: move_over(get(QStringLiteral("lwaktu1(2)"))); break;
-                case Title: move_over(get(QStringLiteral("Label1(1)"))); break;
+                case Background: move_over(get<Picture>(QStringLiteral("background"))); break;
+                case Message: move_over(marquee()); break;
+                case PrayerRow: move_over(prayer_name(2)); break;
+                case Title: move_over(window_text("locationLabel")); break;
                 // Alternate buttons: any of them counts.
                 case Press: press(button(s.index), n % 2 ? Qt::RightButton : Qt::LeftButton); break;
-                case LostFocus: form1->form_lost_focus(); break;
+                case LostFocus: window->lost_focus(); break;
             }
-            EXPECT_EQ(form1->lit_button(), s.prev);
+            EXPECT_EQ(window->lit_button(),
+                      s.prev < 0 ? std::nullopt : std::optional<forms::ToolbarButton>(kButtons[s.prev]));
             for (int i = 0; i < 4; ++i) {
                 const QString want = i == s.prev ? QStringLiteral(":/assets/button%1_lit.png").arg(i)
                                                  : QStringLiteral(":/assets/button%1.png").arg(i);
@@ -124,7 +122,7 @@ TEST_F(Form1Toolbar, HoverLightsOneButtonAndPutsItsTipAboveIt) {
     }
 }
 
-TEST_F(Form1Toolbar, TheTrailingBlankWidensTheTip) {
+TEST_F(MainWindowToolbar, TheTrailingBlankWidensTheTip) {
     move_over(button(1));
     const double with_blank = tip()->width_twips();
     tip()->set_caption(QStringLiteral("Bantuan"));
@@ -133,7 +131,7 @@ TEST_F(Form1Toolbar, TheTrailingBlankWidensTheTip) {
 
 // ---- The buttons' actions ---------------------------------------------------
 
-TEST_F(Form1Toolbar, ButtonZeroRunsTheDialogThenSetsTheBackgroundWhateverItsOutcome) {
+TEST_F(MainWindowToolbar, ButtonZeroRunsTheDialogThenSetsTheBackgroundWhateverItsOutcome) {
     struct Case {
         const char* name;
         int chosen;  // the background the dialog leaves in the settings; 0: cancelled
@@ -146,56 +144,56 @@ TEST_F(Form1Toolbar, ButtonZeroRunsTheDialogThenSetsTheBackgroundWhateverItsOutc
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reload();
-        auto* image1 = get<Picture>(QStringLiteral("Image1"));
+        auto* background = get<Picture>(QStringLiteral("background"));
         // Cleared, so that setting the unchanged picture again shows.
-        image1->set_picture(QPixmap());
+        background->set_picture(QPixmap());
         int runs = 0;
         program->config_runner = [&] {
             ++runs;
             // The press before the click has put the toolbar to rest.
-            EXPECT_EQ(form1->lit_button(), -1);
+            EXPECT_FALSE(window->lit_button());
             EXPECT_FALSE(tip()->isVisible());
             EXPECT_EQ(button(0)->picture_name(), QStringLiteral(":/assets/button0.png"));
-            EXPECT_TRUE(image1->picture_name().isEmpty()) << "the background waits for the dialog";
+            EXPECT_TRUE(background->picture_name().isEmpty()) << "the background waits for the dialog";
             if (c.chosen) program->state().store.edit().settings.latar_belakang = static_cast<int16_t>(c.chosen);
         };
         move_over(button(0));
         click(button(0));
         EXPECT_EQ(runs, 1);
-        EXPECT_EQ(image1->picture_name(), QString::fromLatin1(c.want));
-        EXPECT_TRUE(form1->isVisible());
+        EXPECT_EQ(background->picture_name(), QString::fromLatin1(c.want));
+        EXPECT_TRUE(window->isVisible());
     }
 }
 
-TEST_F(Form1Toolbar, ButtonOneShowsTheCreditsWithoutWaitingAndTheWindowStays) {
+TEST_F(MainWindowToolbar, ButtonOneShowsTheCreditsWithoutWaitingAndTheWindowStays) {
     move_over(button(1));
     click(button(1));
     forms::Intro* intro = program->intro();
     ASSERT_NE(intro, nullptr);
     EXPECT_TRUE(intro->isVisible());
-    EXPECT_TRUE(intro->timer1()->isActive()) << "its ten seconds run on after the click returned";
-    EXPECT_EQ(program->form1(), form1);
-    EXPECT_TRUE(form1->isVisible());
-    EXPECT_EQ(form1->lit_button(), -1);
+    EXPECT_TRUE(intro->close_timer()->isActive()) << "its ten seconds run on after the click returned";
+    EXPECT_EQ(program->main_window(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->lit_button());
     EXPECT_FALSE(tip()->isVisible());
 }
 
-TEST_F(Form1Toolbar, ButtonTwoHidesAndButtonThreeCloses) {
+TEST_F(MainWindowToolbar, ButtonTwoHidesAndButtonThreeCloses) {
     click(button(2));
-    EXPECT_FALSE(form1->isVisible());
-    EXPECT_TRUE(form1->is_hidden());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window->is_hidden());
     EXPECT_EQ(shell.count("tray_add"), 1);
 
-    form1->tray_message(platform::kTrayDoubleClick);
-    ASSERT_TRUE(form1->isVisible());
+    window->tray_message(platform::kTrayDoubleClick);
+    ASSERT_TRUE(window->isVisible());
     click(button(3));
-    EXPECT_FALSE(form1->timer1()->isActive());
+    EXPECT_FALSE(window->tick_timer()->isActive());
     flush_deletes();
-    EXPECT_EQ(program->form1(), nullptr);
+    EXPECT_EQ(program->main_window(), nullptr);
     EXPECT_TRUE(program->ended());
 }
 
-TEST_F(Form1Toolbar, AClickNeedsItsPressAndTheLeftButton) {
+TEST_F(MainWindowToolbar, AClickNeedsItsPressAndTheLeftButton) {
     // A release alone, or a right click, runs no action.
     int runs = 0;
     program->config_runner = [&] { ++runs; };
@@ -209,11 +207,11 @@ TEST_F(Form1Toolbar, AClickNeedsItsPressAndTheLeftButton) {
 
 // ---- Pop-up menu -------------------------------------------------------------
 
-TEST_F(Form1Toolbar, OnlyARightPressOnTheBackgroundPopsUpTheMenu) {
+TEST_F(MainWindowToolbar, OnlyARightPressOnTheBackgroundPopsUpTheMenu) {
     // Points of the window, each reaching whatever control lies in front there.
     auto at = [this](double x, double y) { return [this, x, y] { return under(x, y); }; };
-    auto on = [this](const char* name) {
-        return [this, name] { return under_centre_of(QString::fromLatin1(name)); };
+    auto on = [this](std::function<QWidget*()> control) {
+        return [this, control] { return under_centre_of(control()); };
     };
     struct Row {
         const char* name;
@@ -223,15 +221,19 @@ TEST_F(Form1Toolbar, OnlyARightPressOnTheBackgroundPopsUpTheMenu) {
         bool popup;
     };
     const Row rows[] = {
-        {"background, right", at(300, 2000), "Image1", Qt::RightButton, true},
-        {"inside the table frame, right", at(2240, 1500), "Image1", Qt::RightButton, true},
-        {"background, left", at(300, 2000), "Image1", Qt::LeftButton, false},
-        {"background, middle", at(300, 2000), "Image1", Qt::MiddleButton, false},
-        {"prayer name, right", on("lwaktu1(2)"), "lwaktu1(2)", Qt::RightButton, false},
-        {"prayer time, right", on("waktu1(4)"), "waktu1(4)", Qt::RightButton, false},
-        {"message, right", on("Label9"), "Label9", Qt::RightButton, false},
-        {"location title, right", on("Label1(1)"), "Label1(1)", Qt::RightButton, false},
-        {"toolbar button, right", on("button(1)"), "button(1)", Qt::RightButton, false},
+        {"background, right", at(300, 3000), "background", Qt::RightButton, true},
+        // The table passes a press between its rows on as the background takes it.
+        {"inside the table frame, right", at(2240, 1500), "prayerTable", Qt::RightButton, true},
+        {"background, left", at(300, 3000), "background", Qt::LeftButton, false},
+        {"background, middle", at(300, 3000), "background", Qt::MiddleButton, false},
+        {"prayer name, right", on([this] { return prayer_name(2); }), "zohorName", Qt::RightButton, false},
+        {"prayer time, right", on([this] { return prayer_time(4); }), "maghribTime", Qt::RightButton, false},
+        {"message, right", on([this] { return marquee(); }), "marquee", Qt::RightButton, false},
+        {"location title, right", on([this] { return window_text("locationLabel"); }), "locationLabel", Qt::RightButton,
+         false},
+        {"countdown, right", on([this] { return window_text("countdownLabel"); }), "countdownLabel", Qt::RightButton,
+         false},
+        {"toolbar button, right", on([this] { return button(1); }), "helpButton", Qt::RightButton, false},
     };
     std::vector<QMenu*> menus;
     shell.on_popup = [&](QMenu* m) {
@@ -248,30 +250,30 @@ TEST_F(Form1Toolbar, OnlyARightPressOnTheBackgroundPopsUpTheMenu) {
         press(target, r.button);
         ASSERT_EQ(menus.size(), r.popup ? 1u : 0u);
         if (r.popup) {
-            EXPECT_EQ(menus[0], form1->mnusub());
+            EXPECT_EQ(menus[0], window->menu());
         }
     }
 }
 
-TEST_F(Form1Toolbar, KeluarFromTheMenuClosesTheWindow) {
+TEST_F(MainWindowToolbar, KeluarFromTheMenuClosesTheWindow) {
     shell.on_popup = [this](QMenu* m) {
         m->actions().at(2)->trigger();
-        EXPECT_FALSE(form1->timer1()->isActive());
+        EXPECT_FALSE(window->tick_timer()->isActive());
         // The menu's own event loop may let the window go before the menu
         // returns to the press that opened it.
         flush_deletes();
     };
-    press(under(300, 2000), Qt::RightButton);
+    press(under(300, 3000), Qt::RightButton);
     EXPECT_EQ(shell.count("tray_delete"), 1);
-    EXPECT_EQ(program->form1(), nullptr);
+    EXPECT_EQ(program->main_window(), nullptr);
     EXPECT_TRUE(program->ended());
 }
 
-TEST_F(Form1Toolbar, TutupFromTheBackgroundMenuHidesAtOnce) {
+TEST_F(MainWindowToolbar, HideFromTheBackgroundMenuHidesAtOnce) {
     shell.on_popup = [](QMenu* m) { m->actions().at(0)->trigger(); };
-    press(under(300, 2000), Qt::RightButton);
-    EXPECT_FALSE(form1->isVisible());
-    EXPECT_EQ(form1->tutup()->text(), QStringLiteral("&Buka"));
+    press(under(300, 3000), Qt::RightButton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->hide_action()->text(), QStringLiteral("&Buka"));
     EXPECT_EQ(shell.tray_tip_title(), QStringLiteral("Waktu solat"));
 }
 

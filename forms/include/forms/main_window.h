@@ -21,7 +21,7 @@
 
 #include "forms/alert_planner.h"
 #include "forms/alert_reminders.h"
-#include "forms/form1_layout.h"
+#include "forms/main_window_layout.h"
 #include "forms/waktu_today.h"
 #include "platform/clock.h"
 #include "settings/preferences.h"
@@ -36,25 +36,32 @@ class QTimer;
 namespace forms {
 
 class Label;
-class Line;
 class Picture;
+class PictureButton;
+class PrayerTable;
 class Program;
-class Shape;
+class ShadowLabel;
+class TitleLabel;
 enum class TrayRoad;
 
-class Form1 : public QWidget, public WaktuDisplay {
+/// Whether the main window is on the screen or put away in the notification
+/// area (or minimised, where the desktop has none).
+enum class WindowVisibility { shown, hidden };
+
+/// The toolbar's buttons, left to right.
+enum class ToolbarButton { settings, help, hide, exit };
+
+class MainWindow : public QWidget, public WaktuDisplay {
     Q_OBJECT
 public:
     /// Client area in twips.
     static constexpr double kClientWidth = layout::kClientWidth;
     static constexpr double kClientHeight = layout::kClientHeight;
-    /// Every shadow twin lies this far right of and below its coloured text.
-    static constexpr double kShadowOffset = 20;
     /// The message moves this far left on each marquee step ...
     static constexpr double kMarqueeStep = 100;
     /// ... and starts again from the toolbar once its left edge is beyond this.
     static constexpr double kMarqueeLimit = -3590;
-    /// Timer1 fires this long after each second of the clock begins, so that
+    /// The tick timer fires this long after each second of the clock begins, so that
     /// small differences between the timer and the clock never put a tick
     /// into the second before the one it was meant for.
     static constexpr int kTickSlackMs = 10;
@@ -68,8 +75,8 @@ public:
 
     /// Builds the window and every control at its place; nothing is read,
     /// computed or started before load().
-    explicit Form1(Program& program, QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit MainWindow(Program& program, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     /// The load of the window: refuses a second copy of the program (message,
     /// then the program ends), arranges the window, sets the default location,
@@ -85,41 +92,49 @@ public:
     /// menu's "&Buka"), back from minimised, or raised.
     void bring_forward();
 
-    /// Places every shadow twin 20 twips right of and below its coloured text.
-    void adjust_shadow();
-
-    /// Timer1's tick: date roll-over, clock, the alert in progress (sound,
-    /// banner, blink), its end, and the start of a new alert, as the alert
-    /// planner says. Hidden, the clock's labels are left alone (nobody sees
-    /// them) and set again as the window comes back.
-    void timer1_tick();
-    /// Timer2's tick: one step of the scrolling message.
-    void timer2_tick();
-    QTimer* timer1() { return timer1_; }
-    QTimer* timer2() { return timer2_; }
+    /// The tick at the clock's reading now: date roll-over, clock, the alert
+    /// in progress (sound, banner, blink), its end, and the start of a new
+    /// alert, as the alert planner says. Hidden, the clock is left alone
+    /// (nobody sees it) and set again as the window comes back.
+    void tick_now();
+    /// One step of the scrolling message.
+    void marquee_step();
+    /// Aimed at the start of each second of the clock: the tick.
+    QTimer* tick_timer() { return tick_timer_; }
+    /// Every 100 ms: the message's step.
+    QTimer* marquee_timer() { return marquee_timer_; }
 
     /// The settings record applied to the window: the five colours, the
-    /// message (cur_settings.teks on Label9) and the background picture.
+    /// message (cur_settings.teks on the marquee) and the background picture.
     void apply_settings();
-    /// The five colour groups only, over their 33 texts.
+    /// The five colour groups only, over the texts and their shadows.
     void apply_colours();
-    /// Image1 takes background picture cur_settings.latar_belakang (1..3).
+    /// The background takes picture cur_settings.latar_belakang (1..3).
     void set_background();
-    /// Both location-title twins from cur_settings.bandar.
+    /// The location title from cur_settings.bandar (or the JAKIM zone).
     void set_location_title();
-    /// Label9's caption, without sending the message back to its start: the
-    /// label becomes as wide as its text from where its left edge now is.
+    /// The marquee's caption, without sending the message back to its start:
+    /// it becomes as wide as its text from where its left edge now is.
     void set_message_caption(const QString& text);
 
-    /// True while the window is hidden in the notification area (the menu item
-    /// tutup then reads "&Buka").
-    bool is_hidden() const;
+    /// Whether the window is on the screen or put away (the menu's first
+    /// item then reads "&Buka").
+    WindowVisibility visibility() const { return visibility_; }
+    bool is_hidden() const { return visibility_ == WindowVisibility::hidden; }
 
     /// Every text of the window in the program's language as it now stands:
     /// at construction, and again at each change of language.
     void retranslate();
 
-    /// The engine hands over row i's time caption: both labels of the row.
+    /// Today at a glance as the model of today has it: the current prayer's
+    /// row marked, the next prayer and the time left, the weekday with the
+    /// date and the Hijri date, Imsak (in Ramadan, or every day when
+    /// chosen), and the rows' times in the chosen format. Drawn when the model
+    /// changes (a new minute at most once a minute), the language or the
+    /// settings do.
+    void show_today();
+
+    /// The engine hands over row i's time caption.
     void show_waktu(int i, const std::string& caption) override;
 
     /// Milliseconds from a clock reading at `millisecond` of its second to
@@ -131,8 +146,8 @@ public:
     /// The alert in progress (its prayer, the reading it began at, whether
     /// its banner has opened); nothing between alerts.
     const std::optional<RunningAlert>& alert() const { return planner_.running(); }
-    /// The toolbar button showing its lit picture, -1 for none.
-    int lit_button() const { return prev_; }
+    /// The toolbar button showing its lit picture, none for none.
+    std::optional<ToolbarButton> lit_button() const { return lit_; }
     /// True while one message of the notification-area icon is being handled.
     bool tray_busy() const { return tray_busy_; }
     /// True while the marquee carries a notice for one run (the computer's
@@ -146,39 +161,45 @@ public:
     double left_twips() const { return left_; }
     double top_twips() const { return top_; }
 
-    /// The hidden menu, popped up from the background and the tray icon.
-    QAction* tutup() { return tutup_; }
-    QAction* keluar() { return keluar_; }
-    QMenu* mnusub() { return mnusub_; }
+    /// The hidden menu, popped up from the background and the tray icon:
+    /// hide or restore ("&Sembunyi" / "&Buka"), and "&Keluar".
+    QAction* hide_action() { return hide_action_; }
+    QAction* exit_action() { return exit_action_; }
+    QMenu* menu() { return menu_; }
     /// The menu's checkable item "Mula semasa log masuk".
-    QAction* mula() { return mula_; }
+    QAction* start_at_login_action() { return start_at_login_action_; }
     /// "Hentikan azan": the menu's item and the window's button that stop the
     /// call to prayer, both there only while it plays.
-    QAction* stop_azan_item() { return hentikan_; }
-    QPushButton* stop_azan_button() { return stop_button_; }
+    QAction* stop_azan_item() { return stop_azan_action_; }
+    QPushButton* stop_azan_button() { return stop_azan_button_; }
+    /// The table of the six prayers.
+    PrayerTable* prayer_table() { return table_; }
+    /// Row i's time as the rows show it, in the chosen format.
+    QString row_time(int i) const;
 
     // ---- Events of the toolbar, the tip, the menu, the icon and closing ----
     // The controls' signals arrive here (a control array's handler receives
     // the index). Hover and leave of the toolbar, the tip, the buttons'
     // actions, the pop-up menu, the notification-area icon and the closing
-    // steps live in form1_toolbar.cpp.
+    // steps live in main_window_toolbar.cpp.
 
-    void button_mouse_move(int index);
-    void button_mouse_down(int index, Qt::MouseButton button);
-    void button_click(int index);
-    void image1_mouse_down(Qt::MouseButton button);
-    void image1_mouse_move();
-    void label9_mouse_move();
+    void button_mouse_move(ToolbarButton button);
+    void button_mouse_down(ToolbarButton button, Qt::MouseButton mouse_button);
+    void button_click(ToolbarButton button);
+    void background_mouse_down(Qt::MouseButton button);
+    void background_mouse_move();
+    void marquee_mouse_move();
     void tip_mouse_move();
     /// The window loses the input focus.
-    void form_lost_focus();
-    void tutup_click();
-    void keluar_click();
+    void lost_focus();
+    /// The menu's first item: hides the window, or brings it back.
+    void hide_action_click();
+    void exit_click();
     /// A mouse message of the notification-area icon, by its number
     /// (platform::TrayMessage): 515 restores, 517 pops up the menu.
     void tray_message(int message);
     /// The window is about to close (query-unload): the closing steps; never refused.
-    void form_query_unload(QCloseEvent* e);
+    void query_unload(QCloseEvent* e);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -188,21 +209,24 @@ protected:
 private:
     void build_background();
     void build_texts();
-    void build_frame();
     void build_toolbar();
     void build_menu_and_timers();
     /// The button and the menu item that stop the call to prayer, following
     /// the alert notice.
     void build_stop_controls();
     void show_stop_controls(bool playing);
+    /// Every text that has a shadow: the title, the date, the clock, the
+    /// location, the rows' names and times, and the glance beside the table.
+    std::vector<ShadowLabel*> shadowed_texts() const;
     /// Names and roles for a screen reader; the decoration left out.
     void describe_for_screen_readers();
     void choose_title_font();
 
     // The toolbar's tip and pictures.
-    void hover(int index);
-    /// The tip of button `index`, above it.
-    void show_tip(int index);
+    void hover(ToolbarButton button);
+    /// The tip of `button`, above it.
+    void show_tip(ToolbarButton button);
+    PictureButton* button(ToolbarButton b) const { return buttons_[static_cast<size_t>(b)]; }
     void leave();
     void hide_tip();
 
@@ -211,8 +235,9 @@ private:
     void install_tray_handler();
     /// One road into or out of the notification area, step by step (tray_roads.h).
     void take_road(TrayRoad road);
-    /// tutup's caption: "&Buka" while `hidden`, else "&Sembunyi".
-    void set_menu_caption(bool hidden);
+    /// The window counts as hidden or shown from here on; the menu's first
+    /// item says what it does next: "&Buka" while hidden, else "&Sembunyi".
+    void set_visibility(WindowVisibility v);
     /// The icon's tip for `road`, in the program's language.
     QString tray_tip_text(TrayRoad road) const;
     void hide_by_toolbar();
@@ -229,11 +254,11 @@ private:
     /// Back on the screen; `minimised`: from minimised.
     void bring_back(bool minimised);
 
-    /// Timer1 fired: aimed again at the next second, then the tick.
-    void on_timer1_timeout();
-    void aim_timer1();
-    void aim_timer1(const platform::DateTime& now);
-    /// Timer1's tick at the clock reading `now`.
+    /// The tick timer fired: aimed again at the next second, then the tick.
+    void on_tick_timer();
+    void aim_tick_timer();
+    void aim_tick_timer(const platform::DateTime& now);
+    /// The tick at the clock reading `now`.
     void tick(const platform::DateTime& now);
 
     /// compute_waktu with cur_settings' coordinates as whole numbers.
@@ -248,11 +273,11 @@ private:
     void blink(hisab::Prayer p);
     /// The running alert ends (tick step 4): its row gets back its colours.
     void end_alert(hisab::Prayer p);
-    /// Both clock labels from `now`.
+    /// The clock from `now`.
     void show_clock(const platform::DateTime& now);
     /// Today's six times as the engine holds them.
     const DayMinutes& today_minutes() const;
-    /// Label9 back at its start just left of the toolbar, 100 twips wide.
+    /// The marquee back at its start just left of the toolbar, 100 twips wide.
     void restart_message();
 
     Program& program_;
@@ -265,24 +290,28 @@ private:
     void size_background();
     void centre();
 
-    Picture* image1_ = nullptr;
-    Shape* shape1_ = nullptr;
-    // Index 0 the shadow twin, 1 the coloured text.
-    std::array<Label*, 2> label1_{}, label2_{}, label3_{}, label4_{};
-    std::array<Label*, 6> lwaktu_{}, lwaktu1_{}, waktu_{}, waktu1_{};
-    Label* label9_ = nullptr;
-    std::array<Line*, 53> line_{};  // Line1..Line52 at their numbers; [0] unused
+    Picture* background_ = nullptr;
+    TitleLabel* title_ = nullptr;
+    ShadowLabel* date_ = nullptr;
+    ShadowLabel* clock_ = nullptr;
+    ShadowLabel* location_ = nullptr;
+    PrayerTable* table_ = nullptr;
+    ShadowLabel* imsak_ = nullptr;
+    ShadowLabel* countdown_ = nullptr;
+    ShadowLabel* date_line_ = nullptr;
+    Label* marquee_ = nullptr;
     Label* tip_ = nullptr;
-    std::array<Picture*, 4> button_{};
-    Picture* picture1_ = nullptr;  // Picture1(0)
-    QMenu* mnusub_ = nullptr;
-    QAction* tutup_ = nullptr;
-    QAction* keluar_ = nullptr;
-    QAction* mula_ = nullptr;
-    QAction* hentikan_ = nullptr;
-    QPushButton* stop_button_ = nullptr;
-    QTimer* timer1_ = nullptr;
-    QTimer* timer2_ = nullptr;
+    std::array<PictureButton*, 4> buttons_{};
+    /// The icon's picture, below the client area, never seen.
+    Picture* icon_picture_ = nullptr;
+    QMenu* menu_ = nullptr;
+    QAction* hide_action_ = nullptr;
+    QAction* exit_action_ = nullptr;
+    QAction* start_at_login_action_ = nullptr;
+    QAction* stop_azan_action_ = nullptr;
+    QPushButton* stop_azan_button_ = nullptr;
+    QTimer* tick_timer_ = nullptr;
+    QTimer* marquee_timer_ = nullptr;
 
     /// The notification-area icon as last added: its picture (the window's
     /// icon) and its tip, which tells how the window was hidden.
@@ -294,8 +323,8 @@ private:
     /// The window was minimised instead of hidden, because the desktop had no
     /// notification area: the task bar is the way back.
     bool minimised_away_ = false;
-    /// tutup's caption while the window is hidden, in the words it was set in.
-    QString open_caption_;
+    /// On the screen, or put away.
+    WindowVisibility visibility_ = WindowVisibility::shown;
     /// The road that added the icon shown, for its tip; nothing without one.
     std::optional<TrayRoad> tray_road_;
     /// load() has run: the title and the times are there to re-word.
@@ -305,8 +334,8 @@ private:
     AlertPlanner planner_;
     /// When the reminders before them come.
     ReminderPlanner reminders_;
-    /// The toolbar button showing its lit picture (-1 for none).
-    int prev_ = -1;
+    /// The toolbar button showing its lit picture.
+    std::optional<ToolbarButton> lit_;
     /// Set while one message of the notification-area icon is being handled,
     /// so that messages arriving meanwhile (during the pop-up menu's own wait)
     /// are turned away.

@@ -18,8 +18,8 @@ std::string names(const std::vector<TrayStep>& steps) {
     for (const TrayStep step : steps) {
         if (!s.empty()) s += ' ';
         switch (step) {
-            case TrayStep::caption_open: s += "open"; break;
-            case TrayStep::caption_hide: s += "hide"; break;
+            case TrayStep::mark_hidden: s += "open"; break;
+            case TrayStep::mark_shown: s += "hide"; break;
             case TrayStep::add_icon: s += "icon+"; break;
             case TrayStep::stop_message: s += "stop"; break;
             case TrayStep::start_message: s += "start"; break;

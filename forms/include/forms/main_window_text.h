@@ -7,14 +7,16 @@
 
 #include "hisab/times.h"
 #include "platform/clock.h"
+#include "settings/preferences.h"
 
 namespace forms::text {
 
 /// "DD/MM/YYYY": the date labels.
 QString date(const platform::DateTime& t);
 /// "hh:MM:ss" on the 12-hour clock (0 and 12 show as 12), then at once `am`
-/// before noon or `pm` from noon on.
-QString clock(const platform::DateTime& t, const QString& am, const QString& pm);
+/// before noon or `pm` from noon on; on the 24-hour clock "HH:MM:ss" alone.
+QString clock(const platform::DateTime& t, const QString& am, const QString& pm,
+              settings::FormatMasa format = settings::FormatMasa::jam12);
 /// "HH:MM" on the 24-hour clock: the form the prayer times are kept in.
 QString minute(const platform::DateTime& t);
 

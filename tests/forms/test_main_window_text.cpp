@@ -1,13 +1,13 @@
 // The main window's texts made from plain values.
 #include <gtest/gtest.h>
 
-#include "forms/form1_text.h"
+#include "forms/main_window_text.h"
 
 namespace {
 
 namespace text = forms::text;
 
-TEST(Form1Text, DateAndMinuteHaveTheirFixedWidths) {
+TEST(MainWindowText, DateAndMinuteHaveTheirFixedWidths) {
     struct Case {
         platform::DateTime t;
         const char* date;
@@ -25,7 +25,7 @@ TEST(Form1Text, DateAndMinuteHaveTheirFixedWidths) {
     }
 }
 
-TEST(Form1Text, EachPrayerHasItsRowCaptionAndItsAnnouncedName) {
+TEST(MainWindowText, EachPrayerHasItsRowCaptionAndItsAnnouncedName) {
     struct Case {
         hisab::Prayer p;
         const char* row;
@@ -43,7 +43,7 @@ TEST(Form1Text, EachPrayerHasItsRowCaptionAndItsAnnouncedName) {
     EXPECT_EQ(text::prayer_name(static_cast<hisab::Prayer>(6)), QString());
 }
 
-TEST(Form1Text, TheZoneNoticeNamesTheComputersOffsetAndOnlyWhenItIsNotMalaysias) {
+TEST(MainWindowText, TheZoneNoticeNamesTheComputersOffsetAndOnlyWhenItIsNotMalaysias) {
     struct Case {
         int offset;
         const char* zone;  // nullptr: no notice
@@ -68,7 +68,7 @@ TEST(Form1Text, TheZoneNoticeNamesTheComputersOffsetAndOnlyWhenItIsNotMalaysias)
 // A list name keeps the blank its row has before the comma ("Ipoh "); each
 // sentence that names the town has one blank after it, and a typed name's
 // own inner blanks stay.
-TEST(Form1Text, TheTownIsOneWordOfEachSentence) {
+TEST(MainWindowText, TheTownIsOneWordOfEachSentence) {
     struct Case {
         const char* bandar;
         const char* title;

@@ -12,9 +12,10 @@
 #include "forms/alert_sound.h"
 #include "settings/preferences.h"
 #include "forms/controls.h"
-#include "forms/form1.h"
-#include "forms/form1_layout.h"
-#include "forms/form1_text.h"
+#include "forms/main_window.h"
+#include "forms/main_window_layout.h"
+#include "forms/main_window_text.h"
+#include "forms/prayer_table.h"
 #include "forms/today_text.h"
 #include "forms/program.h"
 #include "forms/start_at_login.h"
@@ -39,7 +40,7 @@ static_assert(kAlertPrayers == settings::kAlertPrayers);
 
 }  // namespace
 
-int Form1::next_tick_delay_ms(int millisecond) {
+int MainWindow::next_tick_delay_ms(int millisecond) {
     return 1000 - std::clamp(millisecond, 0, 999) + kTickSlackMs;
 }
 
@@ -48,17 +49,17 @@ int Form1::next_tick_delay_ms(int millisecond) {
 // The outer size, border and caption included. Before the window is first
 // shown the desktop has not framed it yet and this is the client size; once
 // the frame is known (moveEvent) the background and the place are set again.
-QSizeF Form1::outer_size_twips() const {
+QSizeF MainWindow::outer_size_twips() const {
     const QSize outer = frameGeometry().size();
     return {outer.width() * tpp_x_, outer.height() * tpp_x_};
 }
 
-void Form1::size_background() {
+void MainWindow::size_background() {
     const QSizeF outer = outer_size_twips();
-    image1_->move_twips(0, 0, outer.width(), outer.height());
+    background_->move_twips(0, 0, outer.width(), outer.height());
 }
 
-void Form1::centre() {
+void MainWindow::centre() {
     // Moved in pixels: the outer top-left corner goes to the place.
     const QSizeF outer = outer_size_twips();
     const QSizeF screen = program_.shell().screen_size_twips();
@@ -67,7 +68,7 @@ void Form1::centre() {
     move(platform::twips_to_px(left_, tpp_x_), platform::twips_to_px(top_, tpp_x_));
 }
 
-void Form1::moveEvent(QMoveEvent* e) {
+void MainWindow::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
     // The first time the desktop's frame shows up, size the background to the
     // framed window and centre that, as the load meant to.
@@ -78,9 +79,9 @@ void Form1::moveEvent(QMoveEvent* e) {
     }
 }
 
-bool Form1::Program_Is_Already_Running() { return program_.shell().previous_instance(); }
+bool MainWindow::Program_Is_Already_Running() { return program_.shell().previous_instance(); }
 
-void Form1::load(bool hidden) {
+void MainWindow::load(bool hidden) {
     platform::Shell& shell = program_.shell();
     AppState& st = program_.state();
     settings::Settings& s = st.store.edit().settings;
@@ -92,17 +93,15 @@ void Form1::load(bool hidden) {
         return;
     }
 
-    // 2. The background covers the whole window, and 3. the shadows.
+    // 2. The background covers the whole window (the shadows lie with
+    // their texts).
     size_background();
-    adjust_shadow();
 
     // 4. Centred on the screen.
     centre();
 
     // 5. Date and clock.
-    const QString date = text::date(shell.clock().now());
-    label2_[0]->set_caption(date);
-    label2_[1]->set_caption(date);
+    date_->set_caption(text::date(shell.clock().now()));
     show_clock(shell.clock().now());
 
     // 6.
@@ -117,6 +116,8 @@ void Form1::load(bool hidden) {
     // sound fallback for whatever they hold).
     program_.load_settings();
     apply_settings();
+    // The clock in the format the settings chose.
+    show_clock(shell.clock().now());
 
     // 10.
     set_location_title();
@@ -125,7 +126,7 @@ void Form1::load(bool hidden) {
     compute_times();
 
     // 12.
-    prev_ = -1;
+    lit_.reset();
     planner_.reset(shell.clock().now());
     // A prayer's minute the program started in is not lost to the credits
     // window, nor to a load in its last second.
@@ -150,9 +151,11 @@ void Form1::load(bool hidden) {
         if (tray_road_) program_.shell().tray_set_tip(tray_tip_text(*tray_road_));
     };
     connect(&program_.state().today, &TodayModel::changed, this, renew_tip);
-    // The window follows the settings in force: colours, message, title.
+    // The window follows the settings in force: colours, today (the time
+    // format and the Imsak choice), message, title.
     connect(&program_.state().store, &SettingsStore::changed, this, [this, renew_tip] {
         apply_colours();
+        show_today();
         set_message_caption(QString::fromStdString(program_.state().store.settings().teks));
         set_location_title();
         renew_tip();
@@ -160,13 +163,13 @@ void Form1::load(bool hidden) {
 
     // Start at login, as tetapan.ini records it.
     renew_start_at_login(program_.state());
-    mula_->setChecked(start_at_login_chosen(program_.state()));
+    start_at_login_action_->setChecked(start_at_login_chosen(program_.state()));
 
     loaded_ = true;
 
     // 14.
-    aim_timer1();
-    timer2_->start();
+    aim_tick_timer();
+    marquee_timer_->start();
     if (hidden) {
         hide_by_menu();
         return;
@@ -176,7 +179,7 @@ void Form1::load(bool hidden) {
     activateWindow();
 }
 
-void Form1::compute_times() {
+void MainWindow::compute_times() {
     const settings::Settings& s = program_.state().store.settings();
     if (const auto n = settings::coord_numbers(s))
         program_.state().engine.compute_waktu((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
@@ -185,7 +188,7 @@ void Form1::compute_times() {
                                               kDefaultLongm);
 }
 
-// ---- Timer1 ----------------------------------------------------------------------
+// ---- The tick ---------------------------------------------------------------------
 //
 // The timer is not a plain 1000 ms timer: one of those drifts against the
 // clock, and a tick that falls late can jump over the first second of a
@@ -195,39 +198,37 @@ void Form1::compute_times() {
 // time, however late, doubled or skipped the ticks fall, and never for a
 // moment the computer slept through.
 
-void Form1::aim_timer1() { aim_timer1(program_.shell().clock().now()); }
+void MainWindow::aim_tick_timer() { aim_tick_timer(program_.shell().clock().now()); }
 
-void Form1::aim_timer1(const platform::DateTime& now) { timer1_->start(next_tick_delay_ms(now.millisecond)); }
+void MainWindow::aim_tick_timer(const platform::DateTime& now) {
+    tick_timer_->start(next_tick_delay_ms(now.millisecond));
+}
 
-void Form1::on_timer1_timeout() {
+void MainWindow::on_tick_timer() {
     // Aimed first, so that whatever the tick does (even stopping the timer
     // through the closing steps) has the last word; one reading of the clock
     // serves both.
     const platform::DateTime now = program_.shell().clock().now();
-    aim_timer1(now);
+    aim_tick_timer(now);
     tick(now);
 }
 
-void Form1::show_clock(const platform::DateTime& now) {
+void MainWindow::show_clock(const platform::DateTime& now) {
     platform::Shell& shell = program_.shell();
-    const QString clock = text::clock(now, shell.am_text(), shell.pm_text());
-    label3_[0]->set_caption(clock);
-    label3_[1]->set_caption(clock);
+    clock_->set_caption(text::clock(now, shell.am_text(), shell.pm_text(), program_.state().store.prefs().format_masa));
 }
 
-const DayMinutes& Form1::today_minutes() const { return program_.state().engine.minutes; }
+const DayMinutes& MainWindow::today_minutes() const { return program_.state().engine.minutes; }
 
-void Form1::timer1_tick() { tick(program_.shell().clock().now()); }
+void MainWindow::tick_now() { tick(program_.shell().clock().now()); }
 
-void Form1::tick(const platform::DateTime& now) {
+void MainWindow::tick(const platform::DateTime& now) {
     platform::Shell& shell = program_.shell();
     program_.state().today.refresh(now);
 
     // 1. A new day: the date, and the new day's times.
     if (planner_.new_day(now)) {
-        const QString today = text::date(now);
-        label2_[0]->set_caption(today);
-        label2_[1]->set_caption(today);
+        date_->set_caption(text::date(now));
         compute_times();
         program_.fetch_next_year_if_due();
     }
@@ -267,12 +268,12 @@ void Form1::tick(const platform::DateTime& now) {
     for (const hisab::Prayer p : reminders_.tick(now, today_minutes(), awal)) remind(p);
 }
 
-settings::AlertSound Form1::alert_sound(hisab::Prayer p) const {
+settings::AlertSound MainWindow::alert_sound(hisab::Prayer p) const {
     const AppState& st = program_.state();
     return settings::alert_sound(st.store.prefs().alerts, settings::alert_slot(p).value_or(-1), st.store.settings().peringatan);
 }
 
-void Form1::remind(hisab::Prayer p) {
+void MainWindow::remind(hisab::Prayer p) {
     AppState& st = program_.state();
     const std::optional<int> slot = settings::alert_slot(p);
     if (!slot) return;
@@ -282,82 +283,76 @@ void Form1::remind(hisab::Prayer p) {
     program_.sounds().play_reminder();
 }
 
-void Form1::blink(hisab::Prayer p) {
-    const auto row = static_cast<size_t>(p);
-    if (!shape1_->isHidden()) {
-        waktu1_[row]->set_fore_colour(layout::kBlinkOff);
-        lwaktu1_[row]->set_fore_colour(layout::kBlinkOff);
-        shape1_->hide();
-    } else {
-        shape1_->show();
-        waktu1_[row]->set_fore_colour(layout::kBlinkOn);
-        lwaktu1_[row]->set_fore_colour(layout::kBlinkOn);
-    }
+void MainWindow::blink(hisab::Prayer p) {
+    const int i = static_cast<int>(p);
+    const PrayerRow& row = table_->row(i);
+    const bool lit = table_->bar_row().has_value();
+    table_->show_bar(lit ? std::nullopt : std::optional<int>(i));
+    for (ShadowLabel* l : {row.name, row.time}) l->set_fore_colour(lit ? layout::kBlinkOff : layout::kBlinkOn);
 }
 
-void Form1::start_alert(hisab::Prayer p) {
+void MainWindow::start_alert(hisab::Prayer p) {
     AppState& st = program_.state();
     const settings::Settings& s = st.store.settings();
     const QString name = text::prayer_name(p);
     // The announcement takes the message line, a notice's run included.
     after_notice_.reset();
-    label9_->set_caption(text::announcement(name, QString::fromStdString(s.bandar)));
+    marquee_->set_caption(text::announcement(name, QString::fromStdString(s.bandar)));
     const bool azan = program_.sounds().play_alert(alert_sound(p));
     program_.notice().begin(name, today_text::time(st.engine.minutes[static_cast<size_t>(p)], settings::FormatMasa::jam24),
                             QString::fromStdString(s.bandar), azan);
-    label9_->set_width_twips(kMarqueeStep);
+    marquee_->set_width_twips(kMarqueeStep);
     st.alert_name = name.toStdString();
-    label9_->set_left(button_[0]->left() - kMarqueeStep);
-    // The bar stays hidden until the next tick's blink shows it.
-    shape1_->set_top(lwaktu1_[static_cast<size_t>(p)]->top() - layout::kBarAboveName);
+    marquee_->set_left(button(ToolbarButton::settings)->left() - kMarqueeStep);
+    // The bar stays hidden until the next tick's blink shows it behind this row.
 }
 
-void Form1::end_alert(hisab::Prayer p) {
+void MainWindow::end_alert(hisab::Prayer p) {
     const settings::Settings& s = program_.state().store.settings();
-    const auto row = static_cast<size_t>(p);
-    shape1_->hide();
-    waktu1_[row]->set_fore_colour(s.label);
-    lwaktu1_[row]->set_fore_colour(s.label);
-    waktu_[row]->set_fore_colour(s.bayang);
-    lwaktu_[row]->set_fore_colour(s.bayang);
+    const PrayerRow& row = table_->row(static_cast<int>(p));
+    table_->show_bar(std::nullopt);
+    for (ShadowLabel* l : {row.name, row.time}) {
+        l->set_fore_colour(s.label);
+        l->set_shadow_colour(s.bayang);
+    }
     after_notice_.reset();
-    label9_->set_caption(QString::fromStdString(s.teks));
+    marquee_->set_caption(QString::fromStdString(s.teks));
     restart_message();
 }
 
-void Form1::show_notice(const QString& notice) {
-    if (!after_notice_) after_notice_ = label9_->caption();
-    label9_->set_caption(notice);
+void MainWindow::show_notice(const QString& notice) {
+    if (!after_notice_) after_notice_ = marquee_->caption();
+    marquee_->set_caption(notice);
     restart_message();
 }
 
-// ---- Timer2: the scrolling message ---------------------------------------------
+// ---- The scrolling message ----------------------------------------------------
 //
 // The message runs out leftwards from under the first toolbar button: its
 // right edge stays at that button's left edge while it grows by a step a
 // tick, and once its left edge is beyond the limit it starts again.
 
-void Form1::restart_message() {
-    label9_->set_width_twips(kMarqueeStep);
-    label9_->set_left(button_[0]->left() - kMarqueeStep);
+void MainWindow::restart_message() {
+    marquee_->set_width_twips(kMarqueeStep);
+    marquee_->set_left(button(ToolbarButton::settings)->left() - kMarqueeStep);
 }
 
-void Form1::timer2_tick() {
+void MainWindow::marquee_step() {
     // A notice is longer than a message's run: it goes on until the whole of
     // it has passed.
     const double limit =
-        after_notice_ ? std::min(kMarqueeLimit, -label9_->caption_width_twips()) : kMarqueeLimit;
-    if (label9_->left() < limit) {
+        after_notice_ ? std::min(kMarqueeLimit, -marquee_->caption_width_twips()) : kMarqueeLimit;
+    if (marquee_->left() < limit) {
         // The notice has had its run: what the line carried before follows.
         if (after_notice_) {
-            label9_->set_caption(*after_notice_);
+            marquee_->set_caption(*after_notice_);
             after_notice_.reset();
         }
         restart_message();
         return;
     }
-    label9_->move_twips(label9_->left() - kMarqueeStep, label9_->top(),
-                        label9_->width_twips() + kMarqueeStep);
+    marquee_->move_twips(marquee_->left() - kMarqueeStep, marquee_->top(),
+                        marquee_->width_twips() + kMarqueeStep);
 }
 
 }  // namespace forms

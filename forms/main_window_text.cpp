@@ -1,4 +1,4 @@
-#include "forms/form1_text.h"
+#include "forms/main_window_text.h"
 
 #include <QCoreApplication>
 
@@ -19,7 +19,9 @@ QString date(const platform::DateTime& t) {
            QStringLiteral("%1").arg(t.year, 4, 10, QLatin1Char('0'));
 }
 
-QString clock(const platform::DateTime& t, const QString& am, const QString& pm) {
+QString clock(const platform::DateTime& t, const QString& am, const QString& pm, settings::FormatMasa format) {
+    if (format == settings::FormatMasa::jam24)
+        return two(t.hour) + QLatin1Char(':') + two(t.minute) + QLatin1Char(':') + two(t.second);
     const int h12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
     return two(h12) + QLatin1Char(':') + two(t.minute) + QLatin1Char(':') + two(t.second) +
            (t.hour < 12 ? am : pm);
@@ -38,11 +40,11 @@ QString row_name(hisab::Prayer p) { return i18n::prayer_name(p).toUpper(); }
 QString town_word(const QString& bandar) { return bandar.trimmed(); }
 
 QString announcement(const QString& name, const QString& bandar) {
-    return QCoreApplication::translate("Form1", "Sekarang masuk waktu %1 bagi %2...").arg(name, town_word(bandar));
+    return QCoreApplication::translate("forms::MainWindow", "Sekarang masuk waktu %1 bagi %2...").arg(name, town_word(bandar));
 }
 
 QString location_title(const QString& bandar) {
-    return QCoreApplication::translate("Form1", "Bagi %1 dan kawasan yang sewaktu dengannya").arg(town_word(bandar));
+    return QCoreApplication::translate("forms::MainWindow", "Bagi %1 dan kawasan yang sewaktu dengannya").arg(town_word(bandar));
 }
 
 QString zone_notice(int utc_offset_seconds) {
@@ -52,13 +54,13 @@ QString zone_notice(int utc_offset_seconds) {
     QString offset = QStringLiteral("UTC") + (minutes < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
                      QString::number(a / 60);
     if (a % 60 != 0) offset += QLatin1Char(':') + two(a % 60);
-    return QCoreApplication::translate("Form1", "Zon waktu komputer ini %1, bukan UTC+8: waktu solat dikira untuk "
+    return QCoreApplication::translate("forms::MainWindow", "Zon waktu komputer ini %1, bukan UTC+8: waktu solat dikira untuk "
                                                 "Malaysia (UTC+8)")
         .arg(offset);
 }
 
 QString sound_fallback_notice(const QString& path) {
-    return QCoreApplication::translate("Form1", "Fail bunyi %1 tidak dapat dimainkan; azan sedia ada dimainkan sebagai gantinya.")
+    return QCoreApplication::translate("forms::MainWindow", "Fail bunyi %1 tidak dapat dimainkan; azan sedia ada dimainkan sebagai gantinya.")
         .arg(path);
 }
 

@@ -15,70 +15,77 @@
 
 #include "form_test.h"
 #include "forms/controls.h"
-#include "forms/form1.h"
-#include "forms/form1_text.h"
+#include "forms/main_window.h"
+#include "forms/main_window_text.h"
 #include "forms/msg.h"
 #include "forms/program.h"
 
 namespace {
 
 using namespace form_test;
-using forms::Form1;
+using forms::MainWindow;
 using forms::Label;
-using forms::Shape;
+using forms::PrayerTable;
+using forms::ShadowLabel;
 
 constexpr int32_t kLabel = 0x00AA11, kBayang = 0x220033;  // configured row and shadow colours
 constexpr int32_t kRed = 0x0000FF, kWhite = 0xFFFFFF;
 const QString kDay = QStringLiteral("2026-12-20 ");
 
-class Form1Tick : public FormTest {
+class MainWindowTick : public FormTest {
 protected:
-    Form1Tick() : FormTest(kDay + QStringLiteral("09:00:00")) {}
+    MainWindowTick() : FormTest(kDay + QStringLiteral("09:00:00")) {}
 
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(FormTest::SetUp());
-        ASSERT_NO_FATAL_FAILURE(load_form1());
+        ASSERT_NO_FATAL_FAILURE(load_main_window());
         settings::Settings& s = program->state().store.edit().settings;
         s.label = kLabel;
         s.bayang = kBayang;
         s.teks = "Mesej biasa";
-        form1->apply_colours();
+        window->apply_colours();
         shell.clear_calls();
     }
 
     settings::Settings& s() { return program->state().store.edit().settings; }
     forms::DayMinutes& minutes() { return program->state().engine.minutes; }
 
-    Label* row_label(const char* array, int i) { return get(idx(array, i)); }
-    Shape* bar() { return get<Shape>(QStringLiteral("Shape1")); }
+    /// The row the bar lies behind; none while it is hidden.
+    std::optional<int> bar_row() { return table()->bar_row(); }
 
     /// One tick with the clock at `time` of the test's day ("hh:mm:ss[.zzz]").
     void tick_at(const QString& time) {
         shell.fake_clock.set(kDay + time);
-        form1->timer1_tick();
+        window->tick_now();
     }
     /// Ticks once a second from `from` ("hh:mm:ss") for `n` ticks.
     void tick_seconds(const QString& from, int n) {
         shell.fake_clock.set(kDay + from);
         for (int k = 0; k < n; ++k) {
-            form1->timer1_tick();
+            window->tick_now();
             shell.fake_clock.advance(1000);
         }
     }
-    void hide_to_tray() { form1->tutup()->setText(QStringLiteral("&Buka")); }
+    void hide_to_tray() {
+        window->hide_action()->trigger();
+        ASSERT_TRUE(window->is_hidden());
+    }
     /// The alert state as the window holds it: running, its prayer, the hour
     /// and minute it began at, and whether its banner has opened.
-    int flag() const { return form1->alert() ? 1 : 0; }
-    int ind() const { return form1->alert() ? form1->alert()->prayer : -1; }
-    int jam() const { return form1->alert() ? form1->alert()->started.hour : -1; }
-    int minit() const { return form1->alert() ? form1->alert()->started.minute : -1; }
-    int msg_show() const { return form1->alert() && form1->alert()->banner_shown ? 1 : 0; }
-    void show_again() { form1->tutup()->setText(QStringLiteral("&Sembunyi")); }
+    int flag() const { return window->alert() ? 1 : 0; }
+    int ind() const { return window->alert() ? window->alert()->prayer : -1; }
+    int jam() const { return window->alert() ? window->alert()->started.hour : -1; }
+    int minit() const { return window->alert() ? window->alert()->started.minute : -1; }
+    int msg_show() const { return window->alert() && window->alert()->banner_shown ? 1 : 0; }
+    void show_again() {
+        window->hide_action()->trigger();
+        ASSERT_FALSE(window->is_hidden());
+    }
 };
 
 // ---- Date and clock -----------------------------------------------------------
 
-TEST_F(Form1Tick, ClockShowsTwelveHourTextWithTheDesignatorAndNoBlank) {
+TEST_F(MainWindowTick, ClockShowsTwelveHourTextWithTheDesignatorAndNoBlank) {
     struct Case {
         const char* time;
         const char* am;
@@ -96,60 +103,60 @@ TEST_F(Form1Tick, ClockShowsTwelveHourTextWithTheDesignatorAndNoBlank) {
         shell.am = QString::fromLatin1(c.am);
         shell.pm = QString::fromLatin1(c.pm);
         tick_at(QString::fromLatin1(c.time));
-        EXPECT_EQ(get("Label3(1)")->caption(), QString::fromLatin1(c.want));
-        EXPECT_EQ(get("Label3(0)")->caption(), QString::fromLatin1(c.want));
+        EXPECT_EQ(window_text("clockLabel")->caption(), QString::fromLatin1(c.want));
+        EXPECT_EQ(window_text("clockLabel")->caption(), QString::fromLatin1(c.want));
     }
 }
 
-TEST_F(Form1Tick, ANewDayChangesTheDateAndRecomputesTheTimesBeforeTheClock) {
+TEST_F(MainWindowTick, ANewDayChangesTheDateAndRecomputesTheTimesBeforeTheClock) {
     // A display between the engine and the window notes what the clock showed
     // when the new times arrived.
     struct Spy final : forms::WaktuDisplay {
-        Form1* form;
-        Label* clock;
+        MainWindow* form;
+        ShadowLabel* clock;
         std::vector<QString> clock_when_shown;
         void show_waktu(int i, const std::string& c) override {
             clock_when_shown.push_back(clock->caption());
             form->show_waktu(i, c);
         }
     } spy;
-    spy.form = form1;
-    spy.clock = get("Label3(1)");
+    spy.form = window;
+    spy.clock = window_text("clockLabel");
     program->state().engine.set_display(&spy);
 
     shell.fake_clock.set(QStringLiteral("2026-12-31 23:59:59"));
-    form1->timer1_tick();  // the date of the load is not the date now: a roll-over too
+    window->tick_now();  // the date of the load is not the date now: a roll-over too
     spy.clock_when_shown.clear();
     minutes()[5] = forms::DayMinute{-1};
 
     shell.fake_clock.set(QStringLiteral("2027-01-01 00:00:00.004"));
-    form1->timer1_tick();
-    program->state().engine.set_display(form1);
+    window->tick_now();
+    program->state().engine.set_display(window);
 
-    EXPECT_EQ(get("Label2(0)")->caption(), QStringLiteral("01/01/2027"));
-    EXPECT_EQ(get("Label2(1)")->caption(), QStringLiteral("01/01/2027"));
+    EXPECT_EQ(window_text("dateLabel")->caption(), QStringLiteral("01/01/2027"));
+    EXPECT_EQ(window_text("dateLabel")->caption(), QStringLiteral("01/01/2027"));
     ASSERT_EQ(spy.clock_when_shown.size(), 6u) << "the six times of the new day";
     for (const QString& c : spy.clock_when_shown) EXPECT_EQ(c, QStringLiteral("11:59:59PM"));
-    EXPECT_EQ(get("Label3(1)")->caption(), QStringLiteral("12:00:00AM"));
+    EXPECT_EQ(window_text("clockLabel")->caption(), QStringLiteral("12:00:00AM"));
     EXPECT_NE(minutes()[5], forms::DayMinute{-1}) << "the new day's ISYAK";
 
     // The same day again: nothing recomputed.
     spy.clock_when_shown.clear();
     program->state().engine.set_display(&spy);
     shell.fake_clock.set(QStringLiteral("2027-01-01 00:00:01"));
-    form1->timer1_tick();
-    program->state().engine.set_display(form1);
+    window->tick_now();
+    program->state().engine.set_display(window);
     EXPECT_TRUE(spy.clock_when_shown.empty());
 }
 
 // ---- The start of an alert -----------------------------------------------------
 
-TEST_F(Form1Tick, AnAlertStartsAtItsPrayersMinuteForEveryPrayerButSyuruk) {
+TEST_F(MainWindowTick, AnAlertStartsAtItsPrayersMinuteForEveryPrayerButSyuruk) {
     struct Case {
         int i;
         const char* time;
         const char* name;
-        double bar_top;  // lwaktu1(i) top - 20
+        double bar_top;  // the row's name's top - 20
     };
     const Case cases[] = {
         {0, "05:43", "Subuh", 1030},  {2, "13:11", "Zohor", 1645},   {3, "16:35", "Asar", 1960},
@@ -168,13 +175,13 @@ TEST_F(Form1Tick, AnAlertStartsAtItsPrayersMinuteForEveryPrayerButSyuruk) {
         EXPECT_EQ(minit(), QString::fromLatin1(c.time).mid(3).toInt());
         EXPECT_EQ(shell.count("play_wave"), 1);
         EXPECT_EQ(program->state().alert_name, c.name);
-        Label* m = get("Label9");
+        Label* m = marquee();
         EXPECT_EQ(m->caption(), QStringLiteral("Sekarang masuk waktu %1 bagi Kuala Terengganu...")
                                     .arg(QLatin1String(c.name)));
         EXPECT_EQ(m->width_twips(), 100);
         EXPECT_EQ(m->left(), 2555);
-        EXPECT_EQ(bar()->top(), c.bar_top);
-        EXPECT_TRUE(bar()->isHidden()) << "the bar shows from the next tick";
+        EXPECT_EQ(PrayerTable::bar_box(c.i).top(), c.bar_top);
+        EXPECT_FALSE(bar_row()) << "the bar shows from the next tick";
         // Let it end before the next case.
         tick_at(QString::fromLatin1(c.time).left(3) + QStringLiteral("59:59"));
         EXPECT_EQ(flag(), 0);
@@ -185,13 +192,13 @@ TEST_F(Form1Tick, AnAlertStartsAtItsPrayersMinuteForEveryPrayerButSyuruk) {
     tick_seconds(QStringLiteral("07:04:58"), 65);
     EXPECT_EQ(flag(), 0);
     EXPECT_EQ(shell.count("play_wave"), 0);
-    EXPECT_EQ(get("Label9")->caption(), QStringLiteral("Mesej biasa"));
+    EXPECT_EQ(marquee()->caption(), QStringLiteral("Mesej biasa"));
 }
 
 // Ticks that come late, skip a second, or come twice within one second: the
 // alert starts exactly once, on the first tick within the prayer's minute (or
 // the first after it, when the clock jumped over the whole minute).
-TEST_F(Form1Tick, EachAlertStartsOnceOnTheFirstTickWithinItsMinute) {
+TEST_F(MainWindowTick, EachAlertStartsOnceOnTheFirstTickWithinItsMinute) {
     struct Case {
         const char* name;
         std::vector<const char*> ticks;
@@ -229,7 +236,7 @@ TEST_F(Form1Tick, EachAlertStartsOnceOnTheFirstTickWithinItsMinute) {
     }
 }
 
-TEST_F(Form1Tick, ATimeMovedToALaterMinuteStartsAgainButTheSameTimeNever) {
+TEST_F(MainWindowTick, ATimeMovedToALaterMinuteStartsAgainButTheSameTimeNever) {
     s().peringatan = settings::Azan;
     minutes()[2] = day_minutes_text::hhmm("13:11");
     tick_at(QStringLiteral("13:11:00"));
@@ -245,7 +252,7 @@ TEST_F(Form1Tick, ATimeMovedToALaterMinuteStartsAgainButTheSameTimeNever) {
     tick_at(QStringLiteral("13:14:00"));
     EXPECT_EQ(shell.count("play_wave"), 2);
     EXPECT_EQ(minit(), 14);
-    EXPECT_EQ(get("Label9")->caption(), QStringLiteral("Sekarang masuk waktu Zohor bagi Kuantan..."));
+    EXPECT_EQ(marquee()->caption(), QStringLiteral("Sekarang masuk waktu Zohor bagi Kuantan..."));
 
     // Back to the first time, whose minute has passed: nothing to catch up.
     minutes()[2] = day_minutes_text::hhmm("13:11");
@@ -255,7 +262,7 @@ TEST_F(Form1Tick, ATimeMovedToALaterMinuteStartsAgainButTheSameTimeNever) {
 
 // ---- The alert in progress ------------------------------------------------------
 
-TEST_F(Form1Tick, TheRowBlinksWhiteOnTheBarAndRedWithout) {
+TEST_F(MainWindowTick, TheRowBlinksWhiteOnTheBarAndRedWithout) {
     s().peringatan = settings::Tiada;
     minutes()[3] = day_minutes_text::hhmm("16:35");
     tick_at(QStringLiteral("16:35:00"));
@@ -263,18 +270,18 @@ TEST_F(Form1Tick, TheRowBlinksWhiteOnTheBarAndRedWithout) {
         SCOPED_TRACE(k);
         tick_at(QStringLiteral("16:35:%1").arg(k, 2, 10, QLatin1Char('0')));
         const bool shown = k % 2 == 1;
-        EXPECT_EQ(bar()->isHidden(), !shown);
+        EXPECT_EQ(bar_row(), shown ? std::optional<int>(3) : std::nullopt);
         const int32_t colour = shown ? kWhite : kRed;
-        EXPECT_EQ(row_label("waktu1", 3)->fore_colour(), colour);
-        EXPECT_EQ(row_label("lwaktu1", 3)->fore_colour(), colour);
-        EXPECT_EQ(row_label("waktu", 3)->fore_colour(), kBayang) << "the shadows keep theirs";
-        EXPECT_EQ(row_label("lwaktu1", 2)->fore_colour(), kLabel) << "other rows keep theirs";
+        EXPECT_EQ(prayer_time(3)->fore_colour(), colour);
+        EXPECT_EQ(prayer_name(3)->fore_colour(), colour);
+        EXPECT_EQ(prayer_time(3)->shadow_colour(), kBayang) << "the shadows keep theirs";
+        EXPECT_EQ(prayer_name(2)->fore_colour(), kLabel) << "other rows keep theirs";
     }
     EXPECT_EQ(shell.count("beep"), 0);
     EXPECT_EQ(shell.count("play_wave"), 0);
 }
 
-TEST_F(Form1Tick, EachReminderModeSoundsAndShowsAsItShould) {
+TEST_F(MainWindowTick, EachReminderModeSoundsAndShowsAsItShould) {
     struct Case {
         const char* name;
         settings::Peringatan mode;
@@ -308,7 +315,7 @@ TEST_F(Form1Tick, EachReminderModeSoundsAndShowsAsItShould) {
     }
 }
 
-TEST_F(Form1Tick, AlarmHiddenDuringTheAlertOpensTheBannerOnceAndStopsTheBeeping) {
+TEST_F(MainWindowTick, AlarmHiddenDuringTheAlertOpensTheBannerOnceAndStopsTheBeeping) {
     s().peringatan = settings::Alarm;
     minutes()[4] = day_minutes_text::hhmm("19:21");
     tick_at(QStringLiteral("19:21:00"));
@@ -333,7 +340,7 @@ TEST_F(Form1Tick, AlarmHiddenDuringTheAlertOpensTheBannerOnceAndStopsTheBeeping)
 
 // ---- The end of an alert -------------------------------------------------------
 
-TEST_F(Form1Tick, AnAlertEndsFiveMinutesOnOrAtTheTurnOfTheHour) {
+TEST_F(MainWindowTick, AnAlertEndsFiveMinutesOnOrAtTheTurnOfTheHour) {
     struct Case {
         const char* start;     // the prayer's minute
         const char* last_on;   // the last tick that finds it still running
@@ -358,20 +365,20 @@ TEST_F(Form1Tick, AnAlertEndsFiveMinutesOnOrAtTheTurnOfTheHour) {
         tick_at(QString::fromLatin1(c.first_off));
         EXPECT_EQ(flag(), 0);
         EXPECT_EQ(msg_show(), 0);
-        EXPECT_TRUE(bar()->isHidden());
-        EXPECT_EQ(row_label("waktu1", 2)->fore_colour(), kLabel);
-        EXPECT_EQ(row_label("lwaktu1", 2)->fore_colour(), kLabel);
-        EXPECT_EQ(row_label("waktu", 2)->fore_colour(), kBayang);
-        EXPECT_EQ(row_label("lwaktu", 2)->fore_colour(), kBayang);
-        EXPECT_EQ(get("Label9")->caption(), QStringLiteral("Mesej biasa"));
-        EXPECT_EQ(get("Label9")->left(), 2555);
-        EXPECT_EQ(get("Label9")->width_twips(), 100);
+        EXPECT_FALSE(bar_row());
+        EXPECT_EQ(prayer_time(2)->fore_colour(), kLabel);
+        EXPECT_EQ(prayer_name(2)->fore_colour(), kLabel);
+        EXPECT_EQ(prayer_time(2)->shadow_colour(), kBayang);
+        EXPECT_EQ(prayer_name(2)->shadow_colour(), kBayang);
+        EXPECT_EQ(marquee()->caption(), QStringLiteral("Mesej biasa"));
+        EXPECT_EQ(marquee()->left(), 2555);
+        EXPECT_EQ(marquee()->width_twips(), 100);
     }
 }
 
 // The computer slept through the end of MAGHRIB's alert: at 23:00 it ends
 // with no last beep or banner, and what is left of the call to prayer stops.
-TEST_F(Form1Tick, AnAlertWhoseEndWasSleptThroughEndsQuietly) {
+TEST_F(MainWindowTick, AnAlertWhoseEndWasSleptThroughEndsQuietly) {
     struct Case {
         const char* name;
         settings::Peringatan mode;
@@ -395,12 +402,12 @@ TEST_F(Form1Tick, AnAlertWhoseEndWasSleptThroughEndsQuietly) {
         EXPECT_EQ(program->msg(), nullptr) << "no banner for MAGHRIB at 23:00";
         EXPECT_EQ(shell.count("stop_wave"), 1);
         EXPECT_EQ(shell.count("play_wave"), 0);
-        EXPECT_TRUE(bar()->isHidden());
-        EXPECT_EQ(row_label("waktu1", 4)->fore_colour(), kLabel);
+        EXPECT_FALSE(bar_row());
+        EXPECT_EQ(prayer_time(4)->fore_colour(), kLabel);
     }
 }
 
-TEST_F(Form1Tick, TheBannersAlertStateIsResetAtTheEnd) {
+TEST_F(MainWindowTick, TheBannersAlertStateIsResetAtTheEnd) {
     s().peringatan = settings::Alarm;
     minutes()[0] = day_minutes_text::hhmm("05:43");
     hide_to_tray();
@@ -415,7 +422,7 @@ TEST_F(Form1Tick, TheBannersAlertStateIsResetAtTheEnd) {
 // come late, some seconds get none and some get two. Each of the five
 // prayers starts once within its minute, SYURUK never, and each alert ends at
 // the first tick five minutes on or at the turn of the hour.
-TEST_F(Form1Tick, AWholeDayOfJitteryTicksStartsAndEndsEveryAlertOnce) {
+TEST_F(MainWindowTick, AWholeDayOfJitteryTicksStartsAndEndsEveryAlertOnce) {
     s().peringatan = settings::Azan;
     uint32_t seed = 12345;
     auto random = [&seed](uint32_t n) {
@@ -435,7 +442,7 @@ TEST_F(Form1Tick, AWholeDayOfJitteryTicksStartsAndEndsEveryAlertOnce) {
 
     // From just before midnight, so that the day's times come from a roll-over.
     shell.fake_clock.set(QStringLiteral("2026-12-19 23:59:58.000"));
-    form1->timer1_tick();
+    window->tick_now();
     platform::DateTime previous = shell.fake_clock.now();
     shell.fake_clock.set(QStringLiteral("2026-12-20 00:00:00.000"));
     for (int second = 0; second < 86400; ++second) {
@@ -449,7 +456,7 @@ TEST_F(Form1Tick, AWholeDayOfJitteryTicksStartsAndEndsEveryAlertOnce) {
                                                     second % 60, ms});
             const int was_flag = flag();
             const int plays = shell.count("play_wave");
-            form1->timer1_tick();
+            window->tick_now();
             const platform::DateTime now = shell.fake_clock.now();
             if (was_flag == 1 && flag() == 0 && !alerts.empty() && !alerts.back().ended) {
                 alerts.back().end = now;
@@ -502,10 +509,10 @@ void settle() {
 // Shown, a tick repaints the clock only when its text changes and nothing
 // else of a quiet window; hidden, it touches no label at all, and the clock
 // is right again the moment the window comes back.
-TEST_F(Form1Tick, TheTickRepaintsOnlyWhatChangedAndNothingWhileHidden) {
-    Label* clock = get("Label3(1)");
-    Label* date = get("Label2(1)");
-    Label* row = row_label("waktu1", 2);
+TEST_F(MainWindowTick, TheTickRepaintsOnlyWhatChangedAndNothingWhileHidden) {
+    ShadowLabel* clock = window_text("clockLabel");
+    ShadowLabel* date = window_text("dateLabel");
+    ShadowLabel* row = prayer_time(2);
     tick_at(QStringLiteral("09:00:01"));
     settle();
     PaintCounter clock_paints(clock), date_paints(date), row_paints(row);
@@ -519,39 +526,38 @@ TEST_F(Form1Tick, TheTickRepaintsOnlyWhatChangedAndNothingWhileHidden) {
     EXPECT_EQ(date_paints.paints, 0);
     EXPECT_EQ(row_paints.paints, 0);
 
-    form1->tutup()->trigger();  // into the notification area
-    ASSERT_TRUE(form1->is_hidden());
+    window->hide_action()->trigger();  // into the notification area
+    ASSERT_TRUE(window->is_hidden());
     settle();
     clock_paints.paints = 0;
-    EXPECT_FALSE(form1->timer2()->isActive()) << "no marquee while hidden";
+    EXPECT_FALSE(window->marquee_timer()->isActive()) << "no marquee while hidden";
     for (int k = 3; k < 9; ++k) tick_at(QStringLiteral("09:00:%1").arg(k, 2, 10, QLatin1Char('0')));
     settle();
     EXPECT_EQ(clock_paints.paints, 0);
     EXPECT_EQ(clock->caption(), QStringLiteral("09:00:02AM")) << "left alone while hidden";
 
     shell.fake_clock.set(kDay + QStringLiteral("09:00:09"));
-    form1->tutup()->trigger();  // back
+    window->hide_action()->trigger();  // back
     EXPECT_EQ(clock->caption(), QStringLiteral("09:00:09AM")) << "right at once";
-    EXPECT_EQ(get("Label3(0)")->caption(), QStringLiteral("09:00:09AM"));
 }
 
 // ---- The scrolling message ------------------------------------------------------
 
-TEST_F(Form1Tick, TheMessageRunsOutLeftwardsInACycleOfSixtyThreeTicks) {
-    Label* m = get("Label9");
+TEST_F(MainWindowTick, TheMessageRunsOutLeftwardsInACycleOfSixtyThreeTicks) {
+    Label* m = marquee();
     ASSERT_EQ(m->left(), 2555);
     ASSERT_EQ(m->width_twips(), 100);
     const double top = m->top();
     for (int cycle = 0; cycle < 2; ++cycle) {
         for (int step = 1; step <= 62; ++step) {
-            form1->timer2_tick();
+            window->marquee_step();
             ASSERT_EQ(m->left(), 2555 - 100 * step) << step;
             ASSERT_EQ(m->left() + m->width_twips(), 2655) << "the right end stays at button(0)";
             ASSERT_EQ(m->top(), top);
         }
         EXPECT_EQ(m->left(), -3645);
         EXPECT_EQ(m->width_twips(), 6300);
-        form1->timer2_tick();  // the 63rd tick: the restart
+        window->marquee_step();  // the 63rd tick: the restart
         EXPECT_EQ(m->left(), 2555);
         EXPECT_EQ(m->width_twips(), 100);
     }
@@ -559,7 +565,7 @@ TEST_F(Form1Tick, TheMessageRunsOutLeftwardsInACycleOfSixtyThreeTicks) {
 
 // A computer whose clock keeps another zone hears so once: the notice runs
 // the message's first cycle, then the message of the settings follows.
-TEST_F(Form1Tick, AnotherTimeZoneIsToldOnceOnTheMessagesFirstRun) {
+TEST_F(MainWindowTick, AnotherTimeZoneIsToldOnceOnTheMessagesFirstRun) {
     struct Case {
         const char* name;
         int offset;
@@ -572,17 +578,17 @@ TEST_F(Form1Tick, AnotherTimeZoneIsToldOnceOnTheMessagesFirstRun) {
         shell = platform::FakeShell();
         ASSERT_NO_FATAL_FAILURE(FormTest::SetUp());
         shell.fake_clock.utc_offset = c.offset;
-        ASSERT_NO_FATAL_FAILURE(load_form1());
+        ASSERT_NO_FATAL_FAILURE(load_main_window());
         const QString teks = QString::fromStdString(s().teks);
-        Label* m = get("Label9");
-        EXPECT_EQ(form1->showing_notice(), c.notice);
+        Label* m = marquee();
+        EXPECT_EQ(window->showing_notice(), c.notice);
         EXPECT_EQ(m->caption(), c.notice ? forms::text::zone_notice(c.offset) : teks);
         // The notice is longer than a message's run of 63 steps: it goes on
         // until its last letter has left on the left.
         const double width = m->caption_width_twips();
         int steps = 0;
         while (m->caption() != teks && steps < 1000) {
-            form1->timer2_tick();
+            window->marquee_step();
             ++steps;
         }
         if (c.notice) {
@@ -593,21 +599,21 @@ TEST_F(Form1Tick, AnotherTimeZoneIsToldOnceOnTheMessagesFirstRun) {
         }
         EXPECT_EQ(m->left(), 2555);
         EXPECT_EQ(m->caption(), teks);
-        EXPECT_FALSE(form1->showing_notice());
-        for (int k = 0; k < 63; ++k) form1->timer2_tick();
+        EXPECT_FALSE(window->showing_notice());
+        for (int k = 0; k < 63; ++k) window->marquee_step();
         EXPECT_EQ(m->caption(), teks) << "once only";
     }
 }
 
-TEST_F(Form1Tick, AMessageSetWithoutRestartTakesItsWidthFromWhereItIs) {
-    Label* m = get("Label9");
-    for (int k = 0; k < 10; ++k) form1->timer2_tick();
+TEST_F(MainWindowTick, AMessageSetWithoutRestartTakesItsWidthFromWhereItIs) {
+    Label* m = marquee();
+    for (int k = 0; k < 10; ++k) window->marquee_step();
     ASSERT_EQ(m->left(), 1555);
-    form1->set_message_caption(QStringLiteral("Mesej baharu yang agak panjang"));
+    window->set_message_caption(QStringLiteral("Mesej baharu yang agak panjang"));
     EXPECT_EQ(m->left(), 1555);
     const double width = m->caption_width_twips();
     EXPECT_EQ(m->width_twips(), width);
-    form1->timer2_tick();
+    window->marquee_step();
     EXPECT_EQ(m->left(), 1455);
     EXPECT_EQ(m->width_twips(), width + 100);
 }
