@@ -2,7 +2,9 @@
 # docs/make_screenshots.sh BUILD_DIR: the README's pictures of the real program
 # on a private Xvfb display: the main window over each background, the
 # credits window, the settings dialog (in Malay, in English and with JAKIM
-# chosen), the notification area and the banner.
+# chosen), the notification area and the banner; and the main window's look
+# before and after its widgets drew it themselves, side by side
+# (window-before-after.png).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
