@@ -67,7 +67,7 @@ AlertsDialog::~AlertsDialog() {
     sounds.on_preview_error = nullptr;
     sounds.stop_preview();
     // The volume heard here was only for listening.
-    program_.shell().set_sound_volume(program_.state().prefs.alerts.kelantangan);
+    program_.shell().set_sound_volume(program_.state().store.prefs().alerts.kelantangan);
 }
 
 void AlertsDialog::build() {

@@ -333,7 +333,7 @@ void MainWindow::describe_for_screen_readers() {
 void MainWindow::apply_colours() {
     // The five colour groups of the settings, by their members; every text
     // with a shadow takes the shadow colour for it.
-    const settings::Settings& s = program_.state().cur_settings;
+    const settings::Settings& s = program_.state().store.settings();
     for (ShadowLabel* l : {static_cast<ShadowLabel*>(title_), date_, clock_}) l->set_fore_colour(s.tarikh_masa);
     location_->set_fore_colour(s.tajuk);
     for (const PrayerRow& r : table_->rows())
@@ -355,21 +355,21 @@ std::vector<ShadowLabel*> MainWindow::shadowed_texts() const {
 
 void MainWindow::set_background() {
     // The reader keeps the index in 1..3; anything else shows the nearest picture.
-    const int n = std::clamp<int>(program_.state().cur_settings.latar_belakang, 1, 3);
+    const int n = std::clamp<int>(program_.state().store.settings().latar_belakang, 1, 3);
     background_->set_picture(QStringLiteral(":/assets/latar%1.jpg").arg(n));
 }
 
 void MainWindow::apply_settings() {
     apply_colours();
-    marquee_->set_caption(QString::fromStdString(program_.state().cur_settings.teks));
+    marquee_->set_caption(QString::fromStdString(program_.state().store.settings().teks));
     set_background();
 }
 
 void MainWindow::set_location_title() {
     const AppState& st = program_.state();
-    const std::optional<std::string> jakim = method_title(st.cur_settings, st.engine.method());
+    const std::optional<std::string> jakim = method_title(st.store.settings(), st.engine.method());
     location_->set_caption(jakim ? QString::fromStdString(*jakim)
-                                 : text::location_title(QString::fromStdString(st.cur_settings.bandar)));
+                                 : text::location_title(QString::fromStdString(st.store.settings().bandar)));
 }
 
 void MainWindow::set_message_caption(const QString& text) {
@@ -399,13 +399,13 @@ void MainWindow::retranslate() {
     if (const std::optional<RunningAlert>& running = planner_.running(); running && !after_notice_) {
         const QString name = text::prayer_name(running->prayer);
         program_.state().alert_name = name.toStdString();
-        marquee_->set_caption(text::announcement(name, QString::fromStdString(program_.state().cur_settings.bandar)));
+        marquee_->set_caption(text::announcement(name, QString::fromStdString(program_.state().store.settings().bandar)));
     }
 }
 
 QString MainWindow::row_time(int i) const {
     const AppState& st = program_.state();
-    return today_text::time(st.engine.minutes[static_cast<size_t>(i)], st.prefs.format_masa);
+    return today_text::time(st.engine.minutes[static_cast<size_t>(i)], st.store.prefs().format_masa);
 }
 
 void MainWindow::show_waktu(int i, const std::string&) {
@@ -437,8 +437,8 @@ void MainWindow::show_today() {
     date_line_->set_caption(f->hijri ? civil + QLatin1Char('\n') + today_text::hijri_date(*f->hijri) : civil);
     const QString line = today_text::date_line(*f);
     if (date_line_->accessibleName() != line) date_line_->setAccessibleName(line);
-    imsak_->set_caption(tr("Imsak %1").arg(today_text::time(f->imsak, st.prefs.format_masa)));
-    imsak_->setVisible(imsak_shown(f->hijri, st.prefs.imsak_setiap_hari));
+    imsak_->set_caption(tr("Imsak %1").arg(today_text::time(f->imsak, st.store.prefs().format_masa)));
+    imsak_->setVisible(imsak_shown(f->hijri, st.store.prefs().imsak_setiap_hari));
 }
 
 }  // namespace forms

@@ -84,7 +84,7 @@ bool MainWindow::Program_Is_Already_Running() { return program_.shell().previous
 void MainWindow::load(bool hidden) {
     platform::Shell& shell = program_.shell();
     AppState& st = program_.state();
-    settings::Settings& s = st.cur_settings;
+    settings::Settings& s = st.store.edit().settings;
 
     // 1. One copy only.
     if (Program_Is_Already_Running()) {
@@ -110,10 +110,7 @@ void MainWindow::load(bool hidden) {
     // 7.
     shell.remove_close_menu(this);
     // 8.
-    s.latd = settings::coord_text(kDefaultLatd);
-    s.latm = settings::coord_text(kDefaultLatm);
-    s.longd = settings::coord_text(kDefaultLongd);
-    s.longm = settings::coord_text(kDefaultLongm);
+    settings::set_coords(s, {kDefaultLatd, kDefaultLatm, kDefaultLongd, kDefaultLongm});
 
     // 9. The settings files, over the default location (the program keeps a
     // sound fallback for whatever they hold).
@@ -154,7 +151,15 @@ void MainWindow::load(bool hidden) {
         if (tray_road_) program_.shell().tray_set_tip(tray_tip_text(*tray_road_));
     };
     connect(&program_.state().today, &TodayModel::changed, this, renew_tip);
-    connect(&program_, &Program::settings_changed, this, renew_tip);
+    // The window follows the settings in force: colours, today (the time
+    // format and the Imsak choice), message, title.
+    connect(&program_.state().store, &SettingsStore::changed, this, [this, renew_tip] {
+        apply_colours();
+        show_today();
+        set_message_caption(QString::fromStdString(program_.state().store.settings().teks));
+        set_location_title();
+        renew_tip();
+    });
 
     // Start at login, as tetapan.ini records it.
     renew_start_at_login(program_.state());
@@ -175,7 +180,7 @@ void MainWindow::load(bool hidden) {
 }
 
 void MainWindow::compute_times() {
-    const settings::Settings& s = program_.state().cur_settings;
+    const settings::Settings& s = program_.state().store.settings();
     if (const auto n = settings::coord_numbers(s))
         program_.state().engine.compute_waktu((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
     else
@@ -210,7 +215,7 @@ void MainWindow::on_tick_timer() {
 
 void MainWindow::show_clock(const platform::DateTime& now) {
     platform::Shell& shell = program_.shell();
-    clock_->set_caption(text::clock(now, shell.am_text(), shell.pm_text(), program_.state().prefs.format_masa));
+    clock_->set_caption(text::clock(now, shell.am_text(), shell.pm_text(), program_.state().store.prefs().format_masa));
 }
 
 const DayMinutes& MainWindow::today_minutes() const { return program_.state().engine.minutes; }
@@ -259,13 +264,13 @@ void MainWindow::tick(const platform::DateTime& now) {
 
     // 6. The reminders before the prayers.
     std::array<int, kAlertPrayers.size()> awal{};
-    for (std::size_t i = 0; i < awal.size(); ++i) awal[i] = program_.state().prefs.alerts.prayers[i].awal;
+    for (std::size_t i = 0; i < awal.size(); ++i) awal[i] = program_.state().store.prefs().alerts.prayers[i].awal;
     for (const hisab::Prayer p : reminders_.tick(now, today_minutes(), awal)) remind(p);
 }
 
 settings::AlertSound MainWindow::alert_sound(hisab::Prayer p) const {
     const AppState& st = program_.state();
-    return settings::alert_sound(st.prefs.alerts, settings::alert_slot(p).value_or(-1), st.cur_settings.peringatan);
+    return settings::alert_sound(st.store.prefs().alerts, settings::alert_slot(p).value_or(-1), st.store.settings().peringatan);
 }
 
 void MainWindow::remind(hisab::Prayer p) {
@@ -273,8 +278,8 @@ void MainWindow::remind(hisab::Prayer p) {
     const std::optional<int> slot = settings::alert_slot(p);
     if (!slot) return;
     program_.notice().remind(text::prayer_name(p), today_text::time(st.engine.minutes[static_cast<size_t>(p)], settings::FormatMasa::jam24),
-                             QString::fromStdString(st.cur_settings.bandar),
-                             st.prefs.alerts.prayers[static_cast<size_t>(*slot)].awal);
+                             QString::fromStdString(st.store.settings().bandar),
+                             st.store.prefs().alerts.prayers[static_cast<size_t>(*slot)].awal);
     program_.sounds().play_reminder();
 }
 
@@ -288,7 +293,7 @@ void MainWindow::blink(hisab::Prayer p) {
 
 void MainWindow::start_alert(hisab::Prayer p) {
     AppState& st = program_.state();
-    const settings::Settings& s = st.cur_settings;
+    const settings::Settings& s = st.store.settings();
     const QString name = text::prayer_name(p);
     // The announcement takes the message line, a notice's run included.
     after_notice_.reset();
@@ -303,7 +308,7 @@ void MainWindow::start_alert(hisab::Prayer p) {
 }
 
 void MainWindow::end_alert(hisab::Prayer p) {
-    const settings::Settings& s = program_.state().cur_settings;
+    const settings::Settings& s = program_.state().store.settings();
     const PrayerRow& row = table_->row(static_cast<int>(p));
     table_->show_bar(std::nullopt);
     for (ShadowLabel* l : {row.name, row.time}) {

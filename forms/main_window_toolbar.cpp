@@ -138,7 +138,7 @@ void MainWindow::set_visibility(WindowVisibility v) {
 
 QString MainWindow::tray_tip_text(TrayRoad road) const {
     const AppState& st = program_.state();
-    return today_text::tray_tip(tr(tray_tip(road)), st.today.facts(), st.prefs.format_masa);
+    return today_text::tray_tip(tr(tray_tip(road)), st.today.facts(), st.store.prefs().format_masa);
 }
 
 void MainWindow::hide_by_toolbar() { take_road(TrayRoad::hide_by_toolbar); }

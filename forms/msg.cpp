@@ -138,7 +138,7 @@ void Msg::retranslate() {
     QString name = QString::fromStdString(state.alert_name);
     if (const MainWindow* f = program_.main_window(); f && f->alert()) name = text::prayer_name(f->alert()->prayer);
     const QString text = tr("Sekarang masuk waktu %1 bagi %2 dan kawasan yang sewaktu dengannya...")
-                             .arg(name, text::town_word(QString::fromStdString(state.cur_settings.bandar)));
+                             .arg(name, text::town_word(QString::fromStdString(state.store.settings().bandar)));
     text_->set_caption(text);
 }
 

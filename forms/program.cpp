@@ -19,7 +19,7 @@
 namespace forms {
 
 AppState::AppState(platform::Shell& shell_)
-    : shell(shell_), engine(shell_.clock(), cur_settings) {
+    : shell(shell_), engine(shell_.clock(), store.edit().settings) {
     engine.set_official(&official);
     engine.set_model(&today);
 }
@@ -38,6 +38,7 @@ Program::Program(platform::Shell& shell, QObject* parent)
       notice_(std::make_unique<AlertNotice>(shell)),
       sounds_(std::make_unique<AlertSounds>(shell)) {
     install_accessibility();
+    connect(&state_.store, &SettingsStore::changed, this, &Program::follow_settings);
     sounds_->on_alert_ended = [this] { notice_->sound_ended(); };
     // The user's own file did not play at an alert: the message line says so.
     sounds_->on_fallback = [this](const QString& path) {
@@ -79,7 +80,7 @@ void Program::fetch_official(const std::string& zone, int year,
         const rasmi::FetchOutcome got = rasmi::take_answer(state_.official, request, answer);
         // A table of today's year changes today's times.
         if (got.kind == rasmi::FetchOutcome::Kind::stored && request.year == today().year) {
-            if (const std::optional<settings::CoordNumbers> c = settings::coord_numbers(state_.cur_settings))
+            if (const std::optional<settings::CoordNumbers> c = settings::coord_numbers(state_.store.settings()))
                 state_.engine.compute_waktu((*c)[0], (*c)[1], (*c)[2], (*c)[3]);
         }
         done(got);
@@ -103,7 +104,7 @@ void Program::fetch_next_year_if_due() {
     const hisab::Method& m = state_.engine.method();
     if (m.kaedah != hisab::Kaedah::jakim || m.zone.empty() || fetching_) return;
     const hisab::Date now = today();
-    if (!rasmi::yearly_fetch_due(state_.prefs.kemas_kini_rasmi, now, state_.official.has_year(m.zone, now.year + 1),
+    if (!rasmi::yearly_fetch_due(state_.store.prefs().kemas_kini_rasmi, now, state_.official.has_year(m.zone, now.year + 1),
                                  rasmi::last_try(state_.official)))
         return;
     rasmi::record_try(state_.official, now);
@@ -182,7 +183,7 @@ void Program::say_official_hint() {
     // settings in force, the clock's own method among them, as the dialog
     // would save them. Only tetapan.ini, which was not there; vorel.ini is
     // left as it is. Should the write fail, it is said again next time.
-    settings::save_preferences(state_.preferences_path(), state_.prefs, state_.save_fault);
+    settings::save_preferences(state_.preferences_path(), state_.store.prefs(), state_.save_fault);
 }
 
 void Program::bring_forward() {
@@ -213,17 +214,18 @@ void Program::show_config_modal() {
 
 void Program::load_settings() {
     const LoadedSettings loaded =
-        forms::load_settings(state_.config_path(), state_.preferences_path(), state_.cur_settings);
-    state_.cur_settings = loaded.settings;
-    state_.prefs = loaded.prefs;
-    state_.shell.set_sound_volume(state_.prefs.alerts.kelantangan);
-    state_.today.set_hijri_correction(state_.prefs.koreksi_hijri);
-    platform::use_language(settings::bahasa_text(state_.prefs.bahasa));
+        forms::load_settings(state_.config_path(), state_.preferences_path(), state_.store.settings());
+    // Read before the windows follow the store: nobody is told.
+    state_.store.edit() = {loaded.settings, loaded.prefs};
+    const settings::Record& rec = state_.store.record();
+    state_.shell.set_sound_volume(rec.prefs.alerts.kelantangan);
+    state_.today.set_hijri_correction(rec.prefs.koreksi_hijri);
+    platform::use_language(settings::bahasa_text(rec.prefs.bahasa));
     pending_notice_.reset();
     if (loaded.notice) pending_notice_ = QString::fromStdString(*loaded.notice);
     official_hint_due_ = loaded.official_hint;
-    const hisab::Method chosen = chosen_method(state_.cur_settings, state_.prefs);
-    const hisab::Method method = usable_method(chosen, state_.cur_settings, today());
+    const hisab::Method chosen = chosen_method(rec.settings, rec.prefs);
+    const hisab::Method method = usable_method(chosen, rec.settings, today());
     state_.engine.set_method(method);
     if (method != chosen) {
         const QString zone = QString::fromStdString(chosen.zone);
@@ -235,49 +237,41 @@ void Program::load_settings() {
 
 bool Program::apply_settings(const settings::Settings& next, const settings::Preferences& next_prefs,
                              QWidget* parent) {
-    settings::Settings& cur = state_.cur_settings;
-    // Character for character: " 3" is not "3".
-    const bool place_changed = next.latd != cur.latd || next.latm != cur.latm || next.longd != cur.longd ||
-                               next.longm != cur.longm;
+    const settings::Record& cur = state_.store.record();
+    // The dialog has checked and parsed the coordinates: they are numbers here.
+    const bool place_changed = settings::coord_numbers(next) != settings::coord_numbers(cur.settings);
     const hisab::Method method = usable_method(chosen_method(next, next_prefs), next, today());
     const bool method_changed = method != state_.engine.method();
-    const bool title_changed =
-        place_changed || method_changed || next.bandar != cur.bandar || next.negeri != cur.negeri;
+    const bool alerts_changed = next_prefs.alerts != cur.prefs.alerts;
     if (place_changed || method_changed) {
         state_.engine.set_method(method);
-        // The engine stores the plain numbers into the record; the texts
-        // that were typed replace them just below.
+        // The engine stores the numbers into the record; the store takes
+        // the dialog's, the same with the texts typed, just below.
         if (const auto n = settings::coord_numbers(next)) state_.engine.compute_waktu((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
     }
-    cur = next;
-    const bool alerts_changed = next_prefs.alerts != state_.prefs.alerts;
-    state_.prefs = next_prefs;
-    state_.shell.set_sound_volume(state_.prefs.alerts.kelantangan);
-    state_.today.set_hijri_correction(state_.prefs.koreksi_hijri);
-    state_.today.refresh(state_.shell.clock().now());
-    // Every window takes the language at once (QEvent::LanguageChange).
-    platform::use_language(settings::bahasa_text(state_.prefs.bahasa));
+    state_.store.set({next, next_prefs});
     // A file chosen anew (or again) is told of again should it fail.
     if (alerts_changed) sounds_->forget_told();
 
-    if (main_window_) {
-        main_window_->apply_colours();
-        // The time format and the Imsak choice change what the window shows of today.
-        main_window_->show_today();
-        main_window_->set_message_caption(QString::fromStdString(cur.teks));
-        if (title_changed) main_window_->set_location_title();
-    }
-    emit settings_changed();
 
     const std::string config_path = state_.config_path();
     const std::string prefs_path = state_.preferences_path();
-    const settings::SaveResult config = settings::save_config(config_path, cur, state_.save_fault);
-    const settings::SaveResult prefs = settings::save_preferences(prefs_path, state_.prefs, state_.save_fault);
+    const settings::SaveResult config = settings::save_config(config_path, state_.store.settings(), state_.save_fault);
+    const settings::SaveResult prefs = settings::save_preferences(prefs_path, state_.store.prefs(), state_.save_fault);
     if (const auto message = save_failure_message(config_path, config, prefs_path, prefs)) {
         state_.shell.message_box(parent, tr("Waktu Solat"), QString::fromStdString(*message));
         return false;
     }
     return true;
+}
+
+void Program::follow_settings() {
+    const settings::Preferences& p = state_.store.prefs();
+    state_.shell.set_sound_volume(p.alerts.kelantangan);
+    state_.today.set_hijri_correction(p.koreksi_hijri);
+    state_.today.refresh(state_.shell.clock().now());
+    // Every window takes the language at once (QEvent::LanguageChange).
+    platform::use_language(settings::bahasa_text(p.bahasa));
 }
 
 hisab::Date Program::today() const {

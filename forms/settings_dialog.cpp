@@ -604,7 +604,7 @@ int32_t SettingsDialog::colour(Swatch which) const { return swatch(which)->colou
 
 void SettingsDialog::form_load() {
     AppState& st = program_.state();
-    const settings::Settings& s = st.cur_settings;
+    const settings::Settings& s = st.store.settings();
     chooser_colour_ = 0;
 
     // The swatches take the colours in force.
@@ -629,10 +629,11 @@ void SettingsDialog::form_load() {
     peringatan = s.peringatan;
 
     // The coordinates in force, as their texts.
-    latd_->setText(QString::fromStdString(s.latd));
-    latm_->setText(QString::fromStdString(s.latm));
-    longd_->setText(QString::fromStdString(s.longd));
-    longm_->setText(QString::fromStdString(s.longm));
+    using settings::CoordPart;
+    latd_->setText(QString::fromStdString(settings::coord_shown(s, CoordPart::latd)));
+    latm_->setText(QString::fromStdString(settings::coord_shown(s, CoordPart::latm)));
+    longd_->setText(QString::fromStdString(settings::coord_shown(s, CoordPart::longd)));
+    longm_->setText(QString::fromStdString(settings::coord_shown(s, CoordPart::longm)));
     show_preview();
 
     // The state list, and the town list when the state is known.
@@ -660,7 +661,7 @@ void SettingsDialog::form_load() {
 
     // The method and its zone: the one picked with the current town, else
     // the town's own.
-    const settings::Preferences& p = st.prefs;
+    const settings::Preferences& p = st.store.prefs();
     alerts_ = p.alerts;
     kaedah_->setCurrentIndex(method_entry(p.kaedah));
     const bool own_zone = !p.zon.empty() && gazetteer::same_town(s.negeri, s.bandar, p.zon_negeri, p.zon_bandar);
@@ -751,7 +752,7 @@ void SettingsDialog::negeri_picked() {
     if (num < 0 || num >= gazetteer::kStateCount) return;
     AppState& st = program_.state();
     ComboList bandar_list(bandar_);
-    gazetteer::Fill_Bandar(num, st.cur_settings.bandar, bandar_list, st.selection);
+    gazetteer::Fill_Bandar(num, st.store.settings().bandar, bandar_list, st.selection);
     bandar_negeri_ = num;
     negeri_->lineEdit()->setCursorPosition(0);  // a long name from its start
     keep_zone_for_its_town(true);
@@ -769,7 +770,8 @@ void SettingsDialog::bandar_picked() {
     keep_zone_for_its_town(false);
 }
 
-std::optional<QString> SettingsDialog::refusal(bool location_changed, QWidget** culprit) const {
+std::optional<QString> SettingsDialog::refusal(bool location_changed, QWidget** culprit,
+                                              settings::CoordNumbers* coords) const {
     // Nothing may compute from a coordinate the engine cannot take, so the
     // four boxes are checked at every OK, changed or not.
     using settings::CoordPart;
@@ -798,6 +800,7 @@ std::optional<QString> SettingsDialog::refusal(bool location_changed, QWidget** 
         *culprit = b.edit;
         return tr("%1 mesti 0 apabila darjahnya %2.").arg(tr(b.name)).arg(numbers[static_cast<std::size_t>(*part) - 1]);
     }
+    *coords = numbers;
     const char* const unstorable = QT_TR_NOOP("%1 mengandungi aksara yang tidak dapat disimpan dalam fail tetapan.");
     if (!storable(msg_->text())) {
         *culprit = msg_;
@@ -826,18 +829,20 @@ std::optional<QString> SettingsDialog::refusal(bool location_changed, QWidget** 
 }
 
 void SettingsDialog::terima() {
-    const settings::Settings& cur = program_.state().cur_settings;
+    const settings::Settings& cur = program_.state().store.settings();
 
-    const std::string box_latd = latd_->text().toStdString();
-    const std::string box_latm = latm_->text().toStdString();
-    const std::string box_longd = longd_->text().toStdString();
-    const std::string box_longm = longm_->text().toStdString();
-    // Character for character: " 3" is not "3".
-    const bool changed = box_latd != cur.latd || box_latm != cur.latm || box_longd != cur.longd ||
-                         box_longm != cur.longm;
+    using settings::CoordPart;
+    std::array<std::string, 4> boxes = {latd_->text().toStdString(), latm_->text().toStdString(),
+                                        longd_->text().toStdString(), longm_->text().toStdString()};
+    // Character for character, against the texts shown: " 3" is not "3".
+    const bool changed = boxes[0] != settings::coord_shown(cur, CoordPart::latd) ||
+                         boxes[1] != settings::coord_shown(cur, CoordPart::latm) ||
+                         boxes[2] != settings::coord_shown(cur, CoordPart::longd) ||
+                         boxes[3] != settings::coord_shown(cur, CoordPart::longm);
 
     QWidget* culprit = nullptr;
-    if (const std::optional<QString> why = refusal(changed, &culprit)) {
+    settings::CoordNumbers coords{};
+    if (const std::optional<QString> why = refusal(changed, &culprit, &coords)) {
         program_.shell().message_box(this, tr("Waktu Solat"), *why);
         if (culprit) {
             culprit->setFocus();
@@ -858,12 +863,10 @@ void SettingsDialog::terima() {
     next.mesej = colour(Swatch::mesej);
     next.bayang = colour(Swatch::bayang);
     next.teks = msg_->text().toStdString();
-    // A changed location: the texts and names as they stand in the boxes.
+    // A changed location: the numbers checked, the texts they were typed
+    // as, and the names as they stand in the boxes.
     if (changed) {
-        next.latd = box_latd;
-        next.latm = box_latm;
-        next.longd = box_longd;
-        next.longm = box_longm;
+        settings::set_coords(next, coords, std::move(boxes));
         next.bandar = bandar_->currentText().toStdString();
         next.negeri = negeri_->currentText().toStdString();
     }
@@ -871,7 +874,7 @@ void SettingsDialog::terima() {
     // town is kept as none, so that it goes on following it, and a zone
     // picked by hand goes with the town it was picked with, when that is the
     // town now stored (a name typed over it is another town).
-    settings::Preferences next_prefs = program_.state().prefs;
+    settings::Preferences next_prefs = program_.state().store.prefs();
     next_prefs.kaedah = kMethods[std::max(0, kaedah_->currentIndex())].kaedah;
     const bool zone_picked = zon_->currentIndex() > 0 && gazetteer::same_town(next.negeri, next.bandar,
                                                                               zone_negeri_.toStdString(),

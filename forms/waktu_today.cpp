@@ -16,10 +16,10 @@ bool WaktuToday::compute_waktu(int latd, int latm, int longd, int longm) {
     std::optional<hisab::DayTimes> times = rasmi::day_times(official_, *place, {now.year, now.month, now.day}, method_);
     if (!times) return false;
 
-    cur_settings_.latd = settings::coord_text(latd);
-    cur_settings_.latm = settings::coord_text(latm);
-    cur_settings_.longd = settings::coord_text(longd);
-    cur_settings_.longm = settings::coord_text(longm);
+    cur_settings_.latd = latd;
+    cur_settings_.latm = latm;
+    cur_settings_.longd = longd;
+    cur_settings_.longm = longm;
     today_ = std::move(times);
     minutes = day_minutes(*today_);
     for (int i = 0; i < hisab::kPrayerCount; ++i)

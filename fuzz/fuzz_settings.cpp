@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     settings::Settings back;
     back.negeri = "?";
     back.bandar = "?";
-    back.latd = back.latm = back.longd = back.longm = "?";
+    settings::set_coords(back, {0, 0, 0, 0}, {"?", "?", "?", "?"});
     const settings::ConfigReport report = settings::parse_config_report(*written, back);
     if (!(back == s)) fail("reading the written file gave another record");
     // And the program never complains about a file it wrote itself.

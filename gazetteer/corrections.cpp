@@ -63,14 +63,19 @@ std::optional<SavedLocation> corrected_location(std::string_view negeri, std::st
 }
 
 bool correct_location(settings::Settings& s) {
-    const std::optional<SavedLocation> fixed = corrected_location(s.negeri, s.bandar, s.latd, s.latm, s.longd, s.longm);
+    using settings::CoordPart;
+    const CoordPart parts[] = {CoordPart::latd, CoordPart::latm, CoordPart::longd, CoordPart::longm};
+    std::array<std::string, 4> shown;
+    for (std::size_t k = 0; k < 4; ++k) shown[k] = settings::coord_shown(s, parts[k]);
+    const std::optional<SavedLocation> fixed = corrected_location(s.negeri, s.bandar, shown[0], shown[1], shown[2], shown[3]);
     if (!fixed) return false;
+    // The list's rows are places; a saved point kept stays as it was written.
+    const std::optional<settings::CoordNumbers> n =
+        settings::coord_numbers(fixed->coords.latd, fixed->coords.latm, fixed->coords.longd, fixed->coords.longm);
+    if (!n) return false;
     s.negeri = fixed->negeri;
     s.bandar = fixed->bandar;
-    s.latd = fixed->coords.latd;
-    s.latm = fixed->coords.latm;
-    s.longd = fixed->coords.longd;
-    s.longm = fixed->coords.longm;
+    settings::set_coords(s, *n, {fixed->coords.latd, fixed->coords.latm, fixed->coords.longd, fixed->coords.longm});
     return true;
 }
 

@@ -545,6 +545,14 @@
         <translation>&amp;Quit</translation>
     </message>
     <message>
+        <source>Waktu sekarang</source>
+        <translation>Current prayer</translation>
+    </message>
+    <message>
+        <source>Imsak %1</source>
+        <translation>Imsak %1</translation>
+    </message>
+    <message>
         <source>Sekarang masuk waktu %1 bagi %2...</source>
         <translation>It is now time for %1 in %2...</translation>
     </message>
@@ -592,14 +600,6 @@
         <source>Waktu solat</source>
         <translation>Prayer times</translation>
     </message>
-    <message>
-        <source>Waktu sekarang</source>
-        <translation>Current prayer</translation>
-    </message>
-    <message>
-        <source>Imsak %1</source>
-        <translation>Imsak %1</translation>
-    </message>
 </context>
 <context>
     <name>forms::Msg</name>
@@ -642,68 +642,36 @@
 <context>
     <name>forms::SettingsDialog</name>
     <message>
-        <source>12 jam</source>
-        <translation>12 hours</translation>
+        <source>1. Latar Belakang</source>
+        <translation>1. Background</translation>
     </message>
     <message>
-        <source>24 jam</source>
-        <translation>24 hours</translation>
-    </message>
-    <message>
-        <source>Asal (kiraan jam ini)</source>
-        <translation>Own (this clock)</translation>
-    </message>
-    <message>
-        <source>Kiraan jam ini sendiri: Subuh kira-kira 10 minit lebih awal daripada waktu rasmi.</source>
-        <translation>This clock&apos;s own computation: Subuh some 10 minutes before the official time.</translation>
-    </message>
-    <message>
-        <source>JAKIM (zon rasmi)</source>
-        <translation>JAKIM (official zones)</translation>
-    </message>
-    <message>
-        <source>Waktu rasmi JAKIM bagi zon, seperti jadual e-solat.</source>
-        <translation>JAKIM&apos;s official times of the zone, as e-solat&apos;s table gives them.</translation>
+        <source>2. Warna teks</source>
+        <translation>2. Text colours</translation>
     </message>
     <message>
         <source>Tajuk</source>
         <translation>Title</translation>
     </message>
     <message>
-        <source>Warna tajuk</source>
-        <translation>Colour of the title</translation>
-    </message>
-    <message>
         <source>Tarikh/Masa</source>
         <translation>Date/Time</translation>
-    </message>
-    <message>
-        <source>Warna tarikh dan masa</source>
-        <translation>Colour of the date and time</translation>
     </message>
     <message>
         <source>Label</source>
         <translation>Label</translation>
     </message>
     <message>
-        <source>Warna label</source>
-        <translation>Colour of the labels</translation>
-    </message>
-    <message>
         <source>Mesej</source>
         <translation>Text</translation>
-    </message>
-    <message>
-        <source>Warna mesej</source>
-        <translation>Colour of the message</translation>
     </message>
     <message>
         <source>Bayang</source>
         <translation>Shadow</translation>
     </message>
     <message>
-        <source>Warna bayang</source>
-        <translation>Colour of the shadow</translation>
+        <source>3.  Peringatan Solat</source>
+        <translation>3.  Prayer alert</translation>
     </message>
     <message>
         <source>Azan</source>
@@ -718,22 +686,6 @@
         <translation>None</translation>
     </message>
     <message>
-        <source>1. Latar Belakang</source>
-        <translation>1. Background</translation>
-    </message>
-    <message>
-        <source>2. Warna teks</source>
-        <translation>2. Text colours</translation>
-    </message>
-    <message>
-        <source>3.  Peringatan Solat</source>
-        <translation>3.  Prayer alert</translation>
-    </message>
-    <message>
-        <source>Mesej dan lokasi</source>
-        <translation>Message and location</translation>
-    </message>
-    <message>
         <source>4. Mesej</source>
         <translation>4. Text</translation>
     </message>
@@ -744,6 +696,207 @@
     <message>
         <source>6. Bandar</source>
         <translation>6. Town</translation>
+    </message>
+    <message>
+        <source>&amp;Terima</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Batal</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Waktu Solat</source>
+        <translation>Waktu Solat</translation>
+    </message>
+    <message>
+        <source>Setiap waktu...</source>
+        <translation>Each prayer...</translation>
+    </message>
+    <message>
+        <source>Peringatan setiap waktu</source>
+        <translation>Alert of each prayer</translation>
+    </message>
+    <message>
+        <source>Asal (kiraan jam ini)</source>
+        <translation>Own (this clock)</translation>
+    </message>
+    <message>
+        <source>JAKIM (zon rasmi)</source>
+        <translation>JAKIM (official zones)</translation>
+    </message>
+    <message>
+        <source>Kaedah pengiraan waktu</source>
+        <translation>Method of computing the times</translation>
+    </message>
+    <message>
+        <source>Ikut bandar</source>
+        <translation>The town&apos;s own</translation>
+    </message>
+    <message>
+        <source>Zon waktu solat JAKIM</source>
+        <translation>JAKIM prayer-time zone</translation>
+    </message>
+    <message>
+        <source>Ba&amp;hasa</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Bahasa paparan</source>
+        <translation>Language of the windows</translation>
+    </message>
+    <message>
+        <source>Bahasa</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Latitud (darjah)</source>
+        <translation>Latitude (degrees)</translation>
+    </message>
+    <message>
+        <source>Latitud (minit)</source>
+        <translation>Latitude (minutes)</translation>
+    </message>
+    <message>
+        <source>Longitud (darjah)</source>
+        <translation>Longitude (degrees)</translation>
+    </message>
+    <message>
+        <source>Longitud (minit)</source>
+        <translation>Longitude (minutes)</translation>
+    </message>
+    <message>
+        <source>%1 mesti nombor bulat dari 0 hingga %2.</source>
+        <translation>%1 must be a whole number from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>%1 mesti 0 apabila darjahnya %2.</source>
+        <translation>%1 must be 0 when its degrees are %2.</translation>
+    </message>
+    <message>
+        <source>%1 mengandungi aksara yang tidak dapat disimpan dalam fail tetapan.</source>
+        <translation>%1 holds characters that cannot be stored in the settings file.</translation>
+    </message>
+    <message>
+        <source>Nama negeri</source>
+        <translation>The state name</translation>
+    </message>
+    <message>
+        <source>Nama bandar</source>
+        <translation>The town name</translation>
+    </message>
+    <message>
+        <source>%1 tidak boleh mengandungi koma.</source>
+        <translation>%1 may not hold a comma.</translation>
+    </message>
+    <message>
+        <source>Jadual rasmi %1: ada</source>
+        <translation>Official table %1: stored</translation>
+    </message>
+    <message>
+        <source>Jadual rasmi %1: dikira</source>
+        <translation>Official table %1: computed</translation>
+    </message>
+    <message>
+        <source>Memuat turun jadual rasmi...</source>
+        <translation>Downloading the official table...</translation>
+    </message>
+    <message>
+        <source>Jadual rasmi zon %1 disimpan: %2 hari.</source>
+        <translation>Official table of zone %1 stored: %2 days.</translation>
+    </message>
+    <message>
+        <source>%1 hari yang salah cetak dikira.</source>
+        <translation>%1 misprinted days are computed instead.</translation>
+    </message>
+    <message>
+        <source>Jadual rasmi tidak dapat dimuat turun: %1</source>
+        <translation>The official table could not be downloaded: %1</translation>
+    </message>
+    <message>
+        <source>Muat turun</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Muat turun jadual rasmi zon ini daripada e-solat</source>
+        <translation>Download this zone&apos;s official table from e-solat</translation>
+    </message>
+    <message>
+        <source>Kemas kini jadual rasmi</source>
+        <translation>Update the official table</translation>
+    </message>
+    <message>
+        <source>Muat turun jadual rasmi tahun depan pada bulan Disember</source>
+        <translation>Download next year&apos;s official table in December</translation>
+    </message>
+    <message>
+        <source>Mesej</source>
+        <comment>the message box, in a refusal</comment>
+        <translation>The message</translation>
+    </message>
+    <message>
+        <source>Tetapan</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Latar belakang sebelumnya</source>
+        <translation>Previous background</translation>
+    </message>
+    <message>
+        <source>Latar belakang seterusnya</source>
+        <translation>Next background</translation>
+    </message>
+    <message>
+        <source>Warna tarikh dan masa</source>
+        <translation>Colour of the date and time</translation>
+    </message>
+    <message>
+        <source>Warna label</source>
+        <translation>Colour of the labels</translation>
+    </message>
+    <message>
+        <source>Warna mesej</source>
+        <translation>Colour of the message</translation>
+    </message>
+    <message>
+        <source>Warna tajuk</source>
+        <translation>Colour of the title</translation>
+    </message>
+    <message>
+        <source>Warna bayang</source>
+        <translation>Colour of the shadow</translation>
+    </message>
+    <message>
+        <source>Negeri</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Bandar</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Latar belakang %1</source>
+        <translation>Background %1</translation>
+    </message>
+    <message>
+        <source>12 jam</source>
+        <translation>12 hours</translation>
+    </message>
+    <message>
+        <source>24 jam</source>
+        <translation>24 hours</translation>
+    </message>
+    <message>
+        <source>Kiraan jam ini sendiri: Subuh kira-kira 10 minit lebih awal daripada waktu rasmi.</source>
+        <translation>This clock&apos;s own computation: Subuh some 10 minutes before the official time.</translation>
+    </message>
+    <message>
+        <source>Waktu rasmi JAKIM bagi zon, seperti jadual e-solat.</source>
+        <translation>JAKIM&apos;s official times of the zone, as e-solat&apos;s table gives them.</translation>
+    </message>
+    <message>
+        <source>Mesej dan lokasi</source>
+        <translation>Message and location</translation>
     </message>
     <message>
         <source>7. Latitud</source>
@@ -778,10 +931,6 @@
         <translation>Display</translation>
     </message>
     <message>
-        <source>Ba&amp;hasa</source>
-        <translation>&amp;Language</translation>
-    </message>
-    <message>
         <source>&amp;Format masa</source>
         <translation>&amp;Time format</translation>
     </message>
@@ -792,22 +941,6 @@
     <message>
         <source>&amp;Imsak setiap hari</source>
         <translation>&amp;Imsak every day</translation>
-    </message>
-    <message>
-        <source>&amp;Terima</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Batal</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>Jadual rasmi %1: ada</source>
-        <translation>Official table %1: stored</translation>
-    </message>
-    <message>
-        <source>Jadual rasmi %1: dikira</source>
-        <translation>Official table %1: computed</translation>
     </message>
     <message>
         <source>Kiblat %1</source>
@@ -822,60 +955,8 @@
         <translation>The qibla cannot be computed</translation>
     </message>
     <message>
-        <source>Memuat turun jadual rasmi...</source>
-        <translation>Downloading the official table...</translation>
-    </message>
-    <message>
-        <source>Jadual rasmi zon %1 disimpan: %2 hari.</source>
-        <translation>Official table of zone %1 stored: %2 days.</translation>
-    </message>
-    <message>
-        <source>%1 hari yang salah cetak dikira.</source>
-        <translation>%1 misprinted days are computed instead.</translation>
-    </message>
-    <message>
-        <source>Jadual rasmi tidak dapat dimuat turun: %1</source>
-        <translation>The official table could not be downloaded: %1</translation>
-    </message>
-    <message>
-        <source>Waktu Solat</source>
-        <translation>Waktu Solat</translation>
-    </message>
-    <message>
-        <source>Tetapan</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Setiap waktu...</source>
-        <translation>Each prayer...</translation>
-    </message>
-    <message>
-        <source>Peringatan setiap waktu</source>
-        <translation>Alert of each prayer</translation>
-    </message>
-    <message>
-        <source>Kaedah pengiraan waktu</source>
-        <translation>Method of computing the times</translation>
-    </message>
-    <message>
-        <source>Ikut bandar</source>
-        <translation>The town&apos;s own</translation>
-    </message>
-    <message>
-        <source>Zon waktu solat JAKIM</source>
-        <translation>JAKIM prayer-time zone</translation>
-    </message>
-    <message>
         <source>Zon</source>
         <translation>Zone</translation>
-    </message>
-    <message>
-        <source>Bahasa paparan</source>
-        <translation>Language of the windows</translation>
-    </message>
-    <message>
-        <source>Bahasa</source>
-        <translation>Language</translation>
     </message>
     <message>
         <source>Format masa</source>
@@ -904,87 +985,6 @@
     <message>
         <source>Imsak setiap hari</source>
         <translation>Imsak every day</translation>
-    </message>
-    <message>
-        <source>Muat turun</source>
-        <translation>Download</translation>
-    </message>
-    <message>
-        <source>Muat turun jadual rasmi zon ini daripada e-solat</source>
-        <translation>Download this zone&apos;s official table from e-solat</translation>
-    </message>
-    <message>
-        <source>Kemas kini jadual rasmi</source>
-        <translation>Update the official table</translation>
-    </message>
-    <message>
-        <source>Muat turun jadual rasmi tahun depan pada bulan Disember</source>
-        <translation>Download next year&apos;s official table in December</translation>
-    </message>
-    <message>
-        <source>Latar belakang sebelumnya</source>
-        <translation>Previous background</translation>
-    </message>
-    <message>
-        <source>Latar belakang seterusnya</source>
-        <translation>Next background</translation>
-    </message>
-    <message>
-        <source>Negeri</source>
-        <translation>State</translation>
-    </message>
-    <message>
-        <source>Bandar</source>
-        <translation>Town</translation>
-    </message>
-    <message>
-        <source>Latitud (darjah)</source>
-        <translation>Latitude (degrees)</translation>
-    </message>
-    <message>
-        <source>Latitud (minit)</source>
-        <translation>Latitude (minutes)</translation>
-    </message>
-    <message>
-        <source>Longitud (darjah)</source>
-        <translation>Longitude (degrees)</translation>
-    </message>
-    <message>
-        <source>Longitud (minit)</source>
-        <translation>Longitude (minutes)</translation>
-    </message>
-    <message>
-        <source>Latar belakang %1</source>
-        <translation>Background %1</translation>
-    </message>
-    <message>
-        <source>%1 mesti nombor bulat dari 0 hingga %2.</source>
-        <translation>%1 must be a whole number from 0 to %2.</translation>
-    </message>
-    <message>
-        <source>%1 mesti 0 apabila darjahnya %2.</source>
-        <translation>%1 must be 0 when its degrees are %2.</translation>
-    </message>
-    <message>
-        <source>%1 mengandungi aksara yang tidak dapat disimpan dalam fail tetapan.</source>
-        <translation>%1 holds characters that cannot be stored in the settings file.</translation>
-    </message>
-    <message>
-        <source>Mesej</source>
-        <comment>the message box, in a refusal</comment>
-        <translation>The message</translation>
-    </message>
-    <message>
-        <source>Nama negeri</source>
-        <translation>The state name</translation>
-    </message>
-    <message>
-        <source>Nama bandar</source>
-        <translation>The town name</translation>
-    </message>
-    <message>
-        <source>%1 tidak boleh mengandungi koma.</source>
-        <translation>%1 may not hold a comma.</translation>
     </message>
 </context>
 <context>

@@ -224,7 +224,7 @@ std::string write_json(const Subject& subject, const std::vector<DayRow>& rows) 
     // Degrees from true north, to two decimals.
     const auto qibla = subject_qibla(subject, rows.front().date);
     const QJsonObject doc = json_object(
-        {{"kaedah", subject.method.kaedah == hisab::Kaedah::jakim ? "jakim" : "asal"},
+        {{"kaedah", QString::fromUtf8(hisab::kaedah_text(subject.method.kaedah))},
          {"lokasi", lokasi},
          {"zon", zon},
          {"kiblat", qibla ? QJsonValue(std::round(*qibla * 100.0) / 100.0) : QJsonValue()},

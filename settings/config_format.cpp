@@ -213,14 +213,13 @@ bool take_location(std::string_view line, Settings& s) {
         rest.remove_prefix(comma + 1);
     }
     parts[5] = rest;
-    if (!coord_numbers(parts[2], parts[3], parts[4], parts[5])) return false;
+    const std::optional<CoordNumbers> n = coord_numbers(parts[2], parts[3], parts[4], parts[5]);
+    if (!n) return false;
     s.negeri = cp1252_to_utf8(parts[0]);
     s.bandar = cp1252_to_utf8(parts[1]);
-    // Blanks and digits only: the same in both encodings.
-    s.latd = std::string(parts[2]);
-    s.latm = std::string(parts[3]);
-    s.longd = std::string(parts[4]);
-    s.longm = std::string(parts[5]);
+    // The numbers, and the texts they were written as to write them back
+    // (blanks and digits only: the same in both encodings).
+    set_coords(s, *n, {std::string(parts[2]), std::string(parts[3]), std::string(parts[4]), std::string(parts[5])});
     return true;
 }
 
@@ -355,11 +354,9 @@ std::optional<std::string> format_config(const Settings& s) {
     const auto teks = utf8_to_cp1252(s.teks);
     const auto negeri = utf8_to_cp1252(s.negeri);
     const auto bandar = utf8_to_cp1252(s.bandar);
-    const auto latd = utf8_to_cp1252(s.latd);
-    const auto latm = utf8_to_cp1252(s.latm);
-    const auto longd = utf8_to_cp1252(s.longd);
-    const auto longm = utf8_to_cp1252(s.longm);
-    if (!teks || !negeri || !bandar || !latd || !latm || !longd || !longm) return std::nullopt;
+    if (!teks || !negeri || !bandar) return std::nullopt;
+    const std::string latd = coord_shown(s, CoordPart::latd), latm = coord_shown(s, CoordPart::latm);
+    const std::string longd = coord_shown(s, CoordPart::longd), longm = coord_shown(s, CoordPart::longm);
 
     const std::string_view eol = "\r\n";
     std::string out;
@@ -372,8 +369,8 @@ std::optional<std::string> format_config(const Settings& s) {
     out.append("Peringatan=").append(number_text(static_cast<int16_t>(s.peringatan))).append(eol);
     out.append("Teks=").append(*teks).append(eol);
     out.append("Lokasi=").append(*negeri).append(",").append(*bandar).append(",");
-    out.append(*latd).append(",").append(*latm).append(",");
-    out.append(*longd).append(",").append(*longm).append(eol);
+    out.append(latd).append(",").append(latm).append(",");
+    out.append(longd).append(",").append(longm).append(eol);
     return out;
 }
 

@@ -17,6 +17,7 @@ void take_location(Settings& to, const Settings& from) {
     to.latm = from.latm;
     to.longd = from.longd;
     to.longm = from.longm;
+    to.coord_texts = from.coord_texts;
 }
 
 }  // namespace

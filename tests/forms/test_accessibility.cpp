@@ -151,7 +151,7 @@ TEST_F(Accessibility, EveryWindowNamesWhatItShowsAndLeavesOutItsDecoration) {
              return config.get();
          }},
         {"alerts of each prayer", [&]() -> QWidget* {
-             alerts = std::make_unique<forms::AlertsDialog>(*program, program->state().prefs.alerts,
+             alerts = std::make_unique<forms::AlertsDialog>(*program, program->state().store.prefs().alerts,
                                                             settings::Azan, nullptr);
              alerts->show();
              return alerts.get();

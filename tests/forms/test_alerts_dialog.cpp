@@ -135,7 +135,7 @@ TEST_F(AlertsDialogTest, AFileIsChosenFromTheChooserAndACancelChangesNothing) {
 }
 
 TEST_F(AlertsDialogTest, ListenPlaysTheChosenSoundEveryTimeAndStops) {
-    program->state().prefs.alerts.kelantangan = 70;
+    program->state().store.edit().prefs.alerts.kelantangan = 70;
     {
         AlertsDialog d(*program, sample(), settings::Azan, nullptr);
         child<QSpinBox>(d, "kelantangan_nilai")->setValue(25);
@@ -188,7 +188,7 @@ TEST_F(AlertsDialogTest, ListenPlaysTheChosenSoundEveryTimeAndStops) {
 }
 
 TEST_F(AlertsDialogTest, ListeningDuringAnAlertsCallEndsThatCallsNotification) {
-    program->state().cur_settings.peringatan = settings::Azan;
+    program->state().store.edit().settings.peringatan = settings::Azan;
     program->state().engine.minutes[2] = day_minutes_text::hhmm("13:11");
     shell.fake_clock.set(QStringLiteral("2026-12-20 13:11:00"));
     window->tick_now();
@@ -201,12 +201,12 @@ TEST_F(AlertsDialogTest, ListeningDuringAnAlertsCallEndsThatCallsNotification) {
 }
 
 TEST_F(AlertsDialogTest, OkCarriesTheChoicesThroughTheSettingsDialogAndOnlyItsOkSaves) {
-    program->state().prefs.alerts = sample();
+    program->state().store.edit().prefs.alerts = sample();
     const QString prefs = dir.filePath("tetapan.ini");
     QFile::remove(prefs);
     // The settings dialog opens on mode Alarm: the beep is the mode's, Subuh
     // takes a sound of its own.
-    ASSERT_EQ(program->state().cur_settings.peringatan, settings::Alarm);
+    ASSERT_EQ(program->state().store.settings().peringatan, settings::Alarm);
     auto edit = [](AlertsDialog& a) {
         pick(a, "subuh", 0, kAzanSubuh);
         get<QSpinBox>(&a, "awal_isyak", Qt::FindChildrenRecursively)->setValue(15);
@@ -220,7 +220,7 @@ TEST_F(AlertsDialogTest, OkCarriesTheChoicesThroughTheSettingsDialogAndOnlyItsOk
     enum End { kOkThenCancel, kCancelThenOk, kOkThenOk };
     for (const End end : {kOkThenCancel, kCancelThenOk, kOkThenOk}) {
         SCOPED_TRACE(end);
-        program->state().prefs.alerts = sample();
+        program->state().store.edit().prefs.alerts = sample();
         forms::SettingsDialog c(*program, window);
         c.alerts_runner = [&](AlertsDialog& a) {
             edit(a);
@@ -229,18 +229,18 @@ TEST_F(AlertsDialogTest, OkCarriesTheChoicesThroughTheSettingsDialogAndOnlyItsOk
         };
         c.show_alerts();
         EXPECT_EQ(c.alerts(), end == kCancelThenOk ? sample() : want);
-        EXPECT_EQ(program->state().prefs.alerts, sample()) << "nothing before the settings dialog's OK";
+        EXPECT_EQ(program->state().store.prefs().alerts, sample()) << "nothing before the settings dialog's OK";
         EXPECT_FALSE(QFile::exists(prefs));
         if (end == kOkThenCancel) {
             c.batal();
-            EXPECT_EQ(program->state().prefs.alerts, sample());
+            EXPECT_EQ(program->state().store.prefs().alerts, sample());
             EXPECT_FALSE(QFile::exists(prefs));
             continue;
         }
         shell.clear_calls();
         c.terima();
         const settings::AlertSettings saved = end == kOkThenOk ? want : sample();
-        EXPECT_EQ(program->state().prefs.alerts, saved);
+        EXPECT_EQ(program->state().store.prefs().alerts, saved);
         EXPECT_EQ(shell.volume, saved.kelantangan);
         EXPECT_EQ(settings::read_preferences(prefs.toStdString()).prefs.alerts, saved);
         QFile::remove(prefs);

@@ -28,7 +28,7 @@ class DesktopHooks : public FormTest {
 protected:
     DesktopHooks() : FormTest(kDay + QStringLiteral("09:00:00")) {}
 
-    settings::Settings& s() { return program->state().cur_settings; }
+    settings::Settings& s() { return program->state().store.edit().settings; }
     /// Loads the main window with ZOHOR at 13:11 and ticks at its minute.
     void alert_at_zohor(settings::Peringatan mode, bool hidden = false) {
         ASSERT_NO_FATAL_FAILURE(load_main_window());
@@ -228,7 +228,7 @@ TEST_F(DesktopHooks, StartAtLoginIsRecordedInTetapanIniAndCarriedOut) {
     EXPECT_FALSE(window->start_at_login_action()->isChecked());
     EXPECT_EQ(shell.count("set_start_at_login"), 0) << "nothing to renew";
 
-    program->state().prefs.zon = "PRK02";  // a value the program holds already
+    program->state().store.edit().prefs.zon = "PRK02";  // a value the program holds already
     window->start_at_login_action()->trigger();
     EXPECT_TRUE(window->start_at_login_action()->isChecked());
     ASSERT_EQ(shell.count("set_start_at_login"), 1);

@@ -139,9 +139,9 @@ TEST_F(MainWindowGlance, OnTheTwentyFourHourClockTheRowsTheClockAndImsakAgree) {
     EXPECT_EQ(imsak()->caption(), QStringLiteral("Imsak 05:59"));
 
     // Back to the 12-hour clock through the settings, at once.
-    settings::Preferences prefs = program->state().prefs;
+    settings::Preferences prefs = program->state().store.edit().prefs;
     prefs.format_masa = settings::FormatMasa::jam12;
-    ASSERT_TRUE(program->apply_settings(program->state().cur_settings, prefs, window));
+    ASSERT_TRUE(program->apply_settings(program->state().store.settings(), prefs, window));
     EXPECT_EQ(row_times(), (std::vector<QString>{"6:09", "7:16", "1:23", "4:27", "7:25", "8:34"}));
     EXPECT_EQ(imsak()->caption(), QStringLiteral("Imsak 5:59"));
     tick_at(kFirstOfRamadan + QStringLiteral("13:00:06"));

@@ -183,8 +183,8 @@ TEST_F(MainWindowLayout, EachTextIsOneLabelThatPaintsItsShadowInTheShadowColour)
     // Black text with a white shadow over the window: the shadow's pixels,
     // 20 twips right of and below the text's, are white where the text's
     // own are black, and the label is one object carrying the text once.
-    program->state().cur_settings.tarikh_masa = 0x000000;
-    program->state().cur_settings.bayang = 0xFFFFFF;
+    program->state().store.edit().settings.tarikh_masa = 0x000000;
+    program->state().store.edit().settings.bayang = 0xFFFFFF;
     window->apply_colours();
     ShadowLabel* date = window_text("dateLabel");
     const QImage shot = window->grab().toImage();
@@ -353,7 +353,7 @@ TEST_F(MainWindowLayout, ToolbarTipIconBoxBarAndMenu) {
 }
 
 TEST_F(MainWindowLayout, ApplyingColoursChangesEveryTextOfTheFiveGroupsAndNeverTheTip) {
-    settings::Settings& s = program->state().cur_settings;
+    settings::Settings& s = program->state().store.edit().settings;
     s.tarikh_masa = 0x000011;
     s.tajuk = 0x002200;
     s.label = 0x330000;
@@ -393,7 +393,7 @@ TEST_F(MainWindowLayout, TheBackgroundFillsTheClientAreaWithTheChosenPicture) {
     EXPECT_TRUE(image->geometry().contains(client)) << "no uncovered margin";
     for (int n : {1, 2, 3}) {
         SCOPED_TRACE(n);
-        program->state().cur_settings.latar_belakang = static_cast<int16_t>(n);
+        program->state().store.edit().settings.latar_belakang = static_cast<int16_t>(n);
         window->set_background();
         EXPECT_EQ(image->picture_name(), QStringLiteral(":/assets/latar%1.jpg").arg(n));
         EXPECT_TRUE(image->has_picture());

@@ -70,9 +70,9 @@ protected:
 
 TEST_F(MainWindowLoad, WithoutASettingsFileStartsInKualaLumpurWithTheDefaultsAndJakimsTimes) {
     // Whatever the record held before, the load starts from the default location.
-    settings::Settings& s = program->state().cur_settings;
+    settings::Settings& s = program->state().store.edit().settings;
     s.bandar = "Kuantan";
-    s.latd = "9";
+    s.latd = 9;
     MainWindow* w = load();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(program->ended());
@@ -137,7 +137,7 @@ TEST_F(MainWindowLoad, ASettingsFileSetsPictureColoursMessageAndLocation) {
     write_settings("[waktu]\nkaedah=asal\n", "tetapan.ini");
     MainWindow* w = load();
     ASSERT_NE(w, nullptr);
-    const settings::Settings& s = program->state().cur_settings;
+    const settings::Settings& s = program->state().store.settings();
     EXPECT_EQ(s.negeri, "Johor");
     EXPECT_EQ(s.bandar, "Johor Baharu");
     EXPECT_EQ(s.peringatan, settings::Azan);

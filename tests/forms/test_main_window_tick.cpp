@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(FormTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(load_main_window());
-        settings::Settings& s = program->state().cur_settings;
+        settings::Settings& s = program->state().store.edit().settings;
         s.label = kLabel;
         s.bayang = kBayang;
         s.teks = "Mesej biasa";
@@ -47,7 +47,7 @@ protected:
         shell.clear_calls();
     }
 
-    settings::Settings& s() { return program->state().cur_settings; }
+    settings::Settings& s() { return program->state().store.edit().settings; }
     forms::DayMinutes& minutes() { return program->state().engine.minutes; }
 
     /// The row the bar lies behind; none while it is hidden.

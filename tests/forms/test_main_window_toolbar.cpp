@@ -155,7 +155,7 @@ TEST_F(MainWindowToolbar, ButtonZeroRunsTheDialogThenSetsTheBackgroundWhateverIt
             EXPECT_FALSE(tip()->isVisible());
             EXPECT_EQ(button(0)->picture_name(), QStringLiteral(":/assets/button0.png"));
             EXPECT_TRUE(background->picture_name().isEmpty()) << "the background waits for the dialog";
-            if (c.chosen) program->state().cur_settings.latar_belakang = static_cast<int16_t>(c.chosen);
+            if (c.chosen) program->state().store.edit().settings.latar_belakang = static_cast<int16_t>(c.chosen);
         };
         move_over(button(0));
         click(button(0));

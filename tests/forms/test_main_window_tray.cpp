@@ -357,7 +357,7 @@ TEST_F(MainWindowTray, WithoutANotificationAreaTheWindowIsMinimisedAndComesBack)
 
 TEST_F(MainWindowTray, WithoutANotificationAreaTheAlarmStillOpensTheBanner) {
     shell.tray_available_answer = false;
-    program->state().cur_settings.peringatan = settings::Alarm;
+    program->state().store.edit().settings.peringatan = settings::Alarm;
     program->state().engine.minutes[2] = day_minutes_text::hhmm("13:11");
     click_button(2);
     ASSERT_TRUE(window->isMinimized());

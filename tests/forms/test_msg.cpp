@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(FormTest::SetUp());
         program->state().alert_name = "Zohor";
-        program->state().cur_settings.bandar = "Kuala Lumpur";
+        program->state().store.edit().settings.bandar = "Kuala Lumpur";
     }
 
     /// Shows the banner with the clock at `at` ("YYYY-MM-DD hh:mm:ss").
@@ -138,7 +138,7 @@ TEST_F(BannerTest, IsATopmostFramelessBlueStripOutOfTheTaskBar) {
 
 TEST_F(BannerTest, CarriesTheAnnouncementInBothLabels) {
     program->state().alert_name = "Maghrib";
-    program->state().cur_settings.bandar = "Kota Bharu";
+    program->state().store.edit().settings.bandar = "Kota Bharu";
     Msg* m = open();
     const QString want = QStringLiteral(
         "Sekarang masuk waktu Maghrib bagi Kota Bharu dan kawasan yang sewaktu dengannya...");
@@ -194,10 +194,10 @@ TEST_F(BannerTest, TheAnnouncementHasOneBlankBetweenItsWordsForEveryTown) {
         SCOPED_TRACE("\"" + c.bandar + "\"");
         reload();
         program->state().alert_name = "Subuh";
-        program->state().cur_settings.bandar = c.bandar;
+        program->state().store.edit().settings.bandar = c.bandar;
         Msg* m = open();
         EXPECT_EQ(text(m)->caption().toStdString(), (head + c.town + tail).toStdString());
-        EXPECT_EQ(program->state().cur_settings.bandar, c.bandar) << "the setting itself stays";
+        EXPECT_EQ(program->state().store.settings().bandar, c.bandar) << "the setting itself stays";
     }
 }
 
@@ -223,7 +223,7 @@ TEST_F(BannerTest, TheTextStaysLeftOfTheCloseButton) {
         reload();
         shell.screen_twips = {12000, 9000};  // 800 x 600 pixels
         program->state().alert_name = "Asar";
-        program->state().cur_settings.bandar = c.bandar;
+        program->state().store.edit().settings.bandar = c.bandar;
         Msg* m = open();
         for (int k = 0; k < c.ticks; ++k) m->scroll_step();
         auto* close_button = m->findChild<QToolButton*>(QStringLiteral("closeButton"));
@@ -271,7 +271,7 @@ TEST_F(BannerTest, ScrollsLeftAndComesBackOnlyAfterTheWholeTextHasPassed) {
         SCOPED_TRACE(c.name);
         reload();
         program->state().alert_name = "Isyak";
-        program->state().cur_settings.bandar = c.bandar;
+        program->state().store.edit().settings.bandar = c.bandar;
         program->show_msg();
         Msg* m = program->msg();
         ShadowLabel* t = text(m);
@@ -351,7 +351,7 @@ TEST_F(BannerTest, ShowingAnOpenBannerAgainChangesNothing) {
 
     shell.fake_clock.set(QStringLiteral("2026-12-20 10:04:30"));
     program->state().alert_name = "Asar";
-    program->state().cur_settings.bandar = "Ipoh";
+    program->state().store.edit().settings.bandar = "Ipoh";
     program->show_msg();
 
     EXPECT_EQ(program->msg(), m);

@@ -293,7 +293,7 @@ TEST_F(PrayerAlerts, ValuesNotUnderstoodAreToldOnceAndTheFileStaysAsItIs) {
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_TRUE(notices[0].contains("tetapan.ini")) << notices[0].toStdString();
     EXPECT_TRUE(notices[0].contains("tidak dapat dibaca sepenuhnya")) << notices[0].toStdString();
-    const settings::AlertSettings& a = program->state().prefs.alerts;
+    const settings::AlertSettings& a = program->state().store.prefs().alerts;
     EXPECT_EQ(a.kelantangan, 100);
     EXPECT_EQ(a.prayers[0].awal, 0);
     EXPECT_FALSE(a.prayers[1].sound.has_value());

@@ -263,17 +263,18 @@ TEST_F(StartupSettingsTest, OldLocationsAreUsedCorrectedAndTheFileStaysAsItWas) 
     struct Case {
         const char* name;
         QByteArray lokasi;
-        // negeri, bandar, then the coordinates (the start-up keeps them as
-        // the plain numbers it computed from).
+        // negeri, bandar, then the coordinates as they will be written: the
+        // corrected town's as its list row writes them, a point of the
+        // user's own as the file had it.
         std::vector<std::string> want;
     };
     const std::vector<Case> cases = {
         {"Ipoh with its old point", "Lokasi=Perak,Ipoh , 6, 6, 100, 21",
-         {"Perak", "Ipoh ", "4", "36", "101", "5"}},
+         {"Perak", "Ipoh ", " 4", " 36", " 101", " 5"}},
         {"a town once under the wrong state", "Lokasi=Johor,Changlun, 5, 48, 100, 1",
-         {"Kedah", "Changlun", "5", "48", "100", "1"}},
+         {"Kedah", "Changlun", " 5", " 48", " 100", " 1"}},
         {"Ipoh at a point of the user's own stays", "Lokasi=Perak,Ipoh , 4, 40, 101, 10",
-         {"Perak", "Ipoh ", "4", "40", "101", "10"}},
+         {"Perak", "Ipoh ", " 4", " 40", " 101", " 10"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -283,8 +284,13 @@ TEST_F(StartupSettingsTest, OldLocationsAreUsedCorrectedAndTheFileStaysAsItWas) 
                                 "Bayang= 0 \r\nPeringatan= 1 \r\nTeks=x\r\n" + c.lokasi + "\r\n";
         write("vorel.ini", file);
         start_catching();
-        const settings::Settings& s = program->state().cur_settings;
-        EXPECT_EQ((std::vector<std::string>{s.negeri, s.bandar, s.latd, s.latm, s.longd, s.longm}), c.want);
+        const settings::Settings& s = program->state().store.settings();
+        using settings::CoordPart;
+        EXPECT_EQ((std::vector<std::string>{s.negeri, s.bandar, settings::coord_shown(s, CoordPart::latd),
+                                            settings::coord_shown(s, CoordPart::latm),
+                                            settings::coord_shown(s, CoordPart::longd),
+                                            settings::coord_shown(s, CoordPart::longm)}),
+                  c.want);
         EXPECT_TRUE(notices.empty()) << notices.front().toStdString();
         EXPECT_EQ(read("vorel.ini"), file) << "unchanged until the user saves";
         const auto times = hisab::day_times(*hisab::Place::from_dm(std::stoi(c.want[2]), std::stoi(c.want[3]),
@@ -315,15 +321,16 @@ TEST_F(StartupSettingsTest, AStoredLocationOutsideTheEarthGivesTheDefaultPlaceAn
                                 QByteArray(c.coords) + "\r\n";
         write("vorel.ini", file);
         start_catching();
-        const settings::Settings& s = program->state().cur_settings;
+        const settings::Settings& s = program->state().store.settings();
         EXPECT_EQ(s.bandar, c.taken ? "Tempat" : "Kuala Lumpur");
         if (c.taken) {
             // Not a listed town: told as such, with its own coordinates.
             ASSERT_EQ(notices.size(), 1u);
             EXPECT_TRUE(notices[0].contains("tiada dalam senarai bandar")) << notices[0].toStdString();
         } else {
-            EXPECT_EQ((std::vector<std::string>{s.negeri, s.latd, s.latm, s.longd, s.longm}),
-                      (std::vector<std::string>{"W. Persekutuan", "3", "9", "101", "42"}));
+            EXPECT_EQ(s.negeri, "W. Persekutuan");
+            EXPECT_EQ(settings::coord_numbers(s), (settings::CoordNumbers{3, 9, 101, 42}));
+            EXPECT_EQ(s.coord_texts, (std::array<std::string, 4>{})) << "the start-up place's own digits";
             ASSERT_EQ(notices.size(), 1u) << "one notice";
             EXPECT_TRUE(notices[0].contains("nilai Lokasi tidak sah")) << notices[0].toStdString();
             EXPECT_TRUE(notices[0].contains("lokasi lalai digunakan: Kuala Lumpur, W. Persekutuan"))

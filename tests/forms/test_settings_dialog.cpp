@@ -24,6 +24,7 @@
 #include <QSpinBox>
 #include <QAbstractItemView>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -56,6 +57,22 @@
 
 namespace {
 
+// Sets the record's location to four coordinate texts, as a file holds them.
+void set_coord_texts(settings::Settings& s, const std::array<std::string, 4>& texts) {
+    const std::optional<settings::CoordNumbers> n = settings::coord_numbers(texts[0], texts[1], texts[2], texts[3]);
+    ASSERT_TRUE(n) << "not a place";
+    settings::set_coords(s, *n, texts);
+}
+
+// The record's coordinates as the dialog shows them and the file writes them.
+std::vector<std::string> shown_coords(const settings::Settings& s) {
+    using settings::CoordPart;
+    std::vector<std::string> out;
+    for (const CoordPart p : {CoordPart::latd, CoordPart::latm, CoordPart::longd, CoordPart::longm})
+        out.push_back(settings::coord_shown(s, p));
+    return out;
+}
+
 #ifdef Q_OS_UNIX
 using fakes::FileSizeLimit;
 #endif
@@ -79,7 +96,7 @@ protected:
 
     /// tetapan.ini as the fixture starts with it.
     static constexpr const char* kOwnMethod = "[waktu]\nkaedah=asal\n";
-    settings::Settings& s() { return program->state().cur_settings; }
+    settings::Settings& s() { return program->state().store.edit().settings; }
     gazetteer::Selection& sel() { return program->state().selection; }
     QString ini_path() const { return QDir(dir.path()).filePath("vorel.ini"); }
     QString prefs_path() const { return QDir(dir.path()).filePath("tetapan.ini"); }
@@ -196,10 +213,7 @@ TEST_F(SettingsDialogTest, OpensOnTheStateAndTownItFinds) {
         SCOPED_TRACE(c.name);
         s().negeri = c.negeri;
         s().bandar = c.bandar;
-        s().latd = c.latd;
-        s().latm = c.latm;
-        s().longd = c.longd;
-        s().longm = c.longm;
+        set_coord_texts(s(), {c.latd, c.latm, c.longd, c.longm});
         sel() = {};
         sel().select_bandar = c.select_bandar_before;
         const settings::Settings before = s();
@@ -426,7 +440,7 @@ TEST_F(SettingsDialogTest, TheNewChoicesGoBackOnlyThroughOk) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const settings::Preferences before = program->state().prefs;
+        const settings::Preferences before = program->state().store.prefs();
         // Cancel: nothing of it stays, in the record or the file.
         for (const bool ok : {false, true}) {
             SettingsDialog d(*program, window);
@@ -436,10 +450,10 @@ TEST_F(SettingsDialogTest, TheNewChoicesGoBackOnlyThroughOk) {
             child<QCheckBox>(d, "imsak_setiap_hari")->setChecked(c.imsak);
             ok ? d.terima() : d.batal();
             if (!ok) {
-                EXPECT_EQ(program->state().prefs, before);
+                EXPECT_EQ(program->state().store.prefs(), before);
             }
         }
-        const settings::Preferences& p = program->state().prefs;
+        const settings::Preferences& p = program->state().store.prefs();
         EXPECT_EQ(p.format_masa, c.format);
         EXPECT_EQ(p.koreksi_hijri, c.koreksi);
         EXPECT_EQ(p.imsak_setiap_hari, c.imsak);
@@ -767,6 +781,7 @@ TEST_F(SettingsDialogTest, OkWithAChangedLocationTakesBoxesAndNames) {
     for (const OkCase& c : cases) {
         SCOPED_TRACE(c.name);
         s() = settings::Settings{};  // the start-up record: numbers 3, 9, 101, 42
+        ASSERT_TRUE(program->state().engine.compute_waktu(3, 9, 101, 42));  // and its times
         sel() = {};
         QFile::remove(ini_path());
         {
@@ -776,7 +791,7 @@ TEST_F(SettingsDialogTest, OkWithAChangedLocationTakesBoxesAndNames) {
         }
         EXPECT_EQ(s().negeri, c.negeri);
         EXPECT_EQ(s().bandar, c.bandar);
-        EXPECT_EQ((std::vector<std::string>{s().latd, s().latm, s().longd, s().longm}), c.coords);
+        EXPECT_EQ(shown_coords(s()), c.coords);
         // The title takes the town as a word: no blank of its list name.
         EXPECT_EQ(title(), "Bagi " + QString::fromStdString(c.bandar).trimmed() + QString::fromStdString(kTitleTail));
         EXPECT_EQ(file_line(9), c.line9);
@@ -785,6 +800,43 @@ TEST_F(SettingsDialogTest, OkWithAChangedLocationTakesBoxesAndNames) {
         forms::WaktuToday reference(shell.clock(), scratch);
         ASSERT_TRUE(reference.compute_waktu(c.numbers[0], c.numbers[1], c.numbers[2], c.numbers[3]));
         EXPECT_EQ(program->state().engine.minutes, reference.minutes);
+    }
+}
+
+// The record holds the coordinates as numbers; a file read at start-up and
+// saved with nothing changed is written back byte for byte, the text each
+// coordinate had included: by the dialog's OK for a listed town in its
+// list's form (the dialog opens on the town's row), by the program's save of
+// the settings in force for any other form or point.
+TEST_F(SettingsDialogTest, SettingsSavedUnchangedWriteTheFileReadBackByteForByte) {
+    const QByteArray head = "LatarBelakang= 1 \r\nTarikh/Masa= 0 \r\nTajuk= 16777088 \r\nLabel= 16777215 \r\n"
+                            "Mesej= 65535 \r\nBayang= 0 \r\nPeringatan= 2 \r\nTeks=Selamat datang\r\n";
+    struct Case {
+        const char* lokasi;
+        bool by_dialog;
+    };
+    const Case cases[] = {
+        {"Lokasi=W. Persekutuan,Kuala Lumpur, 3, 9, 101, 42", true},
+        {"Lokasi=W. Persekutuan,Kuala Lumpur,3,9,101,42", false},
+        {"Lokasi=Perak,Kampung Entah,004 , 40,  101,010", false},
+        {"Lokasi=Sabah,Tempat,90,0,180,0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lokasi);
+        const QByteArray file = head + c.lokasi + "\r\n";
+        ASSERT_NO_FATAL_FAILURE(write(ini_path(), file));
+        program->load_settings();
+        const std::optional<settings::CoordNumbers> n = settings::coord_numbers(s());
+        ASSERT_TRUE(n);
+        ASSERT_TRUE(program->state().engine.compute_waktu((*n)[0], (*n)[1], (*n)[2], (*n)[3]));
+        if (c.by_dialog) {
+            SettingsDialog d(*program, window);
+            d.terima();
+        } else {
+            const settings::Record now = program->state().store.record();
+            ASSERT_TRUE(program->apply_settings(now.settings, now.prefs, window));
+        }
+        EXPECT_EQ(read(ini_path()).toStdString(), file.toStdString());
     }
 }
 
@@ -827,10 +879,7 @@ TEST_F(SettingsDialogTest, ChangeTestComparesEachBoxCharacterForCharacter) {
         SCOPED_TRACE(testing::Message() << (c.box ? c.box : "none") << " '" << c.text.toStdString()
                                         << "'");
         s() = settings::Settings{};
-        s().latd = " 3";  // what Kuala Lumpur's row gives: the boxes open equal
-        s().latm = " 9";
-        s().longd = " 101";
-        s().longm = " 42";
+        set_coord_texts(s(), {" 3", " 9", " 101", " 42"});  // what Kuala Lumpur's row gives: the boxes open equal
         {
             SettingsDialog d(*program, window);
             pick_negeri(d, 1);  // names that only a changed location takes
@@ -869,11 +918,11 @@ TEST_F(SettingsDialogTest, TheZoneListStartsWithTheTownsOwnZone) {
         EXPECT_EQ(zon->currentIndex(), 0) << "follows the town";
         d.terima();
     }
-    EXPECT_EQ(program->state().prefs.kaedah, settings::Kaedah::jakim);
-    EXPECT_EQ(program->state().prefs.zon, "") << "a zone that follows the town is kept as none";
+    EXPECT_EQ(program->state().store.prefs().kaedah, settings::Kaedah::jakim);
+    EXPECT_EQ(program->state().store.prefs().zon, "") << "a zone that follows the town is kept as none";
     EXPECT_EQ(program->state().engine.method(), (hisab::Method{hisab::Kaedah::jakim, "PRK02"}));
     const settings::PreferencesRead saved = settings::read_preferences(prefs_path().toStdString());
-    EXPECT_EQ(saved.prefs, program->state().prefs);
+    EXPECT_EQ(saved.prefs, program->state().store.prefs());
     EXPECT_FALSE(file_bytes().contains("jakim")) << "vorel.ini keeps its nine lines";
     EXPECT_EQ(file_bytes().count('\n'), 9);
 }
@@ -922,11 +971,11 @@ TEST_F(SettingsDialogTest, AZonePickedByHandIsKeptOnlyForItsTown) {
         EXPECT_EQ(open([](SettingsDialog&) {}), "PRK05") << "opens on the picked zone";
     }
     EXPECT_EQ(open(ipoh), "PRK05") << "the same town";
-    EXPECT_EQ(program->state().prefs.zon, "PRK05");
+    EXPECT_EQ(program->state().store.prefs().zon, "PRK05");
 
     // Another town: the town's own zone, shown and used.
     EXPECT_EQ(open(pick_town(13, "Kuala Lumpur")), "") << "Ikut bandar";
-    EXPECT_EQ(program->state().prefs.zon, "");
+    EXPECT_EQ(program->state().store.prefs().zon, "");
     EXPECT_EQ(program->state().engine.method(), (hisab::Method{hisab::Kaedah::jakim, "WLY01"}));
     EXPECT_EQ(title().toStdString(), "Bagi Kuala Lumpur, W. Persekutuan \u00B7 JAKIM WLY01");
     EXPECT_EQ(open(ipoh), "") << "back in Ipoh, the zone picked there once is gone";
@@ -937,14 +986,14 @@ TEST_F(SettingsDialogTest, AZonePickedByHandIsKeptOnlyForItsTown) {
     // A zone picked after the town: it goes with that town.
     EXPECT_EQ(open([&](SettingsDialog& d) { pick_town(0, "Muar ")(d); pick_zone("JHR02")(d); }), "JHR02");
     EXPECT_EQ(program->state().engine.method(), (hisab::Method{hisab::Kaedah::jakim, "JHR02"}));
-    EXPECT_EQ(program->state().prefs.zon_bandar, "Muar ");
+    EXPECT_EQ(program->state().store.prefs().zon_bandar, "Muar ");
     // Another town typed over it, with its own coordinates: not the zone's town.
     EXPECT_EQ(open([](SettingsDialog& d) {
                   bandar(d)->lineEdit()->setText("Kampung Baru");
                   set_boxes(d, {"2", "5", "102", "30"});
               }),
               "JHR02");
-    EXPECT_EQ(program->state().prefs.zon, "");
+    EXPECT_EQ(program->state().store.prefs().zon, "");
     EXPECT_EQ(s().bandar, "Kampung Baru");
     EXPECT_EQ(program->state().engine.method(), (hisab::Method{hisab::Kaedah::jakim, ""}));
 }
@@ -964,9 +1013,9 @@ TEST_F(SettingsDialogTest, OpensOnTheStoredZoneOnlyForItsTown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        program->state().prefs = {settings::Kaedah::jakim, "PRK02"};
-        program->state().prefs.zon_negeri = c.zon_negeri;
-        program->state().prefs.zon_bandar = c.zon_bandar;
+        program->state().store.edit().prefs = {settings::Kaedah::jakim, "PRK02"};
+        program->state().store.edit().prefs.zon_negeri = c.zon_negeri;
+        program->state().store.edit().prefs.zon_bandar = c.zon_bandar;
         SettingsDialog d(*program, window);
         EXPECT_EQ(child<QComboBox>(d, "zon")->currentData().toString(), c.shown);
     }
@@ -1087,10 +1136,7 @@ TEST_F(SettingsDialogTest, OkRefusesWhatCannotBeUsedOrStored) {
 }
 
 TEST_F(SettingsDialogTest, NamesThatOkWouldNotTakeAreNotChecked) {
-    s().latd = " 3";  // the location stays as it is
-    s().latm = " 9";
-    s().longd = " 101";
-    s().longm = " 42";
+    set_coord_texts(s(), {" 3", " 9", " 101", " 42"});  // the location stays as it is
     SettingsDialog d(*program, window);
     Closing closing(d);
     bandar(d)->lineEdit()->setText("Kuala Lumpur, Pusat");
@@ -1143,7 +1189,7 @@ TEST_F(SettingsDialogTest, FailedSaveSaysSoAndLeavesTheOldFilesWhole) {
     const QByteArray old_ini = "LatarBelakang= 1 \r\nTeks=lama\r\n";
     // What the program writes for its record as it stands.
     QTemporaryDir scratch;
-    ASSERT_TRUE(settings::save_preferences(scratch.filePath("p").toStdString(), program->state().prefs));
+    ASSERT_TRUE(settings::save_preferences(scratch.filePath("p").toStdString(), program->state().store.prefs()));
     const QByteArray old_prefs = read(scratch.filePath("p"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1156,10 +1202,25 @@ TEST_F(SettingsDialogTest, FailedSaveSaysSoAndLeavesTheOldFilesWhole) {
         c.arrange();
         const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
+        // The store tells its followers once, with the new settings in force,
+        // before the save is tried.
+        int told = 0;
+        std::string teks_told;
+        std::size_t messages_told = 0;
+        const QMetaObject::Connection follower =
+            QObject::connect(&program->state().store, &forms::SettingsStore::changed, [&] {
+                ++told;
+                teks_told = program->state().store.settings().teks;
+                messages_told = messages().size();
+            });
         SettingsDialog d(*program, window);
         Closing closing(d);
         child<QLineEdit>(d, "msg")->setText("Baru");
         d.terima();
+        QObject::disconnect(follower);
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(teks_told, "Baru");
+        EXPECT_EQ(messages_told, 0u);
 
         ASSERT_EQ(messages().size(), 1u);
         const QString m = messages()[0];
@@ -1252,7 +1313,7 @@ TEST_F(SettingsDialogTest, EveryOtherWayOutChangesNothing) {
         EXPECT_NE(marquee()->caption(), "Lain");
         EXPECT_FALSE(QFile::exists(ini_path()));
         EXPECT_EQ(read(prefs_path()), kOwnMethod) << "as it was";
-        EXPECT_EQ(program->state().prefs, settings::Preferences{});
+        EXPECT_EQ(program->state().store.prefs(), settings::Preferences{});
     }
     // What was changed and cancelled is gone at the next opening.
     SettingsDialog d(*program, window);
@@ -1270,7 +1331,7 @@ protected:
         ASSERT_TRUE(data.isValid());
         ASSERT_NO_FATAL_FAILURE(SettingsDialogTest::SetUp());
         program->state().official = rasmi::Store(data.filePath("jakim").toStdString());
-        program->state().prefs.kaedah = settings::Kaedah::jakim;
+        program->state().store.edit().prefs.kaedah = settings::Kaedah::jakim;
         program->state().engine.set_method({hisab::Kaedah::jakim, "WLY01"});
     }
     // The fake clock's day (2026-12-20) of WLY01 as JAKIM might print it.
@@ -1367,7 +1428,7 @@ TEST_F(OfficialTest, TheYearlyFetchIsOptInAndTriedOnceADay) {
     };
     program->fetch_next_year_if_due();
     EXPECT_EQ(asked, 0);  // not chosen
-    program->state().prefs.kemas_kini_rasmi = true;
+    program->state().store.edit().prefs.kemas_kini_rasmi = true;
     for (int i = 0; i < 10; ++i) program->fetch_next_year_if_due();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(year_asked, 2027);

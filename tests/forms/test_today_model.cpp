@@ -346,9 +346,9 @@ TEST_F(ProgramToday, TheLoadFillsItAndTheTicksMoveItOncePerMinute) {
 TEST_F(ProgramToday, TheCorrectionChosenInTheDialogHoldsAtOnce) {
     ASSERT_NO_FATAL_FAILURE(load_main_window());
     EXPECT_EQ(today().facts()->hijri, (hisab::hijri::HijriDate{1444, 9, 1}));
-    settings::Preferences prefs = program->state().prefs;
+    settings::Preferences prefs = program->state().store.edit().prefs;
     prefs.koreksi_hijri = -1;
-    ASSERT_TRUE(program->apply_settings(program->state().cur_settings, prefs, window));
+    ASSERT_TRUE(program->apply_settings(program->state().store.settings(), prefs, window));
     EXPECT_EQ(today().facts()->hijri, (hisab::hijri::HijriDate{1444, 8, 29}));
 }
 
@@ -379,9 +379,9 @@ TEST_F(ProgramToday, HiddenTheIconsTipGivesTheCountdownAndTheSixTimesRenewedOnce
     EXPECT_EQ(shell.count("tray_set_tip"), 1);
     EXPECT_EQ(shell.tray_tip, tip_at(left - 1min));
     // The time format chosen in the dialog holds for the tip at once.
-    settings::Preferences prefs = program->state().prefs;
+    settings::Preferences prefs = program->state().store.edit().prefs;
     prefs.format_masa = settings::FormatMasa::jam12;
-    ASSERT_TRUE(program->apply_settings(program->state().cur_settings, prefs, window));
+    ASSERT_TRUE(program->apply_settings(program->state().store.settings(), prefs, window));
     EXPECT_TRUE(shell.tray_tip.endsWith(QStringLiteral("\nIsyak ") +
                                         forms::today_text::time(t[hisab::ISYAK], settings::FormatMasa::jam12)))
         << shell.tray_tip.toStdString();

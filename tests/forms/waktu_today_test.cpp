@@ -56,16 +56,16 @@ TEST_F(ComputeWaktu, KualaLumpurFifteenthSeptember1998) {
 
 TEST_F(ComputeWaktu, StoresTheCoordinatesAsGivenAndSeventyFiveMinutesAreOneDegreeFifteen) {
     ASSERT_TRUE(engine.compute_waktu(2, 75, 101, 42));
-    EXPECT_EQ(cur_settings.latd, "2");
-    EXPECT_EQ(cur_settings.latm, "75");
-    EXPECT_EQ(cur_settings.longd, "101");
-    EXPECT_EQ(cur_settings.longm, "42");
+    EXPECT_EQ(cur_settings.latd, 2);
+    EXPECT_EQ(cur_settings.latm, 75);
+    EXPECT_EQ(cur_settings.longd, 101);
+    EXPECT_EQ(cur_settings.longm, 42);
     const auto via_minutes = engine.today()->hours;
     const auto texts = engine.minutes;
     ASSERT_TRUE(engine.compute_waktu(3, 15, 101, 42));
     EXPECT_EQ(engine.today()->hours, via_minutes);
     EXPECT_EQ(engine.minutes, texts);
-    EXPECT_EQ(cur_settings.latd, "3");
+    EXPECT_EQ(cur_settings.latd, 3);
 }
 
 TEST_F(ComputeWaktu, PartOutsideByteRangeChangesNothing) {
@@ -95,7 +95,7 @@ TEST_F(ComputeWaktu, PartOutsideByteRangeChangesNothing) {
     EXPECT_EQ(clock.reads, reads_before);
     // The edges of the range are accepted.
     EXPECT_TRUE(engine.compute_waktu(0, 0, 255, 255));
-    EXPECT_EQ(cur_settings.longm, "255");
+    EXPECT_EQ(cur_settings.longm, 255);
 }
 
 TEST(ComputeWaktuDate, TakesTheDateFromTheInjectedClockOnly) {

@@ -37,8 +37,7 @@ protected:
 TEST_F(JadualRun, UnusableCoordinatesInTheFileFallBackToKualaLumpur) {
     file.negeri = "Johor";
     file.bandar = "Keluang ";
-    file.latd = " 2";
-    file.latm = "x";
+    settings::set_coords(file, {2, 75, 103, 19}, {" 2", " 75"});  // minutes no place has
     ASSERT_EQ(run({"--format", "tsv"}), jadual::kExitOk);
     EXPECT_EQ(err, "jadual: koordinat lokasi dalam /tmp/x/vorel.ini tidak sah; Kuala Lumpur digunakan\n");
     std::string kl_out, kl_err;
@@ -54,10 +53,7 @@ TEST_F(JadualRun, UnusableCoordinatesInTheFileFallBackToKualaLumpur) {
 TEST_F(JadualRun, FileLocationKeepsItsNamesTrimmed) {
     file.negeri = " Sabah";
     file.bandar = "Kampung Saya ";
-    file.latd = " 5";
-    file.latm = " 59";
-    file.longd = " 116";
-    file.longm = " 4";
+    settings::set_coords(file, {5, 59, 116, 4}, {" 5", " 59", " 116", " 4"});
     ASSERT_EQ(run({}), jadual::kExitOk);
     EXPECT_EQ(err, "");
     EXPECT_EQ(out.substr(0, out.find('\n')), "Waktu solat bagi Kampung Saya, Sabah (5\u00B059\u2032 U, 116\u00B04\u2032 T)");

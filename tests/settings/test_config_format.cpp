@@ -65,7 +65,7 @@ TEST(ParseConfig, KeysAreLowerCasePrefixesAtTheStartOfTheLine) {
         {"Lokasi=Perak,Ipoh,4,35,101,5\r\nPeringatan=0\r\nTeks=t\r\nBayang=6\r\nMesej=5\r\n"
          "Label=4\r\nTajuk=3\r\nTarikh/Masa=2\r\nLatarBelakang=1\r\n",
          [](Settings& s) {
-             s = Settings{1, 2, 3, 4, 5, 6, Azan, "t", "Perak", "Ipoh", "4", "35", "101", "5"};
+             s = Settings{1, 2, 3, 4, 5, 6, Azan, "t", "Perak", "Ipoh", 4, 35, 101, 5};
          }},
     });
 }
@@ -169,12 +169,7 @@ TEST(ParseConfig, NumbersRoundHalfToEvenAndMustFit) {
 
 void set_location(Settings& s, const char* negeri, const char* bandar, const char* latd,
                   const char* latm, const char* longd, const char* longm) {
-    s.negeri = negeri;
-    s.bandar = bandar;
-    s.latd = latd;
-    s.latm = latm;
-    s.longd = longd;
-    s.longm = longm;
+    s = located(s, negeri, bandar, {latd, latm, longd, longm});
 }
 
 TEST(ParseConfig, LokasiIsSplitAtCommasWithEveryBlankKept) {
@@ -343,8 +338,8 @@ TEST(FormatConfig, NumbersHaveASignPlaceAndATrailingBlank) {
 }
 
 TEST(FormatConfig, RefusesATextWithoutWindows1252Bytes) {
-    for (std::string Settings::*field :
-         {&Settings::teks, &Settings::negeri, &Settings::bandar, &Settings::latd, &Settings::longm}) {
+    // The coordinates are numbers: only the texts can hold such bytes.
+    for (std::string Settings::*field : {&Settings::teks, &Settings::negeri, &Settings::bandar}) {
         for (const std::string& text : kNotWindows1252) {
             SCOPED_TRACE(testing::PrintToString(text));
             Settings s;
@@ -358,9 +353,9 @@ TEST(FormatConfig, ReadingBackGivesTheSameRecord) {
     const std::vector<Settings> records = {
         Settings{},
         Settings{1, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), -5, 0, 255,
-                 Peringatan{-32768}, "", "", "", "0", "0", "0", "0"},
-        Settings{3, 1, 2, 3, 4, 5, Peringatan{32767}, "Sekarang=waktu, \xE2\x82\xAC caf\xC3\xA9 \xC2\x81 ",
-                 " Pulau Pinang\xC2\xA0", "Georgetown ", " 5", "025", "100 ", " 20 "},
+                 Peringatan{-32768}, "", "", "", 0, 0, 0, 0},
+        located(Settings{3, 1, 2, 3, 4, 5, Peringatan{32767}, "Sekarang=waktu, \xE2\x82\xAC caf\xC3\xA9 \xC2\x81 "},
+                " Pulau Pinang\xC2\xA0", "Georgetown ", {" 5", "025", "100 ", " 20 "}),
     };
     for (const Settings& s : records) {
         SCOPED_TRACE(testing::PrintToString(s));

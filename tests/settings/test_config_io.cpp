@@ -32,7 +32,7 @@ namespace {
 
 // A record in which every field differs from the reader defaults.
 Settings changed_record() {
-    return Settings{3, 1, 2, 3, 4, 5, Azan, "lama", "Johor", "Keluang ", " 2", " 2", " 103", " 19"};
+    return located(Settings{3, 1, 2, 3, 4, 5, Azan, "lama"}, "Johor", "Keluang ", {" 2", " 2", " 103", " 19"});
 }
 
 // The reader defaults over `s`'s location.
@@ -44,6 +44,7 @@ Settings defaults_over(const Settings& s) {
     d.latm = s.latm;
     d.longd = s.longd;
     d.longm = s.longm;
+    d.coord_texts = s.coord_texts;
     return d;
 }
 
@@ -90,7 +91,7 @@ TEST_F(ConfigFile, WithoutAFileTheDefaultsHoldAndTheLocationStays) {
     get_config(u8(at("missing.ini")), s);
     EXPECT_EQ(s, (Settings{2, 0, 16777088, 16777215, 65535, 0, Alarm,
                            "Kerjakanlah sembahyang dan tunaikan zakat...", "W. Persekutuan",
-                           "Kuala Lumpur", "3", "9", "101", "42"}));
+                           "Kuala Lumpur", 3, 9, 101, 42}));
 }
 
 TEST_F(ConfigFile, TheFileIsReadOverTheDefaults) {
@@ -106,12 +107,7 @@ TEST_F(ConfigFile, TheFileIsReadOverTheDefaults) {
     want.latar_belakang = 3;
     want.label = 255;
     want.teks = "Selamat \xE2\x82\xAC caf\xC3\xA9";
-    want.negeri = "Perak";
-    want.bandar = "Ipoh";
-    want.latd = " 4";
-    want.latm = " 35";
-    want.longd = " 101";
-    want.longm = " 5";
+    want = located(want, "Perak", "Ipoh", {" 4", " 35", " 101", " 5"});
     EXPECT_EQ(s, want);
 }
 

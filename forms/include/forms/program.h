@@ -12,6 +12,7 @@
 #include <string>
 
 #include "gazetteer/gazetteer.h"
+#include "forms/settings_store.h"
 #include "forms/today_model.h"
 #include "forms/waktu_today.h"
 #include "rasmi/fetch.h"
@@ -37,12 +38,12 @@ struct AppState {
     explicit AppState(platform::Shell& shell);
 
     platform::Shell& shell;
-    settings::Settings cur_settings;
-    /// The settings of tetapan.ini: the method the times are computed by.
-    settings::Preferences prefs;
+    /// The settings in force, both files'; the windows, the tray tip and the
+    /// alerts follow its `changed`.
+    SettingsStore store;
     /// JAKIM's own tables, as imported or fetched; the engine reads them.
     rasmi::Store official;
-    WaktuToday engine;  // reads shell.clock(), writes cur_settings
+    WaktuToday engine;  // reads shell.clock(), writes the store's coordinates
     /// Today as the windows and the tray show it, fed by `engine`'s
     /// computations and refreshed on the main window's tick.
     TodayModel today;
@@ -110,9 +111,10 @@ public:
     /// be chosen; tetapan.ini is then written with the settings in force
     /// (the method the user had), so that it is said once only.
     void load_settings();
-    /// The settings the dialog hands back on OK: they become the program's,
-    /// the times are computed afresh when the place or the method changed,
-    /// the main window takes them, and both files are saved (each whole).
+    /// The settings the dialog hands back on OK: the store takes them (its
+    /// followers, the main window among them, are told), the times are
+    /// computed afresh first when the place or the method changed, and both
+    /// files are saved (each whole).
     /// When a file cannot be saved the user is told over `parent` and the
     /// settings stay in force. Returns true when both files were saved.
     bool apply_settings(const settings::Settings& next, const settings::Preferences& next_prefs,
@@ -145,15 +147,15 @@ public:
 signals:
     /// Emitted when the last loaded window has been unloaded, or by end().
     void finished();
-    /// The settings the dialog gave back are in force (emitted before they
-    /// are saved, whether or not the saves go well).
-    void settings_changed();
 
 private:
     void track(QWidget* w);
     /// The clock's date, as the engine takes it.
     hisab::Date today() const;
     void check_empty();
+    /// What the program itself holds of the settings in force: the volume,
+    /// the Hijri correction, the language.
+    void follow_settings();
 
     AppState state_;
     std::unique_ptr<rasmi::HttpClient> http_;

@@ -130,8 +130,9 @@ private:
     void show_qibla();
     /// The line under the method list: what the chosen method means.
     void show_method_meaning();
-    /// The first reason why OK cannot go on, or nothing.
-    std::optional<QString> refusal(bool location_changed, QWidget** culprit) const;
+    /// The first reason why OK cannot go on, or nothing; with nothing,
+    /// `coords` takes the four boxes' numbers.
+    std::optional<QString> refusal(bool location_changed, QWidget** culprit, settings::CoordNumbers* coords) const;
     ColourSwatch* swatch(Swatch which) const { return swatches_[static_cast<std::size_t>(which)]; }
 
     Program& program_;

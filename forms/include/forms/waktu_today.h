@@ -41,7 +41,7 @@ public:
     void set_model(TodayModel* model) { model_ = model; }
 
     /// Today's six times for the given degrees and minutes (north, east):
-    /// stores the four numbers into `cur_settings` (as their text form),
+    /// stores the four numbers into `cur_settings`,
     /// fills `minutes` and hands the six captions to the display.
     ///
     /// A part outside 0..255, or a clock date the engine gives no times for

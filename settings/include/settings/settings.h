@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace settings {
 
@@ -17,11 +18,17 @@ namespace settings {
 enum class Peringatan : int16_t { Azan = 0, Alarm = 1, Tiada = 2 };
 using enum Peringatan;
 
-/// The one settings record (`cur_settings`). Colours are 0x00BBGGRR.
+/// The four parts of a location, in the order the settings file writes them.
+enum class CoordPart { latd, latm, longd, longm };
+
+/// The one settings record of vorel.ini. Colours are 0x00BBGGRR.
 ///
-/// The four coordinate fields hold "a text or a whole number"; they are kept
-/// as their text form throughout: a whole number is stored as its plain
-/// decimal digits ("3"), a text exactly as it came (" 3").
+/// The location's coordinates are numbers: degrees and minutes of a north
+/// latitude and of an east longitude; the readers only take a place
+/// (`coord_fault`). The
+/// file may write a number with blanks around it (" 3"); the text it had is
+/// kept beside the number and written back while it still gives that
+/// number, so that a file read and saved unchanged keeps its bytes.
 struct Settings {
     int16_t latar_belakang = 2;
     int32_t tarikh_masa = 0;
@@ -33,10 +40,13 @@ struct Settings {
     std::string teks = "Kerjakanlah sembahyang dan tunaikan zakat...";
     std::string negeri = "W. Persekutuan";
     std::string bandar = "Kuala Lumpur";
-    std::string latd = "3";
-    std::string latm = "9";
-    std::string longd = "101";
-    std::string longm = "42";
+    int latd = 3;
+    int latm = 9;
+    int longd = 101;
+    int longm = 42;
+    /// By CoordPart: the text each coordinate was read or typed as; empty
+    /// when it has none of its own (its plain digits are written).
+    std::array<std::string, 4> coord_texts{};
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };
@@ -52,9 +62,6 @@ inline std::string_view trim_blanks(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     return s;
 }
-
-/// The four parts of a location, in the order the settings file writes them.
-enum class CoordPart { latd, latm, longd, longm };
 
 /// The highest whole number a part takes: degrees of a latitude from 0 to 90
 /// (north) and of a longitude from 0 to 180 (east), minutes from 0 to 59.
@@ -116,9 +123,35 @@ inline std::optional<CoordNumbers> coord_numbers(std::string_view latd, std::str
     if (!a || !b || !c || !d || coord_fault(*a, *b, *c, *d)) return std::nullopt;
     return CoordNumbers{*a, *b, *c, *d};
 }
-/// The same for the location of a settings record.
-inline std::optional<CoordNumbers> coord_numbers(const Settings& s) {
-    return coord_numbers(s.latd, s.latm, s.longd, s.longm);
+/// The location of a settings record, when it is a place (the record's
+/// readers only take one that is).
+constexpr std::optional<CoordNumbers> coord_numbers(const Settings& s) {
+    if (coord_fault(s.latd, s.latm, s.longd, s.longm)) return std::nullopt;
+    return CoordNumbers{s.latd, s.latm, s.longd, s.longm};
+}
+
+/// Sets the record's location to `n`; `texts` (by CoordPart) are how they
+/// were read or typed, none: their plain digits. A text that is its plain
+/// digits is not kept, so that records of one location and form are equal.
+inline void set_coords(Settings& s, const CoordNumbers& n, std::array<std::string, 4> texts = {}) {
+    s.latd = n[0];
+    s.latm = n[1];
+    s.longd = n[2];
+    s.longm = n[3];
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        if (texts[k] == coord_text(n[k])) texts[k].clear();
+    s.coord_texts = std::move(texts);
+}
+
+/// The text a coordinate of the record is shown and written as: the text it
+/// was read or typed as while that still gives its number, else its plain
+/// digits.
+inline std::string coord_shown(const Settings& s, CoordPart part) {
+    const CoordNumbers n{s.latd, s.latm, s.longd, s.longm};
+    const auto k = static_cast<std::size_t>(part);
+    const std::string& own = s.coord_texts[k];
+    if (!own.empty() && coord_value(own, part) == n[k]) return own;
+    return coord_text(n[k]);
 }
 
 }  // namespace settings

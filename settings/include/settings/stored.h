@@ -14,6 +14,14 @@
 
 namespace settings {
 
+/// Both files' settings as one record: vorel.ini's and tetapan.ini's.
+struct Record {
+    Settings settings;
+    Preferences prefs;
+
+    friend bool operator==(const Record&, const Record&) = default;
+};
+
 struct Stored {
     Settings settings;
     Preferences prefs;
