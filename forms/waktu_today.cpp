@@ -16,10 +16,9 @@ bool WaktuToday::compute_waktu(int latd, int latm, int longd, int longm) {
     std::optional<hisab::DayTimes> times = rasmi::day_times(official_, *place, {now.year, now.month, now.day}, method_);
     if (!times) return false;
 
-    cur_settings_.latd = latd;
-    cur_settings_.latm = latm;
-    cur_settings_.longd = longd;
-    cur_settings_.longm = longm;
+    // The place in force is the one computed from, as whole numbers: from
+    // here on the file is written with their plain digits.
+    settings::set_coords(cur_settings_, {latd, latm, longd, longm});
     today_ = std::move(times);
     minutes = day_minutes(*today_);
     for (int i = 0; i < hisab::kPrayerCount; ++i)

@@ -264,17 +264,16 @@ TEST_F(StartupSettingsTest, OldLocationsAreUsedCorrectedAndTheFileStaysAsItWas) 
         const char* name;
         QByteArray lokasi;
         // negeri, bandar, then the coordinates as they will be written: the
-        // corrected town's as its list row writes them, a point of the
-        // user's own as the file had it.
+        // whole numbers the start-up computed from, in plain digits.
         std::vector<std::string> want;
     };
     const std::vector<Case> cases = {
         {"Ipoh with its old point", "Lokasi=Perak,Ipoh , 6, 6, 100, 21",
-         {"Perak", "Ipoh ", " 4", " 36", " 101", " 5"}},
+         {"Perak", "Ipoh ", "4", "36", "101", "5"}},
         {"a town once under the wrong state", "Lokasi=Johor,Changlun, 5, 48, 100, 1",
-         {"Kedah", "Changlun", " 5", " 48", " 100", " 1"}},
+         {"Kedah", "Changlun", "5", "48", "100", "1"}},
         {"Ipoh at a point of the user's own stays", "Lokasi=Perak,Ipoh , 4, 40, 101, 10",
-         {"Perak", "Ipoh ", " 4", " 40", " 101", " 10"}},
+         {"Perak", "Ipoh ", "4", "40", "101", "10"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

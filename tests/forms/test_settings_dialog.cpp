@@ -803,23 +803,25 @@ TEST_F(SettingsDialogTest, OkWithAChangedLocationTakesBoxesAndNames) {
     }
 }
 
-// The record holds the coordinates as numbers; a file read at start-up and
-// saved with nothing changed is written back byte for byte, the text each
-// coordinate had included: by the dialog's OK for a listed town in its
-// list's form (the dialog opens on the town's row), by the program's save of
-// the settings in force for any other form or point.
-TEST_F(SettingsDialogTest, SettingsSavedUnchangedWriteTheFileReadBackByteForByte) {
+// The record holds the coordinates as numbers. A file read at start-up and
+// saved with nothing changed is written back as it was, but for the place:
+// the start-up computes from it and from then on it is the four whole
+// numbers, in plain digits; the dialog, opening on a listed town, puts its
+// row's texts back into the boxes, and OK takes those exactly.
+TEST_F(SettingsDialogTest, SettingsSavedUnchangedWriteTheFileBackWithThePlaceComputedFrom) {
     const QByteArray head = "LatarBelakang= 1 \r\nTarikh/Masa= 0 \r\nTajuk= 16777088 \r\nLabel= 16777215 \r\n"
                             "Mesej= 65535 \r\nBayang= 0 \r\nPeringatan= 2 \r\nTeks=Selamat datang\r\n";
     struct Case {
         const char* lokasi;
         bool by_dialog;
+        const char* written;  // nothing: the line as it was
     };
     const Case cases[] = {
-        {"Lokasi=W. Persekutuan,Kuala Lumpur, 3, 9, 101, 42", true},
-        {"Lokasi=W. Persekutuan,Kuala Lumpur,3,9,101,42", false},
-        {"Lokasi=Perak,Kampung Entah,004 , 40,  101,010", false},
-        {"Lokasi=Sabah,Tempat,90,0,180,0", false},
+        {"Lokasi=W. Persekutuan,Kuala Lumpur, 3, 9, 101, 42", true, nullptr},
+        {"Lokasi=W. Persekutuan,Kuala Lumpur, 3, 9, 101, 42", false, "Lokasi=W. Persekutuan,Kuala Lumpur,3,9,101,42"},
+        {"Lokasi=W. Persekutuan,Kuala Lumpur,3,9,101,42", false, nullptr},
+        {"Lokasi=Perak,Kampung Entah,004 , 40,  101,010", false, "Lokasi=Perak,Kampung Entah,4,40,101,10"},
+        {"Lokasi=Sabah,Tempat,90,0,180,0", false, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lokasi);
@@ -836,7 +838,8 @@ TEST_F(SettingsDialogTest, SettingsSavedUnchangedWriteTheFileReadBackByteForByte
             const settings::Record now = program->state().store.record();
             ASSERT_TRUE(program->apply_settings(now.settings, now.prefs, window));
         }
-        EXPECT_EQ(read(ini_path()).toStdString(), file.toStdString());
+        const QByteArray want = c.written ? head + c.written + "\r\n" : file;
+        EXPECT_EQ(read(ini_path()).toStdString(), want.toStdString());
     }
 }
 

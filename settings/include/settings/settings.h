@@ -25,10 +25,11 @@ enum class CoordPart { latd, latm, longd, longm };
 ///
 /// The location's coordinates are numbers: degrees and minutes of a north
 /// latitude and of an east longitude; the readers only take a place
-/// (`coord_fault`). The
-/// file may write a number with blanks around it (" 3"); the text it had is
-/// kept beside the number and written back while it still gives that
-/// number, so that a file read and saved unchanged keeps its bytes.
+/// (`coord_fault`). The file and the dialog's boxes may write a number with
+/// blanks around it (" 3", as a town's row gives it); the text read or typed
+/// is kept beside the number and written back while it still gives that
+/// number. Once the times are computed from a place, the place is the four
+/// whole numbers, written as their plain digits.
 struct Settings {
     int16_t latar_belakang = 2;
     int32_t tarikh_masa = 0;
