@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "hisab/calendar.h"
+#include "hisab/qibla.h"
 
 namespace forms {
 
@@ -23,7 +24,7 @@ DaySource engine_source(const rasmi::Store* store, const hisab::Place& place, co
         // The published Imsak where the published day stands.
         const std::optional<rasmi::OfficialDay> official = rasmi::official_day(store, date, method);
         const hisab::ClockMinute imsak = official ? official->imsak : hisab::imsak(times->minute[hisab::SUBUH]);
-        return DaySchedule{*times, imsak};
+        return DaySchedule{*times, imsak, hisab::qibla_deg(place, method, date)};
     };
 }
 
@@ -79,6 +80,7 @@ std::optional<TodayFacts> TodayModel::compute_day(const hisab::Date& date) const
     f.times = day_minutes(day->times);
     f.reached = day->times.reached;
     f.imsak = day_minute(day->imsak);
+    f.qibla = day->qibla;
     // Tomorrow's Subuh for the night after Isyak; today's stands in when
     // tomorrow has none (past the calendar's last day).
     const std::optional<DaySchedule> tomorrow = source_(hisab::next_day(date));

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 
+#include "hisab/qibla.h"
 #include "i18n/calendar_words.h"
 #include "i18n/prayer_names.h"
 
@@ -43,12 +44,17 @@ QString date_line(const TodayFacts& f) {
 QString tray_tip(const QString& title, const std::optional<TodayFacts>& facts, settings::FormatMasa format) {
     if (!facts) return title;
     QStringList lines{title, countdown(facts->now_next)};
+    if (facts->qibla) lines << qibla(*facts->qibla);
     for (int i = 0; i < hisab::kPrayerCount; ++i) {
         const auto p = static_cast<hisab::Prayer>(i);
         lines << QCoreApplication::translate("Today", "%1 %2", "a prayer, then its time")
                      .arg(i18n::prayer_name(p), time(facts->times[static_cast<std::size_t>(i)], format));
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+QString qibla(double deg) {
+    return QCoreApplication::translate("Today", "Kiblat %1").arg(QString::fromStdString(hisab::qibla_text(deg)));
 }
 
 QString time(DayMinute m, settings::FormatMasa format) {

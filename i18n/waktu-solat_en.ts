@@ -363,6 +363,10 @@
         <comment>a prayer, then its time</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Kiblat %1</source>
+        <translation>Qibla %1</translation>
+    </message>
 </context>
 <context>
     <name>forms::AlertsDialog</name>

@@ -14,6 +14,7 @@
 #include "forms/today_model.h"
 #include "forms/today_text.h"
 #include "hisab/hijri.h"
+#include "hisab/qibla.h"
 #include "i18n/calendar_words.h"
 #include "platform/language.h"
 #include "rasmi/store.h"
@@ -135,9 +136,10 @@ TEST_F(TodayText, TheTrayTipInEnglishOnTheTwelveHourDial) {
     TodayFacts f;
     f.times = kDay;
     f.now_next = {hisab::SYURUK, hisab::ZOHOR, false, 22min};
+    f.qibla = 292.53;
     ASSERT_TRUE(platform::use_language("en"));
     EXPECT_EQ(today_text::tray_tip(QStringLiteral("Prayer times"), f, settings::FormatMasa::jam12),
-              QStringLiteral("Prayer times\nZohor in 22 minutes\nSubuh 6:08\nSyuruk 7:17\nZohor 1:22\nAsar 4:27\n"
+              QStringLiteral("Prayer times\nZohor in 22 minutes\nQibla 292\u00B0 32\u2032\nSubuh 6:08\nSyuruk 7:17\nZohor 1:22\nAsar 4:27\n"
                              "Maghrib 7:25\nIsyak 8:34"));
     EXPECT_EQ(today_text::tray_tip(QStringLiteral("Prayer times"), std::nullopt, settings::FormatMasa::jam12),
               QStringLiteral("Prayer times"));
@@ -357,7 +359,8 @@ TEST_F(ProgramToday, HiddenTheIconsTipGivesTheCountdownAndTheSixTimesRenewedOnce
     ASSERT_NO_FATAL_FAILURE(load_main_window());
     const forms::DayMinutes& t = today().facts()->times;
     auto tip_at = [&](std::chrono::minutes left) {
-        QStringList lines{QStringLiteral("Waktu solat"), QStringLiteral("Zohor dalam %1 minit").arg(left.count())};
+        QStringList lines{QStringLiteral("Waktu solat"), QStringLiteral("Zohor dalam %1 minit").arg(left.count()),
+                          QStringLiteral("Kiblat ") + QString::fromStdString(hisab::qibla_text(*today().facts()->qibla))};
         const char* names[] = {"Subuh", "Syuruk", "Zohor", "Asar", "Maghrib", "Isyak"};
         for (int i = 0; i < 6; ++i)
             lines << QStringLiteral("%1 %2").arg(QLatin1String(names[i]),
@@ -366,6 +369,9 @@ TEST_F(ProgramToday, HiddenTheIconsTipGivesTheCountdownAndTheSixTimesRenewedOnce
     };
     const std::chrono::minutes left = t[hisab::ZOHOR] - hm(13, 0);
     ASSERT_LT(left, 60min);
+    // Kuala Lumpur's qibla, 292.5 degrees from true north.
+    ASSERT_TRUE(today().facts()->qibla);
+    EXPECT_NEAR(*today().facts()->qibla, 292.5, 0.1);
 
     window->hide_action()->trigger();
     ASSERT_TRUE(shell.tray_present);

@@ -25,6 +25,9 @@ namespace forms {
 struct DaySchedule {
     hisab::DayTimes times;
     hisab::ClockMinute imsak;
+    /// The qibla of the place, degrees from true north (for a JAKIM zone,
+    /// its own); nothing when none can be given.
+    std::optional<double> qibla = {};
 };
 /// The day's schedule for a date; nothing when none can be computed.
 using DaySource = std::function<std::optional<DaySchedule>(const hisab::Date&)>;
@@ -49,6 +52,8 @@ struct TodayFacts {
     /// The Hijri date with the user's correction; nothing outside the
     /// calendar's years.
     std::optional<hisab::hijri::HijriDate> hijri;
+    /// The qibla, degrees from true north.
+    std::optional<double> qibla;
     /// The minute of the clock the facts are for, and where it stands.
     DayMinute minute{0};
     NowNext now_next;

@@ -29,9 +29,12 @@ QString hijri_date(const hisab::hijri::HijriDate& h);
 /// is no Hijri date.
 QString date_line(const TodayFacts& f);
 
+/// "Kiblat 292° 32′".
+QString qibla(double deg);
+
 /// The notification-area icon's tip: `title` (how the window was put
-/// away), then the countdown to the next prayer and today's six times, one
-/// a line ("Subuh 6:08"); `title` alone without facts.
+/// away), then the countdown to the next prayer, the qibla when known and
+/// today's six times, one a line ("Subuh 6:08"); `title` alone without facts.
 QString tray_tip(const QString& title, const std::optional<TodayFacts>& facts, settings::FormatMasa format);
 
 /// A time of the day as the clock writes it: "1:11" on the 12-hour dial (the
