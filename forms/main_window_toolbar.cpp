@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 
 #include "forms/controls.h"
@@ -61,7 +62,10 @@ void MainWindow::show_tip(ToolbarButton which) {
     const QFont desktop = QApplication::font();
     if (tip_->font() != desktop) tip_->set_label_font(desktop);
     tip_->set_caption(tr(tip_texts[static_cast<size_t>(which)]));
-    tip_->move_twips(b->left(), b->top() - tip_->height_twips());
+    // Above the button, from its left edge, but never past the window's
+    // right edge: the last buttons' tips are moved left to be read whole.
+    const double left = std::max(0.0, std::min(b->left(), kClientWidth - tip_->width_twips()));
+    tip_->move_twips(left, b->top() - tip_->height_twips());
     tip_->show();
 }
 

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "forms/intro.h"
 #include "forms/program.h"
 #include "platform/fonts.h"
+#include "platform/language.h"
 #include "platform/twips.h"
 
 namespace {
@@ -112,7 +114,7 @@ TEST_F(MainWindowToolbar, HoverLightsOneButtonAndPutsItsTipAboveIt) {
                 Picture* b = button(s.prev);
                 EXPECT_EQ(tip()->caption(), QString::fromLatin1(tips[s.prev]));
                 EXPECT_EQ(tip()->font(), QApplication::font()) << "in the desktop's face";
-                EXPECT_EQ(tip()->left(), b->left());
+                EXPECT_EQ(tip()->left(), std::min(b->left(), forms::MainWindow::kClientWidth - tip()->width_twips()));
                 EXPECT_GT(tip()->height_twips(), 0);
                 EXPECT_EQ(tip()->top() + tip()->height_twips(), b->top()) << "directly above";
                 EXPECT_EQ(tip()->width_twips(), tip()->caption_width_twips() + 2 * 15)
@@ -120,6 +122,22 @@ TEST_F(MainWindowToolbar, HoverLightsOneButtonAndPutsItsTipAboveIt) {
             }
         }
     }
+}
+
+TEST_F(MainWindowToolbar, EveryTipLiesWholeInsideTheWindowInEitherLanguage) {
+    for (const char* language : {"ms", "en"}) {
+        ASSERT_TRUE(platform::use_language(language));
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(std::string(language) + " button " + std::to_string(i));
+            move_over(button(i));
+            ASSERT_TRUE(tip()->isVisible());
+            EXPECT_GE(tip()->left(), 0);
+            EXPECT_LE(tip()->left() + tip()->width_twips(), forms::MainWindow::kClientWidth);
+            EXPECT_LE(tip()->left(), button(i)->left()) << "from the button's left edge, or left of it";
+            move_over(get<Picture>(QStringLiteral("background")));
+        }
+    }
+    ASSERT_TRUE(platform::use_language("ms"));
 }
 
 TEST_F(MainWindowToolbar, TheTrailingBlankWidensTheTip) {
